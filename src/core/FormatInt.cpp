@@ -1,0 +1,2 @@
+#include "FormatInt.h"
+// Placeholder until the sample files land.
