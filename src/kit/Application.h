@@ -1,0 +1,56 @@
+// The application object: creates the forms from their layouts, runs the
+// message loop until the main form closes, and shows the error box for an
+// exception that leaves an event handler.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <exception>
+#include <memory>
+
+class TForm;
+
+class TApplication {
+ public:
+  // Initialises the application: Qt's application object and Title.
+  TApplication(int& argc, char** argv);
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  // Creates a form of class F, loads its layout and stores it in variable.
+  // The first form created becomes the main form.
+  template <class F>
+  void CreateForm(F*& variable) {
+    auto* form = new F();
+    variable = form;
+    Adopt(form);
+  }
+
+  // Shows the main form and runs the message loop until it closes. Closing
+  // any other form only hides it. Returns the process exit code.
+  int Run();
+
+  // Shows the error box for an exception that ended a command.
+  void ShowException(const std::exception& error);
+
+  // The error box's text for a message: the message, with "." appended
+  // when its last character comes after "." in character-code order.
+  static QString ErrorBoxText(const QString& message);
+
+  // The program file's name without its folder and without everything from
+  // its first "." on, all but its first character in lower case.
+  static QString TitleFromProgramPath(const QString& path);
+
+  QString Title;
+  TForm* MainForm = nullptr;
+
+ private:
+  void Adopt(TForm* form);  // loads the layout, records the main form
+
+  // Qt's application object, made here unless one exists already (tests).
+  std::unique_ptr<QApplication> qt_;
+};
+
+// The one application object, set while it exists.
+extern TApplication* Application;

@@ -1,0 +1,70 @@
+// The form: a top-level window built from its layout data. A form class
+// derives from TForm, names its layout resource, and binds its component
+// fields and event handlers by designer name in Bind.
+#pragma once
+
+#include <QWidget>
+#include <QString>
+#include <functional>
+#include <map>
+
+class QObject;
+class TForm;
+
+// What a form class declares to the layout loader: which field receives the
+// component of a given designer name, and which method a handler name means.
+class FormBinding {
+ public:
+  explicit FormBinding(TForm& form) : form_(form) {}
+
+  // The component named `name` is stored in `field`; the loader checks that
+  // its kind is T.
+  template <class T>
+  void Field(const QString& name, T*& field) {
+    fields_[name] = [&field](QObject* object) {
+      field = dynamic_cast<T*>(object);
+      return field != nullptr;
+    };
+  }
+
+  // The handler name `name` (as in "OnClick": "BitBtn1Click") calls method.
+  template <class F>
+  void Handler(const QString& name, void (F::*method)(QObject* Sender)) {
+    auto* self = static_cast<F*>(&form_);
+    handlers_[name] = [self, method](QObject* sender) { (self->*method)(sender); };
+  }
+
+  using FieldSetter = std::function<bool(QObject*)>;
+  using HandlerFn = std::function<void(QObject*)>;
+  const std::map<QString, FieldSetter>& Fields() const { return fields_; }
+  const std::map<QString, HandlerFn>& Handlers() const { return handlers_; }
+
+ private:
+  TForm& form_;
+  std::map<QString, FieldSetter> fields_;
+  std::map<QString, HandlerFn> handlers_;
+};
+
+class TForm : public QWidget {
+  Q_OBJECT
+ public:
+  TForm();
+  ~TForm() override;
+
+  // Builds the form and its components from LayoutResource(). Throws
+  // LayoutError naming the file and the entry when the layout is wrong.
+  void LoadLayout();
+
+  // Makes the form visible; a form that is already visible is neither
+  // moved nor raised.
+  void Show();
+  void Hide();
+
+ protected:
+  // The Qt resource path of the form's layout, e.g. ":/layouts/Unit1.json".
+  virtual QString LayoutResource() const = 0;
+  // Declares the form's component fields and event handlers.
+  virtual void Bind(FormBinding& binding) = 0;
+
+  void closeEvent(QCloseEvent* event) override;
+};
