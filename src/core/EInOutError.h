@@ -7,8 +7,22 @@
 
 class EInOutError : public std::runtime_error {
  public:
+  // The program's own error numbers; any other number is the operating
+  // system's, shown as "I/O error N".
+  static constexpr std::int32_t FileNotFound = 2;
+  static constexpr std::int32_t InvalidFilename = 3;
+  static constexpr std::int32_t TooManyOpenFiles = 4;
+  static constexpr std::int32_t FileAccessDenied = 5;
+  static constexpr std::int32_t InvalidNumericInput = 106;
+
   EInOutError(std::int32_t errorCode, const std::string& message)
       : std::runtime_error(message), ErrorCode(errorCode) {}
+
+  // The error for a failed system call, from its errno.
+  static EInOutError FromErrno(int osError);
+
+  // The error for a token that is not a number.
+  static EInOutError BadNumber();
 
   std::int32_t ErrorCode;
 };
