@@ -1,0 +1,91 @@
+#include "NumberToken.h"
+
+#include <array>
+
+#include "BufferedByteReader.h"
+#include "EInOutError.h"
+
+namespace {
+
+// Bytes 0 to 32 separate tokens, all but the end-of-data byte 26.
+constexpr int LastSeparatorByte = 32;
+constexpr int EndOfDataByte = 26;
+
+constexpr std::uint64_t DecimalBase = 10;
+constexpr std::uint32_t HexBase = 16;
+constexpr std::uint32_t FirstHexLetterValue = 10;  // A and a
+constexpr std::size_t MaxHexDigits = 8;
+constexpr std::uint64_t MaxPositive = 2147483647;
+constexpr std::uint64_t MaxNegativeMagnitude = 2147483648;
+
+bool IsSeparator(int byte) { return byte >= 0 && byte <= LastSeparatorByte && byte != EndOfDataByte; }
+bool IsTokenByte(int byte) { return byte > LastSeparatorByte; }
+
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::optional<std::uint32_t> HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return static_cast<std::uint32_t>(c - '0');
+  if (c >= 'A' && c <= 'F') return static_cast<std::uint32_t>(c - 'A') + FirstHexLetterValue;
+  if (c >= 'a' && c <= 'f') return static_cast<std::uint32_t>(c - 'a') + FirstHexLetterValue;
+  return std::nullopt;
+}
+
+// The length of a hexadecimal prefix at the start of the token, or 0.
+std::size_t HexPrefixLength(std::string_view token) {
+  if (token.starts_with('$') || token.starts_with('x') || token.starts_with('X')) return 1;
+  if (token.starts_with("0x") || token.starts_with("0X")) return 2;
+  return 0;
+}
+
+std::optional<std::int32_t> ParseHex(std::string_view digits) {
+  if (digits.empty()) return std::nullopt;
+  std::uint32_t bits = 0;
+  std::size_t significant = 0;
+  for (const char c : digits) {
+    const auto digit = HexDigitValue(c);
+    if (!digit) return std::nullopt;
+    if (significant == 0 && *digit == 0) continue;  // leading zero
+    if (++significant > MaxHexDigits) return std::nullopt;
+    bits = bits * HexBase + *digit;
+  }
+  return static_cast<std::int32_t>(bits);  // the pattern as signed
+}
+
+std::optional<std::int32_t> ParseDecimal(std::string_view token) {
+  const bool negative = token.starts_with('-');
+  if (negative || token.starts_with('+')) token.remove_prefix(1);
+  if (token.empty()) return std::nullopt;
+
+  const std::uint64_t limit = negative ? MaxNegativeMagnitude : MaxPositive;
+  std::uint64_t magnitude = 0;
+  for (const char c : token) {
+    if (!IsDecimalDigit(c)) return std::nullopt;
+    magnitude = magnitude * DecimalBase + static_cast<std::uint64_t>(c - '0');
+    if (magnitude > limit) return std::nullopt;  // also keeps 32 digits from wrapping
+  }
+  const auto value = static_cast<std::int64_t>(magnitude);
+  return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+}  // namespace
+
+std::optional<std::int32_t> ParseNumberToken(std::string_view token) {
+  const std::size_t prefix = HexPrefixLength(token);
+  if (prefix != 0) return ParseHex(token.substr(prefix));
+  return ParseDecimal(token);
+}
+
+std::int32_t ReadSampleNumber(BufferedByteReader& reader) {
+  while (IsSeparator(reader.Peek())) reader.Take();
+  if (!IsTokenByte(reader.Peek())) return 0;  // end of file or byte 26
+
+  std::array<char, MaxTokenLength> token{};
+  std::size_t length = 0;
+  while (length < MaxTokenLength && IsTokenByte(reader.Peek())) {
+    token[length++] = static_cast<char>(reader.Peek());
+    reader.Take();
+  }
+  const auto value = ParseNumberToken({token.data(), length});
+  if (!value) throw EInOutError::BadNumber();
+  return *value;
+}

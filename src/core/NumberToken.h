@@ -1,0 +1,23 @@
+// The integers of "dann.txt": tokens between separators, read byte by byte.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+class BufferedByteReader;
+
+// A token is at most this many bytes; a longer run is cut after them and the
+// rest begins the next token.
+inline constexpr std::size_t MaxTokenLength = 32;
+
+// The value of a token: decimal digits with an optional "+" or "-", or
+// "$", "x", "X", "0x" or "0X" followed by at most 8 significant hexadecimal
+// digits (the 32-bit pattern, signed). Nothing else is a number.
+std::optional<std::int32_t> ParseNumberToken(std::string_view token);
+
+// Skips separators and reads one integer. The end of the file, or a byte 26
+// (which is never taken, so it ends the data for good), reads as 0.
+// Throws EInOutError (106) for a token that is not a number.
+std::int32_t ReadSampleNumber(BufferedByteReader& reader);

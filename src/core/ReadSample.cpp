@@ -1,0 +1,22 @@
+#include "BufferedByteReader.h"
+#include "NumberToken.h"
+#include "PosixFile.h"
+#include "SampleFileNames.h"
+#include "Unit2.h"
+
+namespace Unit2 {
+
+void ReadSample() {
+  PosixFile file = PosixFile::OpenForReading(SampleFileName);
+  BufferedByteReader reader(file);
+
+  HeadValue1 = ReadSampleNumber(reader);
+  HeadValue2 = ReadSampleNumber(reader);
+  // Nothing after the last sample value is asked for, so nothing of the
+  // file beyond it is read.
+  for (int q = 1; q <= SampleSize; ++q) At(RawGrid, q) = ReadSampleNumber(reader);
+
+  file.Close();
+}
+
+}  // namespace Unit2
