@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "SampleFileNames.h"
+#include "SampleText.h"
+#include "ScratchDirectory.h"
+#include "Unit2.h"
+
+namespace {
+
+using SampleText::GridOf;
+using SampleText::InReadingOrder;
+using Unit2::SortSample;
+
+constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+
+using SortSampleTest = ScratchDirectoryTest;
+
+std::vector<std::int32_t> Generated(std::int32_t (*valueAt)(std::int32_t n)) {
+  std::vector<std::int32_t> values;
+  for (std::int32_t n = 1; n <= Unit2::SampleSize; ++n) values.push_back(valueAt(n));
+  return values;
+}
+
+TEST_F(SortSampleTest, SortsAllValuesAscending) {
+  const struct {
+    const char* name;
+    std::vector<std::int32_t> values;
+  } cases[] = {
+      {"descending", Generated([](std::int32_t n) { return 101 - n; })},
+      {"smallest first", Generated([](std::int32_t n) { return n == 1 ? -7 : (n * 37) % 50; })},
+      {"all equal", Generated([](std::int32_t) { return 4242; })},
+      {"ties and negatives", Generated([](std::int32_t n) { return n % 7 - 3; })},
+      {"mixed", SampleText::Values()},
+      {"one 1000 and one 1500", Generated([](std::int32_t n) { return n == 40 ? 1500 : n == 60 ? 1000 : n * 9; })},
+      {"all between 1200 and 3000", Generated([](std::int32_t n) { return 3000 - (n * 53) % 1801; })},
+      {"range ends", Generated([](std::int32_t n) { return n % 3 == 0 ? Max : n % 3 == 1 ? Min : 0; })},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Unit2::RawGrid = GridOf(c.values);
+    SortSample();
+    std::vector<std::int32_t> expected = c.values;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(InReadingOrder(Unit2::SortedGrid), expected);
+  }
+}
+
+TEST_F(SortSampleTest, WritesTenLinesOfValuesEachFollowedByABlank) {
+  std::vector<std::int32_t> values(Unit2::SampleSize, 7);
+  values[10] = Max;
+  values[20] = 1500;
+  values[30] = -5;
+  values[40] = 1000;
+  values[50] = Min;
+  values[99] = 0;
+  Unit2::RawGrid = GridOf(values);
+  SortSample();
+
+  std::string expected = "-2147483648 -5 0 7 7 7 7 7 7 7 \r\n";
+  for (int row = 2; row <= 9; ++row) expected += "7 7 7 7 7 7 7 7 7 7 \r\n";
+  expected += "7 7 7 7 7 7 7 1000 1500 2147483647 \r\n";
+  EXPECT_EQ(ReadFile(Unit2::SortedFileName), expected);
+}
+
+TEST_F(SortSampleTest, ZerosReplaceALongerOldFile) {
+  WriteFile(Unit2::SortedFileName, std::string(5000, 'x'));
+  SortSample();
+
+  std::string expected;
+  for (int row = 1; row <= Unit2::GridRows; ++row) expected += "0 0 0 0 0 0 0 0 0 0 \r\n";
+  ASSERT_EQ(expected.size(), 220U);
+  EXPECT_EQ(ReadFile(Unit2::SortedFileName), expected);
+}
+
+// A sample typed as a person would: irregular lines, a blank line, tabs and
+// trailing blanks, CR LF line ends.
+TEST_F(SortSampleTest, TypedSampleGivesItsSortedFile) {
+  WriteFile(Unit2::SampleFileName, Fixture("typed.txt"));
+  Unit2::ReadSample();
+  SortSample();
+  EXPECT_EQ(Unit2::HeadValue1, 12);
+  EXPECT_EQ(Unit2::HeadValue2, 100);
+  EXPECT_EQ(ReadFile(Unit2::SortedFileName), Fixture("typed.rez"));
+}
+
+}  // namespace
