@@ -1,0 +1,11 @@
+#include "IntervalHeading.h"
+
+#include "FormatInt64.h"
+#include "Unit2.h"
+
+std::string IntervalHeading(std::int32_t smallest, int k) {
+  // In 64 bits: near the ends of the 32-bit range the true bounds are shown.
+  const std::int64_t lower = std::int64_t{smallest} + std::int64_t{Unit2::IntervalWidth} * (k - 1);
+  const std::int64_t upper = lower + Unit2::IntervalWidth;
+  return "[" + FormatInt64(lower) + ".." + FormatInt64(upper) + "]";
+}
