@@ -1,0 +1,134 @@
+#include "FormatFixed.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "Extended.h"
+
+namespace {
+
+// 19728 / 65536 is a little below log10 2, so 10^j never exceeds the value
+// that it divides: the scaled magnitude stays at least 1.
+constexpr int Log10Of2Numerator = 19728;
+constexpr int Log10Of2Shift = 16;  // 65536 = 2^16
+
+// Extended powers of ten for the scaling. Up to 10^27 they are exact; above,
+// each literal is the extended value nearest to the power. Values below
+// 2^120 need at most 10^35.
+constexpr std::array<long double, 36> PowersOfTen = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L,
+    1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L,
+    1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L, 1e32L, 1e33L, 1e34L, 1e35L};
+constexpr int LargestPower = static_cast<int>(PowersOfTen.size()) - 1;
+
+constexpr long double StageOneScale = 1e17L;     // 17 decimal places
+constexpr std::uint64_t StageOneLimit = 1000000000000000000u;  // 10^18
+constexpr int StageOneDigits = 18;
+
+struct Scaled {
+  long double significand;  // below 16; at least 1 when the value was at least 10
+  int exponent;             // the value is significand * 10^exponent
+};
+
+Scaled ScaleBelowSixteen(long double magnitude) {
+  Scaled scaled{magnitude, 0};
+  if (magnitude < 10) return scaled;
+  for (;;) {
+    const int binaryExponent = std::ilogb(scaled.significand);
+    int j = (binaryExponent * Log10Of2Numerator) >> Log10Of2Shift;
+    if (j == 0) return scaled;
+    // Only values far beyond what the program formats ask for more.
+    if (j > LargestPower) j = LargestPower;
+    scaled.significand /= PowersOfTen[static_cast<std::size_t>(j)];
+    scaled.exponent += j;
+  }
+}
+
+struct DigitString {
+  std::string digits;  // integer digits, then decimals
+  int integerDigits;   // how many of the leading digits are integer digits
+};
+
+// Stage one: the scaled significand to 17 decimal places, as the digit
+// string of the whole value.
+DigitString StageOne(const Scaled& scaled) {
+  // Rounded to extended by the product, then to an integer, ties to even.
+  const long double product = scaled.significand * StageOneScale;
+  std::uint64_t n = static_cast<std::uint64_t>(std::nearbyint(product));
+
+  std::string digits;
+  int integerDigits = scaled.exponent + 1;
+  if (n >= StageOneLimit) {
+    n -= StageOneLimit;
+    digits += '1';
+    ++integerDigits;
+  }
+  std::string fixed(StageOneDigits, '0');
+  for (int i = StageOneDigits - 1; i >= 0 && n != 0; --i, n /= 10)
+    fixed[static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
+  digits += fixed;
+
+  // From 10^18 on the value has more integer digits than the string holds.
+  if (static_cast<int>(digits.size()) < integerDigits)
+    digits.append(static_cast<std::size_t>(integerDigits) - digits.size(), '0');
+  return {std::move(digits), integerDigits};
+}
+
+// Adds one at the last digit, carrying through nines; a carry out of the
+// first digit prepends "1".
+void IncrementDecimalString(std::string& digits) {
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    if (*it != '9') {
+      ++*it;
+      return;
+    }
+    *it = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
+std::string NonFiniteText(double value) {
+  if (std::isnan(value)) return "NaN";
+  return std::signbit(value) ? "-Inf" : "Inf";
+}
+
+std::string PadLeft(std::string text, int width) {
+  if (static_cast<int>(text.size()) < width)
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int width, int decimals) {
+  if (!std::isfinite(value)) return PadLeft(NonFiniteText(value), width);
+  if (decimals < 0) decimals = 0;
+
+  const long double magnitude = std::fabs(static_cast<long double>(value));
+  const DigitString stageOne = StageOne(ScaleBelowSixteen(magnitude));
+
+  // Stage two: integer digits and the first `decimals` decimals, zeros past
+  // the end of the string, rounded half up on the first dropped digit.
+  const std::string& all = stageOne.digits;
+  const std::size_t kept =
+      static_cast<std::size_t>(stageOne.integerDigits) + static_cast<std::size_t>(decimals);
+  std::string digits = all.substr(0, kept);
+  digits.resize(kept, '0');
+  if (kept < all.size() && all[kept] >= '5') IncrementDecimalString(digits);
+
+  const std::size_t integerEnd = digits.size() - static_cast<std::size_t>(decimals);
+  std::size_t firstShown = 0;
+  while (firstShown + 1 < integerEnd && digits[firstShown] == '0') ++firstShown;
+
+  std::string text;
+  if (std::signbit(value)) text += '-';
+  text.append(digits, firstShown, integerEnd - firstShown);
+  if (decimals > 0) {
+    text += '.';
+    text.append(digits, integerEnd, std::string::npos);
+  }
+  return PadLeft(std::move(text), width);
+}
