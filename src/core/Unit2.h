@@ -25,7 +25,7 @@ inline std::int32_t At(const Grid& grid, int q) { return grid[(q - 1) / GridColu
 // successful SortSample replaces all of it.
 extern std::int32_t HeadValue1;  // first number of "dann.txt", read and not used
 extern std::int32_t HeadValue2;  // second number of "dann.txt", read and not used
-extern Grid RawGrid;             // the sample in file order; consumed by SortSample
+extern Grid RawGrid;             // the sample in file order; SortSample reads it
 extern Grid SortedGrid;          // the sample in ascending order
 
 inline constexpr int IntervalCount = 6;
