@@ -7,6 +7,7 @@
 #include <QString>
 #include <exception>
 #include <memory>
+#include <vector>
 
 class TForm;
 
@@ -50,6 +51,8 @@ class TApplication {
 
   // Qt's application object, made here unless one exists already (tests).
   std::unique_ptr<QApplication> qt_;
+  // The forms in creation order; destroyed, last first, with the application.
+  std::vector<std::unique_ptr<TForm>> forms_;
 };
 
 // The one application object, set while it exists.

@@ -63,7 +63,8 @@ std::optional<QColor> LayoutColor(const QString& name) {
     const QStringView digits = QStringView(name).mid(1);
     // toUInt alone would also take a sign or blanks.
     const bool hex = std::all_of(digits.begin(), digits.end(), [](QChar c) {
-      return c.isDigit() || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
+      const char16_t u = c.toLower().unicode();
+      return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f');
     });
     if (hex) return QColor::fromRgb(static_cast<QRgb>(digits.toUInt(nullptr, 16)));
   }

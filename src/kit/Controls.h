@@ -6,11 +6,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QString>
 
 class TLabel : public QLabel {
   Q_OBJECT
  public:
   explicit TLabel(QWidget* parent);
+
+  // Takes the size of its text in its font: the text's advance width and
+  // the font's line height. (QLabel's own size hint adds the glyphs'
+  // bearings, a pixel or two more than the width the layouts were
+  // designed with.)
+  void SizeToText();
 };
 
 // A single-line edit box; setText replaces its whole text.
@@ -33,8 +40,19 @@ class TBitBtn : public QPushButton {
   explicit TBitBtn(QWidget* parent);
 };
 
+// A raised panel that holds other controls; its caption is drawn in its
+// middle, beneath the controls it holds.
 class TPanel : public QFrame {
   Q_OBJECT
  public:
   explicit TPanel(QWidget* parent);
+
+  QString Caption() const { return caption_; }
+  void SetCaption(const QString& caption);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
 };

@@ -3,6 +3,8 @@
 // fields and event handlers by designer name in Bind.
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QWidget>
 #include <QString>
 #include <functional>
@@ -60,6 +62,15 @@ class TForm : public QWidget {
   void Show();
   void Hide();
 
+  // The loader's setting of the form's place: the outer frame's left and
+  // top on the screen and its outer width and height. Where the platform
+  // draws a frame, the client area is shrunk by the frame's margins as soon
+  // as they are known, so that the frame keeps the designed size; on a
+  // platform without frames (offscreen, a bare X server) the client area
+  // takes the whole size.
+  void SetDesignedGeometry(const QRect& outer);
+  QRect DesignedGeometry() const { return designed_; }
+
  protected:
   // The Qt resource path of the form's layout, e.g. ":/layouts/Unit1.json".
   virtual QString LayoutResource() const = 0;
@@ -67,4 +78,12 @@ class TForm : public QWidget {
   virtual void Bind(FormBinding& binding) = 0;
 
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  void FitFrame();
+
+  QRect designed_;
+  QMargins fittedMargins_;  // the frame margins the client size was fitted to
 };

@@ -2,6 +2,7 @@
 // component's designer name, or "Form" for the form's own properties) and
 // what is wrong, e.g.
 //   layout ":/layouts/Unit1.json", entry "BitBtn1": unknown property "Captoin"
+// A fault of the file as a whole (unreadable, not JSON) has no entry.
 #pragma once
 
 #include <QString>
@@ -19,6 +20,7 @@ class LayoutError : public std::runtime_error {
 
  private:
   static QString Compose(const QString& file, const QString& entry, const QString& problem) {
+    if (entry.isEmpty()) return QStringLiteral("layout \"%1\": %2").arg(file, problem);
     return QStringLiteral("layout \"%1\", entry \"%2\": %3").arg(file, entry, problem);
   }
 

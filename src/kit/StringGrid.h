@@ -11,10 +11,43 @@ class TStringGrid : public QTableWidget {
   explicit TStringGrid(QWidget* parent);
 
   // The text of the cell in column col and row row, both from 0; column 0
-  // and row 0 are the fixed header cells.
+  // and row 0 are the fixed header cells. A cell outside the grid throws
+  // std::out_of_range.
   void SetCell(int col, int row, const QString& text);
   QString Cell(int col, int row) const;
 
   int ColCount() const;
   int RowCount() const;
+
+  // The leading columns and rows drawn as header cells (1 and 1 unless
+  // the layout says otherwise).
+  int FixedCols() const { return fixedCols_; }
+  int FixedRows() const { return fixedRows_; }
+  bool IsFixed(int col, int row) const { return col < fixedCols_ || row < fixedRows_; }
+
+  // The layout's settings. Cell sizes exclude the 1-pixel grid line that
+  // follows every cell.
+  void SetColCount(int count);
+  void SetRowCount(int count);
+  void SetFixedCols(int count);
+  void SetFixedRows(int count);
+  void SetDefaultColWidth(int width);
+  void SetDefaultRowHeight(int height);
+  void SetColWidth(int col, int width);
+  void SetRowHeight(int row, int height);
+
+  static constexpr int kDefaultColCount = 5;
+  static constexpr int kDefaultRowCount = 5;
+  static constexpr int kDefaultColWidth = 64;
+  static constexpr int kDefaultRowHeight = 24;
+  static constexpr int kGridLineWidth = 1;
+
+ private:
+  // Every cell holds an item, so that no cell falls back to the model's
+  // default (editable, selectable) flags; fixed cells are not selectable.
+  void RefreshItems();
+  void CheckCell(int col, int row) const;
+
+  int fixedCols_ = 1;
+  int fixedRows_ = 1;
 };

@@ -1,0 +1,55 @@
+#include "Application.h"
+
+#include "Form.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv) {
+  if (QApplication::instance() == nullptr) qt_ = std::make_unique<QApplication>(argc, argv);
+  Title = TitleFromProgramPath(argc > 0 ? QString::fromLocal8Bit(argv[0])
+                                        : QCoreApplication::applicationFilePath());
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  while (!forms_.empty()) forms_.pop_back();
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::Adopt(TForm* form) {
+  forms_.emplace_back(form);
+  if (MainForm == nullptr) MainForm = form;
+  form->LoadLayout();
+}
+
+int TApplication::Run() {
+  if (MainForm == nullptr) return 0;
+  // The loop ends when the main form closes (TForm::closeEvent), not when
+  // the last window does: the main form may close while others are shown.
+  QApplication::setQuitOnLastWindowClosed(false);
+  MainForm->Show();
+  return QApplication::exec();
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  QMessageBox box(QMessageBox::Critical, Title, ErrorBoxText(QString::fromUtf8(error.what())),
+                  QMessageBox::Ok, MainForm);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+QString TApplication::ErrorBoxText(const QString& message) {
+  constexpr QChar kFullStop = QLatin1Char('.');
+  if (!message.isEmpty() && message.back() > kFullStop) return message + kFullStop;
+  return message;
+}
+
+QString TApplication::TitleFromProgramPath(const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  const QString stem = name.left(name.indexOf(QLatin1Char('.')));
+  if (stem.isEmpty()) return stem;
+  return stem.left(1) + stem.mid(1).toLower();
+}

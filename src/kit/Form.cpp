@@ -1,0 +1,67 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "Layout.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+TForm::TForm() : QWidget(nullptr) {}
+
+TForm::~TForm() = default;
+
+void TForm::LoadLayout() {
+  FormBinding binding(*this);
+  Bind(binding);
+  LoadFormLayout(*this, LayoutResource(), binding);
+}
+
+void TForm::Show() {
+  if (isVisible()) return;  // neither moved nor raised
+  show();
+}
+
+void TForm::Hide() { hide(); }
+
+void TForm::SetDesignedGeometry(const QRect& outer) {
+  designed_ = outer;
+  fittedMargins_ = QMargins();
+  move(outer.topLeft());
+  resize(outer.size());
+  FitFrame();
+}
+
+void TForm::FitFrame() {
+  if (!designed_.isValid()) return;
+  const QRect frame = frameGeometry();
+  const QRect client = geometry();
+  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                         frame.right() - client.right(), frame.bottom() - client.bottom());
+  if (margins == fittedMargins_) return;
+  // Refit only while the form still has the size fitted last, so that a
+  // size the user chose is kept.
+  const bool untouched = size() == designed_.size().shrunkBy(fittedMargins_);
+  fittedMargins_ = margins;
+  if (untouched) resize(designed_.size().shrunkBy(margins));
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FitFrame();
+}
+
+void TForm::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  FitFrame();  // window managers report the frame with the first move
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+  if (Application != nullptr && Application->MainForm == this) {
+    // Closing the main form ends the program, whatever else is shown.
+    event->accept();
+    QCoreApplication::quit();
+    return;
+  }
+  event->ignore();  // any other form is only hidden
+  hide();
+}

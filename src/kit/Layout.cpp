@@ -1,0 +1,279 @@
+#include "Layout.h"
+
+#include "ChartLayout.h"
+#include "Controls.h"
+#include "EventDispatch.h"
+#include "Form.h"
+#include "LayoutControls.h"
+#include "LayoutEntry.h"
+#include "LayoutError.h"
+#include "StringGrid.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxTabOrder = 32767;
+constexpr int kMaxPixelsPerInch = 10000;
+const QString kFormEntry = QStringLiteral("Form");
+
+struct Component {
+  QString name;
+  QString kind;
+  QObject* object = nullptr;
+  QJsonObject json;
+  int tabOrder = -1;  // none
+};
+
+// Reads one layout file into one form.
+class Loader {
+ public:
+  Loader(TForm& form, const QString& file, const FormBinding& binding)
+      : form_(form), file_(file), binding_(binding) {}
+
+  void Load() {
+    LayoutEntry document(file_, QString(), ReadDocument());
+    auto formEntry = document.Child(kFormEntry);
+    if (!formEntry) document.Fail(QStringLiteral("missing property \"Form\""));
+    const auto components = document.Array(QStringLiteral("Components"));
+    document.RejectUnknown();
+
+    const bool visible = ApplyForm(*formEntry);
+    if (components) {
+      for (int i = 0; i < components->size(); ++i) Build(components->at(i), i);
+    }
+    LinkCharts();
+    BindFields();
+    ChainTabOrder(form_);
+    NameForAccessibility();
+    if (visible) form_.Show();
+  }
+
+ private:
+  QJsonObject ReadDocument() const {
+    QFile file(file_);
+    if (!file.open(QIODevice::ReadOnly)) {
+      throw LayoutError(file_, QString(), QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError) {
+      throw LayoutError(file_, QString(), QStringLiteral("not valid JSON at offset %1: %2")
+                                              .arg(error.offset).arg(error.errorString()));
+    }
+    if (!document.isObject()) throw LayoutError(file_, QString(), QStringLiteral("is not a JSON object"));
+    return document.object();
+  }
+
+  // The form's own properties; returns whether the form is to be shown.
+  bool ApplyForm(LayoutEntry& outer) {
+    const QString name = outer.Object().value(QStringLiteral("Name")).toString(kFormEntry);
+    LayoutEntry entry(file_, name, outer.Object());
+    formName_ = entry.String(QStringLiteral("Name")).value_or(QString());
+    form_.setObjectName(formName_);
+    // The class is fixed by the code that loads the layout; the name is
+    // kept in the file for the reader's sake.
+    entry.String(QStringLiteral("Class"));
+    if (const auto caption = entry.String(QStringLiteral("Caption"))) form_.setWindowTitle(*caption);
+    QRect outerRect = form_.geometry();
+    if (const auto v = entry.Int(QStringLiteral("Left"), kMinCoordinate, kMaxCoordinate)) outerRect.moveLeft(*v);
+    if (const auto v = entry.Int(QStringLiteral("Top"), kMinCoordinate, kMaxCoordinate)) outerRect.moveTop(*v);
+    if (const auto v = entry.Int(QStringLiteral("Width"), 1, kMaxExtent)) outerRect.setWidth(*v);
+    if (const auto v = entry.Int(QStringLiteral("Height"), 1, kMaxExtent)) outerRect.setHeight(*v);
+    form_.SetDesignedGeometry(outerRect);
+    if (const auto color = entry.Color(QStringLiteral("Color"))) ApplyBackground(form_, *color);
+    if (auto font = entry.Child(QStringLiteral("Font"))) ApplyFont(form_, *font);
+    // Sizes are pixels as designed at this density; they are not rescaled.
+    entry.Int(QStringLiteral("PixelsPerInch"), 1, kMaxPixelsPerInch);
+    entry.Int(QStringLiteral("TextHeight"), 0, kMaxExtent);
+    const bool visible = entry.Bool(QStringLiteral("Visible")).value_or(false);
+    entry.RejectUnknown();
+    return visible;
+  }
+
+  void Build(const QJsonValue& value, int index) {
+    const QString where = QStringLiteral("Components[%1]").arg(index);
+    if (!value.isObject()) throw LayoutError(file_, where, QStringLiteral("is not a JSON object"));
+    const QJsonObject json = value.toObject();
+    const QJsonValue nameValue = json.value(QStringLiteral("Name"));
+    LayoutEntry entry(file_, nameValue.isString() ? nameValue.toString() : where, json);
+    Component component;
+    component.name = entry.RequiredString(QStringLiteral("Name"));
+    if (component.name.isEmpty()) entry.Fail(QStringLiteral("the name is empty"));
+    if (component.name == formName_ || byName_.count(component.name) != 0) {
+      entry.Fail(QStringLiteral("the name is used twice"));
+    }
+    component.kind = entry.RequiredString(QStringLiteral("Kind"));
+    component.json = json;
+    QObject* parent = Parent(entry);
+
+    if (IsChartKind(component.kind)) {
+      component.object = CreateChartComponent(component.kind, parent, json, file_);
+      component.object->setObjectName(component.name);
+      if (auto* chart = qobject_cast<QWidget*>(component.object)) {
+        ApplyControlProperties(*chart, entry);
+        component.tabOrder = TabOrder(entry);
+      }
+      // The chart pack checks the rest of the entry itself.
+    } else if (IsControlKind(component.kind)) {
+      QWidget* container = ContainerWidget(entry, parent, component.kind);
+      QWidget* control = CreateControl(component.kind, container, entry);
+      control->setObjectName(component.name);
+      if (component.kind != QLatin1String("TLabel")) component.tabOrder = TabOrder(entry);
+      if (auto* button = qobject_cast<QPushButton*>(control)) BindClick(*button, entry);
+      entry.RejectUnknown();
+      component.object = control;
+    } else {
+      entry.Fail(QStringLiteral("unknown kind \"%1\"").arg(component.kind));
+    }
+    byName_[component.name] = components_.size();
+    components_.push_back(std::move(component));
+  }
+
+  // The component that "Parent" names, or the form.
+  QObject* Parent(LayoutEntry& entry) const {
+    const auto parentName = entry.String(QStringLiteral("Parent"));
+    if (!parentName || *parentName == formName_) return &form_;
+    const auto it = byName_.find(*parentName);
+    if (it == byName_.end()) entry.Fail(QStringLiteral("unknown parent \"%1\"").arg(*parentName));
+    return components_[it->second].object;
+  }
+
+  // Controls lie on the form or on a panel.
+  static QWidget* ContainerWidget(const LayoutEntry& entry, QObject* parent, const QString& kind) {
+    if (qobject_cast<TForm*>(parent) != nullptr || qobject_cast<TPanel*>(parent) != nullptr) {
+      return static_cast<QWidget*>(parent);
+    }
+    entry.Fail(QStringLiteral("parent \"%1\" cannot hold a %2").arg(parent->objectName(), kind));
+  }
+
+  static int TabOrder(LayoutEntry& entry) {
+    return entry.Int(QStringLiteral("TabOrder"), 0, kMaxTabOrder).value_or(-1);
+  }
+
+  void BindClick(QPushButton& button, LayoutEntry& entry) const {
+    const auto handlerName = entry.String(QStringLiteral("OnClick"));
+    if (!handlerName) return;
+    const auto it = binding_.Handlers().find(*handlerName);
+    if (it == binding_.Handlers().end()) entry.Fail(QStringLiteral("unknown handler \"%1\"").arg(*handlerName));
+    QObject::connect(&button, &QPushButton::clicked, &button,
+                     [handler = it->second, sender = &button] { DispatchEvent(handler, sender); });
+  }
+
+  QObject* Find(const QString& name) const {
+    if (name == formName_) return &form_;
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : components_[it->second].object;
+  }
+
+  void LinkCharts() const {
+    const auto find = [this](const QString& name) { return Find(name); };
+    for (const Component& component : components_) {
+      if (IsChartKind(component.kind)) LinkChartComponent(component.object, component.json, file_, find);
+    }
+  }
+
+  void BindFields() const {
+    for (const auto& [name, setField] : binding_.Fields()) {
+      const auto it = byName_.find(name);
+      if (it == byName_.end()) {
+        throw LayoutError(file_, name, QStringLiteral("the form has a field of this name but the layout no component"));
+      }
+      const Component& component = components_[it->second];
+      if (!setField(component.object)) {
+        throw LayoutError(file_, name, QStringLiteral("a %1 does not fit the form's field of this name").arg(component.kind));
+      }
+    }
+  }
+
+  // Tab order runs through each container's controls by their TabOrder,
+  // and into a panel's controls right after the panel.
+  void ChainTabOrder(QWidget& container) {
+    std::vector<const Component*> members;
+    for (const Component& component : components_) {
+      const auto* widget = qobject_cast<QWidget*>(component.object);
+      if (widget != nullptr && widget->parentWidget() == &container && component.tabOrder >= 0) {
+        members.push_back(&component);
+      }
+    }
+    std::stable_sort(members.begin(), members.end(),
+                     [](const Component* a, const Component* b) { return a->tabOrder < b->tabOrder; });
+    for (const Component* member : members) {
+      auto* widget = static_cast<QWidget*>(member->object);
+      if (lastInChain_ != nullptr) QWidget::setTabOrder(lastInChain_, widget);
+      lastInChain_ = widget;
+      if (auto* panel = qobject_cast<TPanel*>(widget)) ChainTabOrder(*panel);
+    }
+  }
+
+  // Every control gets an accessible name: its caption, or for a box
+  // without one the text of the label beside or above it.
+  void NameForAccessibility() const {
+    form_.setAccessibleName(form_.windowTitle());
+    for (const Component& component : components_) {
+      auto* widget = qobject_cast<QWidget*>(component.object);
+      if (widget == nullptr || !widget->accessibleName().isEmpty()) continue;
+      QString name;
+      if (auto* label = qobject_cast<QLabel*>(widget)) name = label->text();
+      else if (auto* button = qobject_cast<QPushButton*>(widget)) name = button->text();
+      else if (auto* panel = qobject_cast<TPanel*>(widget)) name = panel->Caption();
+      else if (IsChartKind(component.kind)) name = ChartTitle(component.json);
+      else if (TLabel* label = LabelFor(*widget)) {
+        label->setBuddy(widget);
+        name = label->text();
+      }
+      widget->setAccessibleName(name.isEmpty() ? component.name : name);
+    }
+  }
+
+  // A chart is known by its title lines, as the layout gives them.
+  static QString ChartTitle(const QJsonObject& json) {
+    QStringList lines;
+    for (const QJsonValue& line : json.value(QStringLiteral("Title")).toArray()) lines << line.toString();
+    return lines.join(QLatin1Char(' '));
+  }
+
+  // The nearest label on the same line to the left of the widget, or
+  // straight above it.
+  static TLabel* LabelFor(const QWidget& widget) {
+    const QRect box = widget.geometry();
+    TLabel* best = nullptr;
+    int bestDistance = INT_MAX;
+    for (QObject* sibling : widget.parentWidget()->children()) {
+      auto* label = qobject_cast<TLabel*>(sibling);
+      if (label == nullptr) continue;
+      const QRect text = label->geometry();
+      const bool sameLine = text.top() < box.top() + box.height() && box.top() < text.top() + text.height();
+      const bool sameColumn = text.left() < box.left() + box.width() && box.left() < text.left() + text.width();
+      int distance = INT_MAX;
+      if (sameLine && text.left() + text.width() <= box.left()) distance = box.left() - (text.left() + text.width());
+      else if (sameColumn && text.top() + text.height() <= box.top()) distance = box.top() - (text.top() + text.height());
+      if (distance < bestDistance) {
+        bestDistance = distance;
+        best = label;
+      }
+    }
+    return best;
+  }
+
+  TForm& form_;
+  const QString file_;
+  const FormBinding& binding_;
+  QString formName_;
+  std::vector<Component> components_;
+  std::map<QString, std::size_t> byName_;
+  QWidget* lastInChain_ = nullptr;
+};
+
+}  // namespace
+
+void LoadFormLayout(TForm& form, const QString& file, const FormBinding& binding) {
+  Loader(form, file, binding).Load();
+}

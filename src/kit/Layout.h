@@ -1,0 +1,18 @@
+// The layout loader: builds a form and its components from a layout file
+// (JSON, normally a Qt resource such as ":/layouts/Unit1.json").
+//
+// The file holds "Form", the form's own properties, and "Components", the
+// components in creation order. Each component names its "Kind", its
+// designer "Name", optionally its "Parent" (another component; absent means
+// the form) and its properties. Components are bound to the form's fields
+// and their events to the form's handlers by name, through the binding the
+// form declared. Anything the loader does not know, or a field or handler
+// without its counterpart, throws LayoutError naming the file and entry.
+#pragma once
+
+#include <QString>
+
+class FormBinding;
+class TForm;
+
+void LoadFormLayout(TForm& form, const QString& file, const FormBinding& binding);

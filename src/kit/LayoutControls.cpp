@@ -1,0 +1,157 @@
+#include "LayoutControls.h"
+
+#include "Controls.h"
+#include "Fonts.h"
+#include "LayoutEntry.h"
+#include "StringGrid.h"
+
+#include <QJsonArray>
+#include <QPalette>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <functional>
+
+namespace {
+
+constexpr int kMaxFontPixels = 1000;
+constexpr int kMaxGridLines = 256;  // columns or rows of a grid
+constexpr int kMaxCellExtent = 4096;
+
+constexpr std::array<const char*, 6> kCharsets{
+    "DEFAULT_CHARSET", "ANSI_CHARSET", "RUSSIAN_CHARSET",
+    "EASTEUROPE_CHARSET", "OEM_CHARSET", "SYMBOL_CHARSET"};
+
+void ApplyFontStyle(QFont& font, LayoutEntry& entry, const QJsonArray& styles) {
+  for (const QJsonValue& style : styles) {
+    const QString name = style.toString();
+    if (name == QLatin1String("fsBold")) font.setBold(true);
+    else if (name == QLatin1String("fsItalic")) font.setItalic(true);
+    else if (name == QLatin1String("fsUnderline")) font.setUnderline(true);
+    else if (name == QLatin1String("fsStrikeOut")) font.setStrikeOut(true);
+    else entry.Fail(QStringLiteral("property \"%1\": unknown style \"%2\"")
+                        .arg(entry.Qualified(QStringLiteral("Style")), name));
+  }
+}
+
+void ApplyCaption(LayoutEntry& entry, const std::function<void(const QString&)>& set) {
+  if (const auto caption = entry.String(QStringLiteral("Caption"))) set(*caption);
+}
+
+void ApplyGrid(TStringGrid& grid, LayoutEntry& entry) {
+  if (const auto n = entry.Int(QStringLiteral("ColCount"), 1, kMaxGridLines)) grid.SetColCount(*n);
+  if (const auto n = entry.Int(QStringLiteral("RowCount"), 1, kMaxGridLines)) grid.SetRowCount(*n);
+  if (const auto n = entry.Int(QStringLiteral("FixedCols"), 0, grid.ColCount())) grid.SetFixedCols(*n);
+  if (const auto n = entry.Int(QStringLiteral("FixedRows"), 0, grid.RowCount())) grid.SetFixedRows(*n);
+  if (const auto w = entry.Int(QStringLiteral("DefaultColWidth"), 0, kMaxCellExtent)) grid.SetDefaultColWidth(*w);
+  if (const auto h = entry.Int(QStringLiteral("DefaultRowHeight"), 0, kMaxCellExtent)) grid.SetDefaultRowHeight(*h);
+  const auto applyList = [&entry](const QString& key, int count, const std::function<void(int, int)>& set) {
+    const auto list = entry.Array(key);
+    if (!list) return;
+    if (list->size() > count) entry.Fail(QStringLiteral("property \"%1\" has more entries than the grid has lines").arg(key));
+    for (int i = 0; i < list->size(); ++i) {
+      const QJsonValue value = list->at(i);
+      const double extent = value.toDouble(-1);
+      if (!value.isDouble() || extent != static_cast<int>(extent) || extent < 0 || extent > kMaxCellExtent) {
+        entry.Fail(QStringLiteral("property \"%1\" must list integers from 0 to %2").arg(key).arg(kMaxCellExtent));
+      }
+      set(i, static_cast<int>(extent));
+    }
+  };
+  applyList(QStringLiteral("ColWidths"), grid.ColCount(), [&grid](int i, int w) { grid.SetColWidth(i, w); });
+  applyList(QStringLiteral("RowHeights"), grid.RowCount(), [&grid](int i, int h) { grid.SetRowHeight(i, h); });
+}
+
+}  // namespace
+
+bool IsControlKind(const QString& kind) {
+  static const QStringList kinds{QStringLiteral("TLabel"), QStringLiteral("TEdit"),
+                                 QStringLiteral("TButton"), QStringLiteral("TBitBtn"),
+                                 QStringLiteral("TPanel"), QStringLiteral("TStringGrid")};
+  return kinds.contains(kind);
+}
+
+void ApplyBackground(QWidget& widget, const QColor& color) {
+  QPalette palette = widget.palette();
+  // Boxes that hold text are filled with Base, everything else with Window.
+  const bool textBox = qobject_cast<TEdit*>(&widget) != nullptr || qobject_cast<TStringGrid*>(&widget) != nullptr;
+  const bool button = qobject_cast<QPushButton*>(&widget) != nullptr;
+  palette.setColor(textBox ? QPalette::Base : button ? QPalette::Button : QPalette::Window, color);
+  widget.setPalette(palette);
+  if (!textBox && !button) widget.setAutoFillBackground(true);
+}
+
+void ApplyFont(QWidget& widget, LayoutEntry& entry) {
+  QFont font = widget.font();
+  if (const auto name = entry.String(QStringLiteral("Name"))) font.setFamily(ResolveFontFamily(*name));
+  if (const auto height = entry.Int(QStringLiteral("Height"), -kMaxFontPixels, kMaxFontPixels)) {
+    if (*height == 0) entry.Fail(QStringLiteral("property \"%1\" must not be 0").arg(entry.Qualified(QStringLiteral("Height"))));
+    font.setPixelSize(FontPixelSize(*height));
+  }
+  if (const auto styles = entry.Array(QStringLiteral("Style"))) ApplyFontStyle(font, entry, *styles);
+  if (const auto charset = entry.String(QStringLiteral("Charset"))) {
+    // Text is Unicode throughout; the charset is checked, not used.
+    const bool known = std::any_of(kCharsets.begin(), kCharsets.end(),
+                                   [&](const char* c) { return *charset == QLatin1String(c); });
+    if (!known) entry.Fail(QStringLiteral("property \"%1\": unknown charset \"%2\"")
+                               .arg(entry.Qualified(QStringLiteral("Charset")), *charset));
+  }
+  widget.setFont(font);
+  if (const auto color = entry.Color(QStringLiteral("Color"))) {
+    QPalette palette = widget.palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      palette.setColor(role, *color);
+    }
+    widget.setPalette(palette);
+  }
+  entry.RejectUnknown();
+}
+
+void ApplyControlProperties(QWidget& widget, LayoutEntry& entry) {
+  QRect rect = widget.geometry();
+  if (const auto v = entry.Int(QStringLiteral("Left"), kMinCoordinate, kMaxCoordinate)) rect.moveLeft(*v);
+  if (const auto v = entry.Int(QStringLiteral("Top"), kMinCoordinate, kMaxCoordinate)) rect.moveTop(*v);
+  if (const auto v = entry.Int(QStringLiteral("Width"), 0, kMaxExtent)) rect.setWidth(*v);
+  if (const auto v = entry.Int(QStringLiteral("Height"), 0, kMaxExtent)) rect.setHeight(*v);
+  widget.setGeometry(rect);
+  if (auto font = entry.Child(QStringLiteral("Font"))) ApplyFont(widget, *font);
+  if (const auto color = entry.Color(QStringLiteral("Color"))) ApplyBackground(widget, *color);
+  if (const auto enabled = entry.Bool(QStringLiteral("Enabled"))) widget.setEnabled(*enabled);
+  // Shown or hidden explicitly either way, so that isHidden() tells the
+  // layout's choice even while the form itself is hidden.
+  widget.setVisible(entry.Bool(QStringLiteral("Visible")).value_or(true));
+}
+
+QWidget* CreateControl(const QString& kind, QWidget* parent, LayoutEntry& entry) {
+  QWidget* widget = nullptr;
+  if (kind == QLatin1String("TLabel")) {
+    auto* label = new TLabel(parent);
+    ApplyCaption(entry, [label](const QString& text) { label->setText(text); });
+    ApplyControlProperties(*label, entry);
+    // A label is as large as its text unless the layout says otherwise.
+    if (entry.Bool(QStringLiteral("AutoSize")).value_or(true)) label->SizeToText();
+    widget = label;
+  } else if (kind == QLatin1String("TEdit")) {
+    auto* edit = new TEdit(parent);
+    if (const auto text = entry.String(QStringLiteral("Text"))) edit->setText(*text);
+    ApplyControlProperties(*edit, entry);
+    widget = edit;
+  } else if (kind == QLatin1String("TButton") || kind == QLatin1String("TBitBtn")) {
+    QPushButton* button = kind == QLatin1String("TButton") ? static_cast<QPushButton*>(new TButton(parent))
+                                                           : new TBitBtn(parent);
+    ApplyCaption(entry, [button](const QString& text) { button->setText(text); });
+    ApplyControlProperties(*button, entry);
+    widget = button;
+  } else if (kind == QLatin1String("TPanel")) {
+    auto* panel = new TPanel(parent);
+    ApplyCaption(entry, [panel](const QString& text) { panel->SetCaption(text); });
+    ApplyControlProperties(*panel, entry);
+    widget = panel;
+  } else if (kind == QLatin1String("TStringGrid")) {
+    auto* grid = new TStringGrid(parent);
+    ApplyGrid(*grid, entry);
+    ApplyControlProperties(*grid, entry);
+    widget = grid;
+  }
+  return widget;
+}
