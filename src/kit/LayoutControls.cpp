@@ -98,9 +98,12 @@ void ApplyFont(QWidget& widget, LayoutEntry& entry) {
   }
   widget.setFont(font);
   if (const auto color = entry.Color(QStringLiteral("Color"))) {
+    // Enabled text only: disabled controls keep the style's greyed text.
     QPalette palette = widget.palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-      palette.setColor(role, *color);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+      for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(group, role, *color);
+      }
     }
     widget.setPalette(palette);
   }

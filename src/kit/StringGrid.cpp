@@ -27,7 +27,11 @@ class FixedCellDelegate : public QStyledItemDelegate {
     header.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     header.position = QStyleOptionHeader::Middle;
     header.orientation = Qt::Horizontal;
+    // The style leaves its clip and pens on the painter; the view goes on
+    // to paint other cells and the grid lines with it.
+    painter->save();
     grid_->style()->drawControl(QStyle::CE_Header, &header, painter, grid_);
+    painter->restore();
   }
 
  private:

@@ -30,6 +30,9 @@ TEST_F(LayoutTest, FormTakesDesignedPlaceCaptionColourAndFont) {
   EXPECT_EQ(form_.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
   EXPECT_TRUE(form_.autoFillBackground());
   EXPECT_EQ(form_.font().pixelSize(), 11);
+  // The font colour is the enabled text's; disabled controls stay greyed.
+  const QPalette& button = form_.BitBtn2->palette();
+  EXPECT_NE(button.color(QPalette::Disabled, QPalette::ButtonText), button.color(QPalette::Active, QPalette::ButtonText));
   EXPECT_TRUE(form_.isHidden());  // its layout says not visible
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QImage>
 #include <QScrollBar>
 #include <stdexcept>
 
@@ -61,6 +62,29 @@ TEST_F(StringGridTest, CellsAre64By24WithOnePixelLinesAndFitWithoutScrolling) {
     const QRect last = grid->visualRect(grid->model()->index(1, 6));
     EXPECT_TRUE(grid->viewport()->rect().contains(last)) << last.x() << "," << last.y();
   }
+}
+
+// Fixed cells are drawn by the style as header sections; drawing them must
+// leave the other cells' text and the grid lines intact.
+TEST_F(StringGridTest, DrawsHeaderCellsAndValueCells) {
+  grid_->SetCell(0, 1, QStringLiteral("nj"));
+  grid_->SetCell(2, 1, QStringLiteral("888"));
+  const QImage image = grid_->viewport()->grab().toImage();
+  const auto darkPixels = [&image](const QRect& area) {
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) dark += qGray(image.pixel(x, y)) < 96;
+    }
+    return dark;
+  };
+  const QRect value = grid_->visualRect(grid_->model()->index(1, 2));
+  const QRect empty = grid_->visualRect(grid_->model()->index(1, 3));
+  EXPECT_GT(darkPixels(value), 10);
+  EXPECT_EQ(darkPixels(empty), 0);
+  const QRect fixed = grid_->visualRect(grid_->model()->index(1, 0));
+  EXPECT_NE(image.pixel(fixed.center() + QPoint(20, 0)), image.pixel(empty.center()));  // header vs base
+  // The 1-pixel line right of the value cell differs from the cell's base.
+  EXPECT_NE(image.pixel(value.right() + 1, value.center().y()), image.pixel(empty.center()));
 }
 
 }  // namespace
