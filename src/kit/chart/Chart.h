@@ -1,10 +1,17 @@
 // A chart panel: title, axes, back wall and legend, drawn by QCustomPlot.
 #pragma once
 
+#include "ChartSettings.h"
+
+#include <QBrush>
 #include <QStringList>
 #include <QWidget>
 #include <vector>
 
+class QCPLayoutGrid;
+class QCustomPlot;
+class QCPTextElement;
+class SeriesPlottable;
 class TChartSeries;
 
 class TChart : public QWidget {
@@ -16,6 +23,52 @@ class TChart : public QWidget {
   QStringList Title() const;
   // The series of this chart in creation order (the order they are drawn).
   const std::vector<TChartSeries*>& Series() const;
-  // The legend's lines as shown, one per line, for tests and accessibility.
+  // The legend's lines as shown, one per line, for tests and accessibility;
+  // empty while the legend is not shown.
   QStringList LegendTexts() const;
+
+  // Settings, as the layout loader applies them.
+  void SetTitle(const QStringList& lines);
+  void SetBackWall(const QBrush& brush);  // Qt::NoBrush: not filled
+  QBrush BackWall() const;
+  void SetAxis(AxisSide side, const ChartAxis& axis);
+  const ChartAxis& Axis(AxisSide side) const;
+  void SetLegend(const ChartLegend& legend);
+  const ChartLegend& Legend() const;
+
+  // Brings the drawing up to date now: fitted axis ranges, legend, plot.
+  // Changes are otherwise drawn at the next paint, once however many
+  // points were appended in between.
+  void Refresh();
+  // The drawing, for tests and screenshots.
+  QCustomPlot* Plot() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  friend class TChartSeries;
+  void AttachSeries(TChartSeries* series);
+  void DetachSeries(TChartSeries* series);
+  void SeriesChanged();
+
+  void ApplyAxes();  // the data-independent axis settings
+  void ApplyLegend();
+  void ApplyFonts();
+  void ApplyColours();
+  void FitPlot();
+  void Update();  // before each replot: fitted ranges and legend
+  bool LegendShown() const;
+
+  QCustomPlot* plot_;
+  QCPTextElement* title_ = nullptr;
+  QCPLayoutGrid* legendColumn_;  // the legend over a spacer, right of the plot
+  QStringList titleLines_;
+  QBrush backWall_;
+  ChartAxis axes_[3];
+  ChartLegend legend_;
+  std::vector<TChartSeries*> series_;
+  std::vector<SeriesPlottable*> plottables_;
+  bool replotQueued_ = false;
 };

@@ -2,6 +2,9 @@
 // is what the program and the tests read; the chart only draws it.
 #pragma once
 
+#include "SeriesModel.h"
+#include "SeriesStyle.h"
+
 #include <QColor>
 #include <QObject>
 #include <QPointF>
@@ -19,11 +22,12 @@ class TChartSeries : public QObject {
   // Appends (x, y) with an empty label and the default colour; with x kept
   // ascending the point goes after every point whose x is <= its own.
   // Every series whose DataSource is this one receives a copy at once.
-  // Returns the new point's index.
+  // Returns the new point's index. Throws std::domain_error for a
+  // non-finite coordinate and std::length_error past INT_MAX points.
   int AddXY(double x, double y);
 
   int Count() const;                  // points held, coincident ones included
-  QPointF Point(int index) const;     // the index-th point in series order
+  QPointF Point(int index) const;     // the index-th point; throws std::out_of_range
   std::vector<QPointF> Points() const;  // every point in series order
   double LastYValue() const;          // y of the last point; 0 when empty
 
@@ -32,8 +36,40 @@ class TChartSeries : public QObject {
   TChart* ParentChart() const;
 
   // The series this one copies every appended point from; null for none.
+  // Linking copies the points the source already holds at once; a link
+  // that would close a circle throws std::invalid_argument.
   void SetDataSource(TChartSeries* source);
   TChartSeries* DataSource() const;
+
+  // Settings, as the layout loader applies them.
+  void SetTitle(const QString& title);
+  void SetSeriesColor(const QColor& color);
+  // XValues.Order: ascending x (loAscending) or append order (loNone); only
+  // while the series is empty (std::logic_error otherwise).
+  void SetXOrder(SeriesModel::Order order);
+  SeriesModel::Order XOrder() const;
+  void SetStyle(const SeriesStyle& style);
+  const SeriesStyle& Style() const;
+
+  // What the chart draws.
+  const SeriesModel& Model() const;
+  // The default colour of the point at `index`: the palette colour of the
+  // index when the series colours each point, the series colour otherwise.
+  QColor PointColor(std::int64_t index) const;
+  QColor LineColor(std::int64_t index) const;  // the line pen's, per point
+
+ private:
+  void Changed();
+
+  TChart* chart_;
+  SeriesModel model_;
+  SeriesStyle style_;
+  QString title_;
+  QColor color_;
+  TChartSeries* source_ = nullptr;
+  std::vector<TChartSeries*> dependents_;
+
+  friend class TChart;
 };
 
 class TAreaSeries : public TChartSeries {

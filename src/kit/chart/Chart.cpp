@@ -1,0 +1,267 @@
+#include "Chart.h"
+
+#include "Series.h"
+#include "SeriesPlottable.h"
+
+#include <QEvent>
+#include <QResizeEvent>
+#include <algorithm>
+#include <qcustomplot.h>
+
+namespace {
+
+const QColor kGridColour(0x80, 0x80, 0x80);
+constexpr double kFittedSpanWhenFlat = 1.0;  // a fitted axis over one value spans this much
+constexpr double kLegendColumnStretch = 0.001;  // as narrow as the legend allows
+
+QString LegendValueText(const TChartSeries& series) {
+  return series.Count() == 0 ? QString() : QString::number(series.LastYValue(), 'g', 6);
+}
+
+}  // namespace
+
+TChart::TChart(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(this)) {
+  plot_->setGeometry(rect());
+  plot_->setAutoAddPlottableToLegend(false);
+  plot_->xAxis2->setVisible(false);
+  plot_->yAxis2->setVisible(false);
+  for (QCPAxis* axis : {plot_->xAxis, plot_->yAxis, plot_->xAxis2}) axis->grid()->setSubGridVisible(false);
+
+  // The legend sits to the right of the plot, at its top.
+  legendColumn_ = new QCPLayoutGrid;
+  plot_->axisRect()->insetLayout()->take(plot_->legend);
+  legendColumn_->addElement(0, 0, plot_->legend);
+  legendColumn_->addElement(1, 0, new QCPLayoutElement(plot_));
+  legendColumn_->setRowStretchFactor(0, kLegendColumnStretch);
+  plot_->legend->setVisible(true);
+
+  connect(plot_, &QCustomPlot::beforeReplot, this, [this] { Update(); });
+  ApplyFonts();
+  ApplyColours();
+  ApplyAxes();
+}
+
+TChart::~TChart() {
+  // Series leave the chart (and the plot) before the plot goes.
+  const std::vector<TChartSeries*> series = series_;
+  for (TChartSeries* s : series) delete s;
+  if (!legendColumn_->layout()) delete legendColumn_;
+}
+
+QStringList TChart::Title() const { return titleLines_; }
+const std::vector<TChartSeries*>& TChart::Series() const { return series_; }
+QCustomPlot* TChart::Plot() const { return plot_; }
+
+QStringList TChart::LegendTexts() const {
+  QStringList lines;
+  if (!LegendShown()) return lines;
+  for (const TChartSeries* series : series_) {
+    lines << (legend_.style == LegendStyle::LastValues ? LegendValueText(*series) : series->Title());
+  }
+  return lines;
+}
+
+bool TChart::LegendShown() const {
+  if (!legend_.visible) return false;
+  const std::size_t needed = legend_.style == LegendStyle::Auto ? 2 : 1;
+  return series_.size() >= needed;
+}
+
+void TChart::SetTitle(const QStringList& lines) {
+  titleLines_ = lines;
+  QCPLayoutGrid* layout = plot_->plotLayout();
+  if (lines.isEmpty()) {
+    if (title_) {
+      layout->take(title_);
+      delete title_;
+      title_ = nullptr;
+      layout->simplify();
+    }
+  } else {
+    if (!title_) {
+      layout->insertRow(0);
+      title_ = new QCPTextElement(plot_);
+      layout->addElement(0, 0, title_);
+    }
+    title_->setText(lines.join(QLatin1Char('\n')));
+  }
+  ApplyFonts();
+  SeriesChanged();
+}
+
+void TChart::SetBackWall(const QBrush& brush) {
+  backWall_ = brush;
+  plot_->axisRect()->setBackground(brush);
+  SeriesChanged();
+}
+
+QBrush TChart::BackWall() const { return backWall_; }
+
+void TChart::SetAxis(AxisSide side, const ChartAxis& axis) {
+  axes_[static_cast<int>(side)] = axis;
+  ApplyAxes();
+  SeriesChanged();
+}
+
+const ChartAxis& TChart::Axis(AxisSide side) const { return axes_[static_cast<int>(side)]; }
+
+void TChart::SetLegend(const ChartLegend& legend) {
+  legend_ = legend;
+  SeriesChanged();
+}
+
+const ChartLegend& TChart::Legend() const { return legend_; }
+
+void TChart::Refresh() {
+  FitPlot();
+  plot_->replot(QCustomPlot::rpImmediateRefresh);
+}
+
+// A hidden widget gets its resize event only when shown; the plot must take
+// the chart's size at once, so that a hidden chart lays out and renders
+// (tests, screenshots) at its designed size.
+void TChart::FitPlot() {
+  plot_->setGeometry(rect());
+  plot_->setViewport(plot_->rect());
+}
+
+void TChart::AttachSeries(TChartSeries* series) {
+  series_.push_back(series);
+  plottables_.push_back(new SeriesPlottable(plot_->xAxis, plot_->yAxis, *series));
+  SeriesChanged();
+}
+
+void TChart::DetachSeries(TChartSeries* series) {
+  const auto at = std::find(series_.begin(), series_.end(), series);
+  if (at == series_.end()) return;
+  const auto index = at - series_.begin();
+  plot_->removePlottable(plottables_[static_cast<std::size_t>(index)]);
+  plottables_.erase(plottables_.begin() + index);
+  series_.erase(at);
+  SeriesChanged();
+}
+
+// Appending points only marks the chart: the plot is brought up to date
+// once, at the next turn of the event loop.
+void TChart::SeriesChanged() {
+  if (replotQueued_) return;
+  replotQueued_ = true;
+  plot_->replot(QCustomPlot::rpQueuedReplot);
+}
+
+// Settings that do not depend on the data: visibility, grid, label step.
+void TChart::ApplyAxes() {
+  QCPAxis* const axes[3] = {plot_->xAxis, plot_->yAxis, plot_->xAxis2};
+  for (int i = 0; i < 3; ++i) {
+    const ChartAxis& settings = axes_[i];
+    QCPAxis* axis = axes[i];
+    // The top axis shows only when a series is drawn against it, and none is.
+    axis->setVisible(settings.visible && axis != plot_->xAxis2);
+    axis->grid()->setVisible(settings.gridPen.visible);
+    const QPen grid = MakePen(settings.gridPen, kGridColour);
+    axis->grid()->setPen(grid);
+    axis->grid()->setZeroLinePen(grid);
+    if (settings.increment > 0) {
+      QSharedPointer<QCPAxisTickerFixed> ticker(new QCPAxisTickerFixed);
+      ticker->setTickStep(settings.increment);
+      ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
+      axis->setTicker(ticker);
+    } else {
+      axis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+    }
+  }
+}
+
+// Fitted ends follow the data of every series of the chart; with no data,
+// or where one end is fitted past the other, the axis keeps a span of one.
+void TChart::Update() {
+  replotQueued_ = false;
+  QCPAxis* const axes[3] = {plot_->xAxis, plot_->yAxis, plot_->xAxis2};
+  for (int i = 0; i < 3; ++i) {
+    const ChartAxis& settings = axes_[i];
+    const bool horizontal = i != static_cast<int>(AxisSide::Left);
+    bool found = false;
+    double low = 0, high = 0, margin = 0;
+    for (const TChartSeries* series : series_) {
+      if (series->Model().Empty()) continue;
+      const SeriesBounds b = series->Model().Bounds();
+      const double seriesLow = horizontal ? b.minX : b.minY;
+      const double seriesHigh = horizontal ? b.maxX : b.maxY;
+      low = found ? std::min(low, seriesLow) : seriesLow;
+      high = found ? std::max(high, seriesHigh) : seriesHigh;
+      found = true;
+      const SeriesPointer& pointer = series->Style().pointer;
+      if (pointer.visible && pointer.inflateMargins) {
+        margin = std::max(margin, double(horizontal ? pointer.horizSize : pointer.vertSize) + 1);
+      }
+    }
+    double lower = settings.FitsMinimum() && found ? low : settings.minimum;
+    double upper = settings.FitsMaximum() && found ? high : settings.maximum;
+    // Room for the pointers: their half size in pixels, in axis units.
+    const int pixels = horizontal ? plot_->axisRect()->width() : plot_->axisRect()->height();
+    if (margin > 0 && pixels > 2 * margin && upper > lower) {
+      const double unit = (upper - lower) / (pixels - 2 * margin);
+      if (settings.FitsMinimum()) lower -= margin * unit;
+      if (settings.FitsMaximum()) upper += margin * unit;
+    }
+    if (!(upper > lower)) {
+      if (settings.FitsMaximum() || !settings.FitsMinimum()) {
+        upper = lower + kFittedSpanWhenFlat;
+      } else {
+        lower = upper - kFittedSpanWhenFlat;
+      }
+    }
+    axes[i]->setRange(lower, upper);
+  }
+  ApplyLegend();
+}
+
+void TChart::ApplyLegend() {
+  QCPLegend* legend = plot_->legend;
+  legend->clearItems();
+  const bool shown = LegendShown();
+  QCPLayoutGrid* layout = plot_->plotLayout();
+  if (shown && !legendColumn_->layout()) {
+    layout->addElement(title_ ? 1 : 0, 1, legendColumn_);
+    layout->setColumnStretchFactor(1, kLegendColumnStretch);
+  } else if (!shown && legendColumn_->layout()) {
+    layout->take(legendColumn_);
+    layout->simplify();
+  }
+  if (!shown) return;
+  legend->setIconSize(legend_.colorWidth, QFontMetrics(font()).height() - 2);
+  const QStringList texts = LegendTexts();
+  for (std::size_t i = 0; i < plottables_.size(); ++i) {
+    plottables_[i]->setName(texts[static_cast<qsizetype>(i)]);
+    legend->addItem(new QCPPlottableLegendItem(legend, plottables_[i]));
+  }
+}
+
+void TChart::ApplyFonts() {
+  const QFont chartFont = font();
+  plot_->setFont(chartFont);
+  for (QCPAxis* axis : {plot_->xAxis, plot_->yAxis, plot_->xAxis2}) {
+    axis->setTickLabelFont(chartFont);
+    axis->setLabelFont(chartFont);
+  }
+  plot_->legend->setFont(chartFont);
+  if (title_) {
+    title_->setFont(chartFont);
+    title_->setTextColor(Qt::black);
+  }
+}
+
+// Outside the back wall the chart shows its panel colour.
+void TChart::ApplyColours() { plot_->setBackground(palette().brush(QPalette::Window)); }
+
+void TChart::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitPlot();
+}
+
+void TChart::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) ApplyFonts();
+  if (event->type() == QEvent::PaletteChange) ApplyColours();
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) SeriesChanged();
+}

@@ -1,0 +1,291 @@
+#include "ChartLayout.h"
+
+#include "Chart.h"
+#include "LayoutEntry.h"
+#include "LayoutError.h"
+#include "Series.h"
+
+#include <QJsonArray>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+const QString kChart = QStringLiteral("TChart");
+const QString kArea = QStringLiteral("TAreaSeries");
+const QString kFastLine = QStringLiteral("TFastLineSeries");
+const QString kLine = QStringLiteral("TLineSeries");
+
+constexpr int kMaxPenWidth = 100;
+constexpr int kMaxPointerSize = 100;
+constexpr int kMaxPixels = 10000;
+
+// Keys of a component entry that the layout loader itself applies.
+const std::initializer_list<const char*> kLoaderChartKeys = {
+    "Kind", "Name", "Parent", "Left", "Top", "Width", "Height", "Visible", "Enabled", "TabOrder", "Font", "Color"};
+const std::initializer_list<const char*> kLoaderSeriesKeys = {"Kind", "Name", "Parent"};
+
+void AcceptAll(LayoutEntry& entry, std::initializer_list<const char*> keys) {
+  for (const char* key : keys) entry.Accept(QLatin1String(key));
+}
+
+std::optional<double> Number(LayoutEntry& entry, const QString& key) {
+  if (!entry.Has(key)) return std::nullopt;
+  entry.Accept(key);
+  const QJsonValue value = entry.Object().value(key);
+  if (!value.isDouble()) entry.Fail(QStringLiteral("property \"%1\" must be a number").arg(entry.Qualified(key)));
+  return value.toDouble();
+}
+
+// A value named by one of the words a layout may use for it.
+template <class T>
+std::optional<T> Choice(LayoutEntry& entry, const QString& key,
+                        std::initializer_list<std::pair<const char*, T>> words) {
+  const std::optional<QString> word = entry.String(key);
+  if (!word) return std::nullopt;
+  QStringList known;
+  for (const auto& [name, value] : words) {
+    if (*word == QLatin1String(name)) return value;
+    known << QLatin1String(name);
+  }
+  entry.Fail(QStringLiteral("property \"%1\": \"%2\" is not one of %3")
+                 .arg(entry.Qualified(key), *word, known.join(QStringLiteral(", "))));
+}
+
+// A setting the chart pack draws one way only: any other value stops the
+// load rather than being silently drawn as if it had been given.
+template <class T>
+void Require(LayoutEntry& entry, const QString& key, const std::optional<T>& value, const T& only,
+             const QString& onlyText) {
+  if (value && *value != only) {
+    entry.Fail(QStringLiteral("property \"%1\": only %2 is supported").arg(entry.Qualified(key), onlyText));
+  }
+}
+
+ChartPen ReadPen(LayoutEntry& pen, ChartPen result = {}) {
+  if (auto color = pen.Color(QStringLiteral("Color"))) result.color = *color;
+  if (auto width = pen.Int(QStringLiteral("Width"), 0, kMaxPenWidth)) result.width = *width;
+  if (auto style = Choice<Qt::PenStyle>(pen, QStringLiteral("Style"),
+                                        {{"psSolid", Qt::SolidLine},
+                                         {"psDash", Qt::DashLine},
+                                         {"psDot", Qt::DotLine},
+                                         {"psDashDot", Qt::DashDotLine},
+                                         {"psDashDotDot", Qt::DashDotDotLine},
+                                         {"psClear", Qt::NoPen}})) {
+    result.style = *style;
+  }
+  if (auto smallDots = pen.Bool(QStringLiteral("SmallDots"))) result.smallDots = *smallDots;
+  if (auto visible = pen.Bool(QStringLiteral("Visible"))) result.visible = *visible;
+  pen.RejectUnknown();
+  return result;
+}
+
+ChartPen ReadPen(LayoutEntry& entry, const QString& key, const ChartPen& defaults) {
+  auto pen = entry.Child(key);
+  return pen ? ReadPen(*pen, defaults) : defaults;
+}
+
+std::optional<bool> ReadBrushStyle(LayoutEntry& entry, const QString& key) {
+  return Choice<bool>(entry, key, {{"bsSolid", true}, {"bsClear", false}});
+}
+
+// --- TChart ----------------------------------------------------------------
+
+ChartAxis ReadAxis(LayoutEntry& axis) {
+  ChartAxis result;
+  if (auto on = axis.Bool(QStringLiteral("Automatic"))) result.automatic = *on;
+  if (auto on = axis.Bool(QStringLiteral("AutomaticMinimum"))) result.automaticMinimum = *on;
+  if (auto on = axis.Bool(QStringLiteral("AutomaticMaximum"))) result.automaticMaximum = *on;
+  if (auto value = Number(axis, QStringLiteral("Minimum"))) result.minimum = *value;
+  if (auto value = Number(axis, QStringLiteral("Maximum"))) result.maximum = *value;
+  if (auto value = Number(axis, QStringLiteral("Increment"))) {
+    if (*value < 0) axis.Fail(QStringLiteral("property \"%1\" must not be negative").arg(axis.Qualified(QStringLiteral("Increment"))));
+    result.increment = *value;
+  }
+  // The values are plain numbers, never dates, so exact date steps do not arise.
+  axis.Bool(QStringLiteral("ExactDateTime"));
+  if (auto visible = axis.Bool(QStringLiteral("Visible"))) result.visible = *visible;
+  if (auto grid = axis.Child(QStringLiteral("Grid"))) result.gridPen = ReadPen(*grid, result.gridPen);
+  axis.RejectUnknown();
+  if (!result.FitsMinimum() && !result.FitsMaximum() && !(result.minimum < result.maximum)) {
+    axis.Fail(QStringLiteral("property \"%1\": Minimum %2 is not below Maximum %3")
+                  .arg(axis.Qualified(QStringLiteral("Minimum"))).arg(result.minimum).arg(result.maximum));
+  }
+  return result;
+}
+
+void ReadChart(TChart& chart, LayoutEntry& entry) {
+  AcceptAll(entry, kLoaderChartKeys);
+  if (auto lines = entry.Array(QStringLiteral("Title"))) {
+    QStringList title;
+    for (const QJsonValue& line : *lines) {
+      if (!line.isString()) entry.Fail(QStringLiteral("property \"Title\" must be a list of strings"));
+      title << line.toString();
+    }
+    chart.SetTitle(title);
+  }
+  Require(entry, QStringLiteral("View3D"), entry.Bool(QStringLiteral("View3D")), false,
+          QStringLiteral("a flat chart (false)"));
+  if (auto wall = entry.Child(QStringLiteral("BackWall"))) {
+    QBrush brush(Qt::NoBrush);
+    if (auto spec = wall->Child(QStringLiteral("Brush"))) {
+      const QColor color = spec->Color(QStringLiteral("Color")).value_or(QColor(Qt::white));
+      if (ReadBrushStyle(*spec, QStringLiteral("Style")).value_or(true)) brush = QBrush(color);
+      spec->RejectUnknown();
+    }
+    wall->RejectUnknown();
+    chart.SetBackWall(brush);
+  }
+  const std::pair<const char*, AxisSide> sides[] = {
+      {"BottomAxis", AxisSide::Bottom}, {"LeftAxis", AxisSide::Left}, {"TopAxis", AxisSide::Top}};
+  for (const auto& [key, side] : sides) {
+    if (auto axis = entry.Child(QLatin1String(key))) chart.SetAxis(side, ReadAxis(*axis));
+  }
+  if (auto spec = entry.Child(QStringLiteral("Legend"))) {
+    ChartLegend legend;
+    if (auto style = Choice<LegendStyle>(*spec, QStringLiteral("LegendStyle"),
+                                         {{"lsAuto", LegendStyle::Auto},
+                                          {"lsSeries", LegendStyle::Series},
+                                          {"lsLastValues", LegendStyle::LastValues}})) {
+      legend.style = *style;
+    }
+    if (auto width = spec->Int(QStringLiteral("ColorWidth"), 0, kMaxPixels)) legend.colorWidth = *width;
+    if (auto visible = spec->Bool(QStringLiteral("Visible"))) legend.visible = *visible;
+    spec->RejectUnknown();
+    chart.SetLegend(legend);
+  }
+  entry.RejectUnknown();
+}
+
+// --- series ----------------------------------------------------------------
+
+SeriesPointer ReadPointer(LayoutEntry& spec, SeriesPointer pointer) {
+  if (auto visible = spec.Bool(QStringLiteral("Visible"))) pointer.visible = *visible;
+  if (auto shape = Choice<PointerShape>(spec, QStringLiteral("Style"),
+                                        {{"psRectangle", PointerShape::Rectangle},
+                                         {"psCircle", PointerShape::Circle},
+                                         {"psTriangle", PointerShape::Triangle},
+                                         {"psDownTriangle", PointerShape::DownTriangle},
+                                         {"psDiamond", PointerShape::Diamond},
+                                         {"psCross", PointerShape::Cross},
+                                         {"psDiagCross", PointerShape::DiagCross},
+                                         {"psStar", PointerShape::Star},
+                                         {"psSmallDot", PointerShape::SmallDot}})) {
+    pointer.shape = *shape;
+  }
+  if (auto size = spec.Int(QStringLiteral("HorizSize"), 0, kMaxPointerSize)) pointer.horizSize = *size;
+  if (auto size = spec.Int(QStringLiteral("VertSize"), 0, kMaxPointerSize)) pointer.vertSize = *size;
+  if (auto inflate = spec.Bool(QStringLiteral("InflateMargins"))) pointer.inflateMargins = *inflate;
+  spec.RejectUnknown();
+  return pointer;
+}
+
+SeriesMarks ReadMarks(LayoutEntry& spec) {
+  SeriesMarks marks;
+  if (auto visible = spec.Bool(QStringLiteral("Visible"))) marks.visible = *visible;
+  Require(spec, QStringLiteral("Style"), spec.String(QStringLiteral("Style")), QStringLiteral("smsValue"),
+          QStringLiteral("smsValue"));
+  if (auto length = spec.Int(QStringLiteral("ArrowLength"), 0, kMaxPixels)) marks.arrowLength = *length;
+  spec.RejectUnknown();
+  return marks;
+}
+
+// XValues and YValues: plain numbers at their face value; x may be kept
+// ascending, y only in point order.
+std::optional<SeriesModel::Order> ReadValueList(LayoutEntry& spec, bool isX) {
+  spec.String(QStringLiteral("Name"));
+  Require(spec, QStringLiteral("Multiplier"), Number(spec, QStringLiteral("Multiplier")), 1.0, QStringLiteral("1"));
+  Require(spec, QStringLiteral("DateTime"), spec.Bool(QStringLiteral("DateTime")), false, QStringLiteral("false"));
+  std::optional<SeriesModel::Order> order;
+  if (isX) {
+    order = Choice<SeriesModel::Order>(spec, QStringLiteral("Order"),
+                                       {{"loAscending", SeriesModel::Order::Ascending},
+                                        {"loNone", SeriesModel::Order::AppendOrder}});
+  } else {
+    Choice<bool>(spec, QStringLiteral("Order"), {{"loNone", true}});
+  }
+  spec.RejectUnknown();
+  return order;
+}
+
+void ReadSeries(TChartSeries& series, const QString& kind, LayoutEntry& entry) {
+  AcceptAll(entry, kLoaderSeriesKeys);
+  const bool isArea = kind == kArea;
+  const bool hasPointer = isArea || kind == kLine;
+  const bool hasStairs = isArea || kind == kLine;
+
+  if (auto title = entry.String(QStringLiteral("Title"))) series.SetTitle(*title);
+  if (auto color = entry.Color(QStringLiteral("SeriesColor"))) series.SetSeriesColor(*color);
+  SeriesStyle style = series.Style();
+  if (auto each = entry.Bool(QStringLiteral("ColorEachPoint"))) style.colorEachPoint = *each;
+  style.linePen = ReadPen(entry, QStringLiteral("LinePen"), style.linePen);
+  if (hasPointer) {
+    if (auto pointer = entry.Child(QStringLiteral("Pointer"))) style.pointer = ReadPointer(*pointer, style.pointer);
+  }
+  if (hasStairs) {
+    if (auto stairs = entry.Bool(QStringLiteral("Stairs"))) style.stairs = *stairs;
+  }
+  if (isArea) {
+    if (auto draw = entry.Bool(QStringLiteral("DrawArea"))) style.drawArea = *draw;
+    if (auto filled = ReadBrushStyle(entry, QStringLiteral("AreaBrush"))) style.areaFilled = *filled;
+    style.areaLinesPen = ReadPen(entry, QStringLiteral("AreaLinesPen"), style.areaLinesPen);
+  }
+  if (auto marks = entry.Child(QStringLiteral("Marks"))) style.marks = ReadMarks(*marks);
+  if (auto values = entry.Child(QStringLiteral("XValues"))) {
+    if (auto order = ReadValueList(*values, true)) series.SetXOrder(*order);
+  }
+  if (auto values = entry.Child(QStringLiteral("YValues"))) ReadValueList(*values, false);
+  entry.String(QStringLiteral("DataSource"));  // linked once every component exists
+  entry.RejectUnknown();
+  series.SetStyle(style);
+}
+
+TChartSeries* CreateSeries(const QString& kind, TChart* chart) {
+  if (kind == kArea) return new TAreaSeries(chart);
+  if (kind == kFastLine) return new TFastLineSeries(chart);
+  return new TLineSeries(chart);
+}
+
+QString EntryName(const QJsonObject& entry) { return entry.value(QStringLiteral("Name")).toString(); }
+
+}  // namespace
+
+bool IsChartKind(const QString& kind) {
+  return kind == kChart || kind == kArea || kind == kFastLine || kind == kLine;
+}
+
+QObject* CreateChartComponent(const QString& kind, QObject* parent, const QJsonObject& json, const QString& file) {
+  LayoutEntry entry(file, EntryName(json), json);
+  if (kind == kChart) {
+    auto* widget = qobject_cast<QWidget*>(parent);
+    if (!widget) entry.Fail(QStringLiteral("a chart needs a window or a panel as its parent"));
+    auto chart = std::make_unique<TChart>(widget);
+    ReadChart(*chart, entry);
+    return chart.release();
+  }
+  if (!IsChartKind(kind)) entry.Fail(QStringLiteral("unknown kind \"%1\"").arg(kind));
+  auto* chart = qobject_cast<TChart*>(parent);
+  if (!chart) entry.Fail(QStringLiteral("a %1 needs a TChart as its parent").arg(kind));
+  std::unique_ptr<TChartSeries> series(CreateSeries(kind, chart));
+  ReadSeries(*series, kind, entry);
+  return series.release();
+}
+
+void LinkChartComponent(QObject* object, const QJsonObject& json, const QString& file,
+                        const std::function<QObject*(const QString&)>& findByName) {
+  auto* series = qobject_cast<TChartSeries*>(object);
+  const QJsonValue source = json.value(QStringLiteral("DataSource"));
+  if (!series || !source.isString()) return;
+  const QString name = source.toString();
+  auto* sourceSeries = qobject_cast<TChartSeries*>(findByName(name));
+  if (!sourceSeries) {
+    throw LayoutError(file, EntryName(json), QStringLiteral("data source \"%1\" is not a series of this layout").arg(name));
+  }
+  try {
+    series->SetDataSource(sourceSeries);
+  } catch (const std::invalid_argument&) {
+    throw LayoutError(file, EntryName(json), QStringLiteral("data source \"%1\" leads back to this series").arg(name));
+  }
+}

@@ -1,0 +1,190 @@
+// What a chart shows: axis ranges and label steps, legend lines, and the
+// lines its series draw.
+#include "Chart.h"
+#include "ChartPalette.h"
+#include "Series.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+#include <qcustomplot.h>
+
+namespace {
+
+ChartAxis FixedAxis(double minimum, double maximum, double increment) {
+  ChartAxis axis;
+  axis.automatic = axis.automaticMinimum = axis.automaticMaximum = false;
+  axis.minimum = minimum;
+  axis.maximum = maximum;
+  axis.increment = increment;
+  return axis;
+}
+
+class ChartTest : public testing::Test {
+ protected:
+  ChartTest() : chart_(&window_) { chart_.resize(400, 300); }
+
+  QCPAxis* Bottom() const { return chart_.Plot()->xAxis; }
+  QCPAxis* Left() const { return chart_.Plot()->yAxis; }
+
+  QWidget window_;
+  TChart chart_;
+};
+
+TEST_F(ChartTest, FixedAxesKeepTheirRangeAndLabelEveryIncrement) {
+  TLineSeries series(&chart_);
+  series.AddXY(100, 500);  // far outside both ranges
+  chart_.SetAxis(AxisSide::Bottom, FixedAxis(270, 530, 40));
+  chart_.SetAxis(AxisSide::Left, FixedAxis(0, 100, 20));
+  chart_.Refresh();
+  EXPECT_EQ(Bottom()->range(), QCPRange(270, 530));
+  EXPECT_EQ(Left()->range(), QCPRange(0, 100));
+  EXPECT_EQ(Bottom()->tickVector(), (QVector<double>{280, 320, 360, 400, 440, 480, 520}));
+  EXPECT_EQ(Left()->tickVector(), (QVector<double>{0, 20, 40, 60, 80, 100}));
+}
+
+TEST_F(ChartTest, FittedEndsFollowTheDataOfEverySeries) {
+  ChartAxis maximumFitted = FixedAxis(0, 0, 0);
+  maximumFitted.automaticMaximum = true;
+  ChartAxis automatic;  // both ends fitted
+  const struct {
+    const char* name;
+    ChartAxis left;
+    std::vector<QPointF> first, second;
+    QCPRange expected;
+  } cases[] = {
+      {"maximum fitted", maximumFitted, {{300, 0.05}, {340, 0.3}}, {{380, 0.25}}, {0, 0.3}},
+      {"automatic", automatic, {{300, -2}, {340, 0.3}}, {{380, 7}}, {-2, 7}},
+      {"no data keeps the fixed end and a span of one", maximumFitted, {}, {}, {0, 1}},
+      {"all zero", maximumFitted, {{300, 0}}, {{340, 0}}, {0, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget window;
+    TChart chart(&window);
+    TLineSeries first(&chart), second(&chart);
+    for (const QPointF& p : c.first) first.AddXY(p.x(), p.y());
+    for (const QPointF& p : c.second) second.AddXY(p.x(), p.y());
+    chart.SetAxis(AxisSide::Left, c.left);
+    chart.Refresh();
+    EXPECT_EQ(chart.Plot()->yAxis->range(), c.expected);
+  }
+}
+
+TEST_F(ChartTest, FittedAxesLeaveRoomForPointers) {
+  TLineSeries series(&chart_);
+  SeriesStyle style;
+  style.pointer.visible = true;
+  series.SetStyle(style);
+  series.AddXY(300, 0);
+  series.AddXY(500, 1);
+  chart_.Refresh();
+  chart_.Refresh();  // the margin is measured on the laid-out plot
+  EXPECT_LT(Bottom()->range().lower, 300);
+  EXPECT_GT(Bottom()->range().upper, 500);
+  EXPECT_GT(Left()->range().upper, 1);
+}
+
+TEST_F(ChartTest, LegendLinesFollowTheLegendStyle) {
+  ChartLegend hidden;
+  hidden.visible = false;
+  ChartLegend lastValues;
+  lastValues.style = LegendStyle::LastValues;
+  const struct {
+    const char* name;
+    ChartLegend legend;
+    int series;
+    QStringList expected;
+  } cases[] = {
+      {"default, one series: no legend", {}, 1, {}},
+      {"default, two series: their titles", {}, 2, {"Point", "P*j(x)"}},
+      {"last values", lastValues, 2, {"0.00475", "0.25"}},
+      {"hidden", hidden, 2, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget window;
+    TChart chart(&window);
+    TLineSeries first(&chart);
+    first.SetTitle("Point");
+    first.AddXY(530, 0.00475);
+    first.AddXY(520, 0.5);  // appended last, but 530 is the last point
+    std::unique_ptr<TFastLineSeries> second;
+    if (c.series == 2) {
+      second = std::make_unique<TFastLineSeries>(&chart);
+      second->SetTitle("P*j(x)");
+      second->AddXY(300, 0.25);
+    }
+    chart.SetLegend(c.legend);
+    EXPECT_EQ(chart.LegendTexts(), c.expected);
+    chart.Refresh();
+    QStringList shown;
+    for (int i = 0; i < chart.Plot()->legend->itemCount(); ++i) {
+      shown << static_cast<QCPPlottableLegendItem*>(chart.Plot()->legend->item(i))->plottable()->name();
+    }
+    EXPECT_EQ(shown, c.expected);
+  }
+}
+
+// Renders the chart and reads the colour at a point given in axis units.
+QColor ColourAt(const TChart& chart, double x, double y) {
+  const QImage image = chart.Plot()->toPixmap().toImage();
+  return image.pixelColor(qRound(chart.Plot()->xAxis->coordToPixel(x)),
+                          qRound(chart.Plot()->yAxis->coordToPixel(y)));
+}
+
+// Both axes from 0 to 10, without grid lines that could be mistaken for data.
+void PlainAxes(TChart& chart) {
+  ChartAxis axis = FixedAxis(0, 10, 0);
+  axis.gridPen.visible = false;
+  chart.SetAxis(AxisSide::Bottom, axis);
+  chart.SetAxis(AxisSide::Left, axis);
+}
+
+TEST(ChartPixels, StairsRunLevelToTheNextPointThenRise) {
+  const QColor red(Qt::red);
+  const struct {
+    const char* name;
+    bool stairs;
+    bool onLevel, onRise, onDiagonal;
+  } cases[] = {
+      {"stairs", true, true, true, false},
+      {"straight", false, false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget window;
+    TChart chart(&window);
+    chart.resize(400, 300);
+    PlainAxes(chart);
+    TLineSeries series(&chart);
+    series.SetSeriesColor(red);
+    SeriesStyle style;
+    style.stairs = c.stairs;
+    style.linePen.width = 3;
+    series.SetStyle(style);
+    series.AddXY(2, 2);
+    series.AddXY(8, 8);
+    chart.Refresh();
+    EXPECT_EQ(ColourAt(chart, 5, 2) == red, c.onLevel);
+    EXPECT_EQ(ColourAt(chart, 8, 5) == red, c.onRise);
+    EXPECT_EQ(ColourAt(chart, 5, 5) == red, c.onDiagonal);
+  }
+}
+
+TEST_F(ChartTest, EachPointColoursTheLineFromItInItsPaletteColour) {
+  PlainAxes(chart_);
+  TLineSeries series(&chart_);
+  SeriesStyle style;
+  style.colorEachPoint = true;
+  style.linePen.width = 3;
+  series.SetStyle(style);
+  for (double x : {1.0, 5.0, 9.0}) series.AddXY(x, 5);
+  chart_.Refresh();
+  EXPECT_EQ(ColourAt(chart_, 3, 5), PaletteColor(0));
+  EXPECT_EQ(ColourAt(chart_, 7, 5), PaletteColor(1));
+}
+
+}  // namespace
