@@ -58,8 +58,10 @@ void TForm::moveEvent(QMoveEvent* event) {
 void TForm::closeEvent(QCloseEvent* event) {
   if (Application != nullptr && Application->MainForm == this) {
     // Closing the main form ends the program, whatever else is shown.
+    // exit(), not quit(): quit() first asks every window to close, and the
+    // other forms refuse (they only hide), which would cancel the quit.
     event->accept();
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
     return;
   }
   event->ignore();  // any other form is only hidden
