@@ -7,7 +7,7 @@ CMAKE_ARGS ?=
 RUN_DIR   := $(BUILD)/run
 PROGRAM   := $(BUILD)/src/descstat
 
-.PHONY: all deps build test run clean
+.PHONY: all deps build test run clean fuzz
 
 all: build
 
@@ -34,3 +34,23 @@ run: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Fuzzes the reading of "dann.txt" for FUZZ_SECONDS under AddressSanitizer and
+# UndefinedBehaviorSanitizer (clang and libFuzzer, core only). New inputs
+# collect in $(FUZZ_BUILD)/corpus, a failing one in $(FUZZ_BUILD)/crash-*; the
+# seeds are the tests' sample files and fuzz/seeds. The fuzzer works in a
+# scratch folder of its own, so every path it is given is absolute.
+FUZZ_SECONDS ?= 300
+FUZZ_BUILD   := build-fuzz
+FUZZER       := $(FUZZ_BUILD)/fuzz/descstat_fuzz_read_sample
+
+fuzz:
+	@tools/install-deps build fuzz
+	@test -f $(FUZZ_BUILD)/CMakeCache.txt || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDESCSTAT_CORE_ONLY=ON -DDESCSTAT_BUILD_FUZZ=ON \
+	  -DDESCSTAT_BUILD_TESTS=OFF -DDESCSTAT_SANITIZE=address,undefined
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target descstat_fuzz_read_sample
+	mkdir -p $(FUZZ_BUILD)/corpus
+	$(FUZZER) -max_total_time=$(FUZZ_SECONDS) -max_len=12000 -print_final_stats=1 \
+	  -dict=$(abspath fuzz/read_sample.dict) -artifact_prefix=$(abspath $(FUZZ_BUILD))/ \
+	  $(abspath $(FUZZ_BUILD)/corpus) $(abspath fuzz/seeds) $(abspath tests/core/fixtures)

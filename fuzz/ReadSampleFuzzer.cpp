@@ -1,0 +1,167 @@
+// Fuzzes ReadSample with arbitrary bytes as "dann.txt". Every input must end
+// in a sample or in "Invalid numeric input" (106): any other error, any other
+// exception, a crash or a sanitizer report is a failure. Nothing after the
+// 102nd number may count: the input cut there and continued by valid numbers,
+// or by tokens that are no numbers, must give the same outcome, and the
+// reading must not go further into the file than the buffer holding the last
+// byte it needs.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "BufferedByteReader.h"
+#include "EInOutError.h"
+#include "ProcessProbe.h"
+#include "ReadStop.h"
+#include "SampleFileNames.h"
+#include "Unit2.h"
+
+namespace {
+
+// Written into the state before each read, so that a value the read forgot
+// to store shows.
+constexpr std::int32_t Untouched = 0x5EED5EED;
+
+// The tails put after the place where the reading must stop, one of numbers
+// and one of tokens that are no numbers: longer than a buffer, so that a read
+// of the next buffer would show.
+constexpr std::size_t TailLength = BufferedByteReader::BufferSize + 2;
+constexpr std::string_view NumberTailUnit = "1 ";
+constexpr std::string_view GarbageTailUnit = "! ";
+
+constexpr const char* ExpectedMessage = "Invalid numeric input";
+
+int freeDescriptor = -1;
+
+[[noreturn]] void Fail(const std::string& what) {
+  std::fprintf(stderr, "read sample fuzzer: %s\n", what.c_str());
+  std::abort();
+}
+
+struct Outcome {
+  bool isSample = false;  // otherwise EInOutError 106
+  std::int32_t head1 = 0;
+  std::int32_t head2 = 0;
+  Unit2::Grid raw{};
+
+  bool operator==(const Outcome& other) const {
+    if (isSample != other.isSample) return false;
+    return !isSample || (head1 == other.head1 && head2 == other.head2 && raw == other.raw);
+  }
+};
+
+// A new file each time: emptying and rewriting one makes some file systems
+// flush it on every close.
+void WriteSampleFile(std::span<const std::uint8_t> bytes) {
+  ::unlink(Unit2::SampleFileName);
+  const int descriptor = ::open(Unit2::SampleFileName, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (descriptor < 0) Fail(std::string("cannot create dann.txt: ") + std::strerror(errno));
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t count = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+    if (count < 0) Fail(std::string("cannot write dann.txt: ") + std::strerror(errno));
+    done += static_cast<std::size_t>(count);
+  }
+  ::close(descriptor);
+}
+
+// The most that ReadSample may read: every buffer up to and including the
+// one that holds the byte at `lastNeeded`.
+std::uint64_t ReadAllowance(std::size_t lastNeeded) {
+  constexpr std::size_t Buffer = BufferedByteReader::BufferSize;
+  return static_cast<std::uint64_t>((lastNeeded / Buffer + 1) * Buffer);
+}
+
+Outcome ReadOutcome(std::span<const std::uint8_t> bytes, const ReadStop& stop) {
+  WriteSampleFile(bytes);
+  Unit2::HeadValue1 = Untouched;
+  Unit2::HeadValue2 = Untouched;
+  for (Unit2::GridRow& row : Unit2::RawGrid) row.fill(Untouched);
+
+  Outcome outcome;
+  const auto readBefore = BytesReadSoFar();
+  try {
+    Unit2::ReadSample();
+    outcome = {true, Unit2::HeadValue1, Unit2::HeadValue2, Unit2::RawGrid};
+  } catch (const EInOutError& error) {
+    if (error.ErrorCode != EInOutError::InvalidNumericInput || std::strcmp(error.what(), ExpectedMessage) != 0)
+      Fail("unexpected error " + std::to_string(error.ErrorCode) + " \"" + error.what() + "\"");
+  } catch (const std::exception& error) {
+    Fail(std::string("unexpected exception: ") + error.what());
+  } catch (...) {
+    Fail("an exception of no known kind");
+  }
+  const auto readAfter = BytesReadSoFar();
+
+  if (readBefore && readAfter && stop.kind != ReadStopKind::EndOfInput &&
+      *readAfter - *readBefore > ReadAllowance(stop.offset))
+    Fail("read " + std::to_string(*readAfter - *readBefore) + " bytes, stop at byte " + std::to_string(stop.offset));
+  if (LowestFreeDescriptor() != freeDescriptor) Fail("a descriptor was left open");
+  return outcome;
+}
+
+std::string Repeated(std::string_view unit, std::size_t length) {
+  std::string text;
+  while (text.size() < length) text += unit;
+  return text;
+}
+
+// The input up to where the reading stops, then `tail`.
+std::string CutAndContinue(std::span<const std::uint8_t> bytes, const ReadStop& stop, const std::string& tail) {
+  std::string text;
+  if (stop.kind == ReadStopKind::EndOfDataByte) {
+    text.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(stop.offset) + 1);  // the byte 26 kept
+  } else {
+    text.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(stop.offset));
+    text += ' ';  // ends a last token shorter than the longest
+  }
+  text += tail;
+  return text;
+}
+
+std::span<const std::uint8_t> BytesOf(const std::string& text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+void RemoveScratchDirectory() {
+  std::error_code ignored;
+  std::filesystem::remove(Unit2::SampleFileName, ignored);
+  const auto directory = std::filesystem::current_path(ignored);
+  std::filesystem::current_path(std::filesystem::temp_directory_path(ignored), ignored);
+  std::filesystem::remove(directory, ignored);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "descstat-fuzz-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) Fail("cannot create a scratch directory");
+  if (::chdir(pattern.c_str()) != 0) Fail("cannot enter the scratch directory");
+  std::atexit(RemoveScratchDirectory);
+  freeDescriptor = LowestFreeDescriptor();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> input(data, size);
+  const ReadStop stop = FindReadStop(input);
+  const Outcome outcome = ReadOutcome(input, stop);
+  if (stop.kind == ReadStopKind::EndOfInput) return 0;
+
+  static const std::string tails[] = {Repeated(NumberTailUnit, TailLength), Repeated(GarbageTailUnit, TailLength)};
+  for (const std::string& tail : tails) {
+    const std::string continued = CutAndContinue(input, stop, tail);
+    if (!(ReadOutcome(BytesOf(continued), FindReadStop(BytesOf(continued))) == outcome))
+      Fail("what follows the last number changed the outcome (a tail of \"" + tail.substr(0, 2) + "\")");
+  }
+  return 0;
+}
