@@ -26,7 +26,7 @@ TEST_F(LayoutTest, FormTakesDesignedPlaceCaptionColourAndFont) {
   EXPECT_EQ(form_.objectName(), QStringLiteral("TestForm"));
   EXPECT_EQ(form_.windowTitle(), QStringLiteral("TestForm"));
   // Offscreen windows have no frame: the client area takes the outer size.
-  EXPECT_EQ(form_.frameGeometry(), QRect(83, 129, 812, 612));
+  EXPECT_EQ(form_.frameGeometry(), QRect(83, 129, 812, 700));
   EXPECT_EQ(form_.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
   EXPECT_TRUE(form_.autoFillBackground());
   EXPECT_EQ(form_.font().pixelSize(), 11);
@@ -53,7 +53,8 @@ TEST_F(LayoutTest, ComponentsCarryTheirProperties) {
       {"StringGrid3", {40, 232, 534, 54}, false, true, "", "Эмпирическая плотность вероятности"},
       {"BitBtn5", {48, 304, 249, 25}, false, true, "Построить графики", nullptr},
       {"Button1", {560, 16, 129, 25}, false, true, "Задание 2", nullptr},
-      {"Edit2", {176, 456, 121, 21}, false, true, "", "математическое ожидание "},
+      {"Edit2", {176, 600, 121, 21}, false, true, "", "математическое ожидание "},
+      {"Chart1", {8, 88, 649, 497}, true, true, "", "Эмпирическая функция распределения"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -87,12 +88,23 @@ TEST_F(LayoutTest, FieldsAndHandlersAreBoundByName) {
 }
 
 TEST_F(LayoutTest, LaterControlsLieAboveEarlierOnes) {
-  // Button2 comes before Panel1 and straddles the panel's right edge.
+  // Chart1 comes first and Panel1 covers its upper 353 pixels; Button2
+  // comes between them and straddles the panel's right edge.
+  const auto isChart = [this](QWidget* widget) {
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+      if (widget == form_.Chart1) return true;
+    }
+    return false;
+  };
+  form_.Chart1->show();
   form_.Panel1->show();
   EXPECT_EQ(form_.childAt(600, 430), form_.Panel1);
   EXPECT_EQ(form_.childAt(680, 430), form_.Button2);
+  EXPECT_EQ(form_.childAt(20, 300), form_.Panel1);
+  EXPECT_TRUE(isChart(form_.childAt(300, 88 + 353 + 10)));  // the chart's lowest 144 pixels
   form_.Panel1->hide();
   EXPECT_EQ(form_.childAt(600, 430), form_.Button2);
+  EXPECT_TRUE(isChart(form_.childAt(20, 300)));
 }
 
 TEST_F(LayoutTest, TabOrderFollowsTabOrderAndEntersPanels) {
