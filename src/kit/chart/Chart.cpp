@@ -172,11 +172,28 @@ void TChart::ApplyAxes() {
   }
 }
 
-// Fitted ends follow the data of every series of the chart; with no data,
-// or where one end is fitted past the other, the axis keeps a span of one.
+// Before each replot: the legend first, since it takes room from the plot,
+// then the axis ranges. Room for pointers is measured in pixels, so when a
+// fitted axis needs it the plot is laid out once with the bare ranges.
 void TChart::Update() {
   replotQueued_ = false;
+  ApplyLegend();
+  if (FitRanges(false)) {
+    QCPLayoutGrid* layout = plot_->plotLayout();
+    layout->setOuterRect(plot_->viewport());
+    for (const auto phase : {QCPLayoutElement::upPreparation, QCPLayoutElement::upMargins, QCPLayoutElement::upLayout}) {
+      layout->update(phase);
+    }
+    FitRanges(true);
+  }
+}
+
+// Fitted ends follow the data of every series of the chart; with no data,
+// or where one end is fitted past the other, the axis keeps a span of one.
+// Returns whether a fitted end wants room for pointers.
+bool TChart::FitRanges(bool pointerRoom) {
   QCPAxis* const axes[3] = {plot_->xAxis, plot_->yAxis, plot_->xAxis2};
+  bool wantsRoom = false;
   for (int i = 0; i < 3; ++i) {
     const ChartAxis& settings = axes_[i];
     const bool horizontal = i != static_cast<int>(AxisSide::Left);
@@ -197,9 +214,10 @@ void TChart::Update() {
     }
     double lower = settings.FitsMinimum() && found ? low : settings.minimum;
     double upper = settings.FitsMaximum() && found ? high : settings.maximum;
+    if (margin > 0 && found && (settings.FitsMinimum() || settings.FitsMaximum())) wantsRoom = true;
     // Room for the pointers: their half size in pixels, in axis units.
     const int pixels = horizontal ? plot_->axisRect()->width() : plot_->axisRect()->height();
-    if (margin > 0 && pixels > 2 * margin && upper > lower) {
+    if (pointerRoom && margin > 0 && pixels > 2 * margin && upper > lower) {
       const double unit = (upper - lower) / (pixels - 2 * margin);
       if (settings.FitsMinimum()) lower -= margin * unit;
       if (settings.FitsMaximum()) upper += margin * unit;
@@ -213,7 +231,7 @@ void TChart::Update() {
     }
     axes[i]->setRange(lower, upper);
   }
-  ApplyLegend();
+  return wantsRoom;
 }
 
 void TChart::ApplyLegend() {

@@ -59,6 +59,7 @@ class TChart : public QWidget {
   void ApplyColours();
   void FitPlot();
   void Update();  // before each replot: fitted ranges and legend
+  bool FitRanges(bool pointerRoom);
   bool LegendShown() const;
 
   QCustomPlot* plot_;

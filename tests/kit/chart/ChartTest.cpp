@@ -81,7 +81,6 @@ TEST_F(ChartTest, FittedAxesLeaveRoomForPointers) {
   series.AddXY(300, 0);
   series.AddXY(500, 1);
   chart_.Refresh();
-  chart_.Refresh();  // the margin is measured on the laid-out plot
   EXPECT_LT(Bottom()->range().lower, 300);
   EXPECT_GT(Bottom()->range().upper, 500);
   EXPECT_GT(Left()->range().upper, 1);
