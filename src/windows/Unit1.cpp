@@ -1,0 +1,68 @@
+#include "Unit1.h"
+
+#include "Chart.h"
+#include "Controls.h"
+#include "DistributionPoints.h"
+#include "FormatInt64.h"
+#include "Series.h"
+#include "StringGrid.h"
+#include "Unit2.h"
+
+TForm1* Form1 = nullptr;
+std::int64_t RangeValue = 0;
+std::string RangeText;
+
+QString TForm1::LayoutResource() const { return QStringLiteral(":/layouts/Unit1.json"); }
+
+void TForm1::Bind(FormBinding& binding) {
+  binding.Field("BitBtn1", BitBtn1);
+  binding.Field("Chart1", Chart1);
+  binding.Field("Series1", Series1);
+  binding.Field("Label1", Label1);
+  binding.Field("Edit1", Edit1);
+  binding.Field("BitBtn2", BitBtn2);
+  binding.Field("Series2", Series2);
+  binding.Field("Panel1", Panel1);
+  binding.Field("StringGrid1", StringGrid1);
+  binding.Field("StringGrid2", StringGrid2);
+  binding.Field("StringGrid3", StringGrid3);
+  binding.Field("BitBtn3", BitBtn3);
+  binding.Field("Label2", Label2);
+  binding.Field("Label3", Label3);
+  binding.Field("Label4", Label4);
+  binding.Field("BitBtn4", BitBtn4);
+  binding.Field("BitBtn5", BitBtn5);
+  binding.Field("Button1", Button1);
+
+  binding.Handler("BitBtn1Click", &TForm1::BitBtn1Click);
+  binding.Handler("BitBtn2Click", &TForm1::BitBtn2Click);
+}
+
+namespace {
+
+void AppendPoints(TChartSeries& series, const PointList& points) {
+  for (const Point& point : points) series.AddXY(point.x, point.y);
+}
+
+}  // namespace
+
+// A failing file step throws out of the handler before anything on screen
+// has changed; the application object shows the error box.
+void TForm1::BitBtn1Click(QObject* /*Sender*/) {
+  Unit2::ReadSample();
+  Unit2::SortSample();
+  Form1->Chart1->show();
+  Form1->BitBtn2->setEnabled(true);
+  const DistributionPoints points = BuildDistributionPoints(Unit2::SortedGrid);
+  AppendPoints(*Form1->Series1, points.StepPoints);
+  AppendPoints(*Form1->Series2, points.CurvePoints);
+  RangeValue = points.RangeValue;
+  RangeText = FormatInt64(RangeValue);
+  Form1->Edit1->setText(QString::fromStdString(RangeText));
+}
+
+void TForm1::BitBtn2Click(QObject* /*Sender*/) {
+  Form1->Chart1->hide();
+  Form1->BitBtn2->setEnabled(false);
+}
+

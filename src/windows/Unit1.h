@@ -1,0 +1,62 @@
+// The main window: the chart of the empirical distribution function with
+// the range of the sample, the tables panel, and the buttons of all six
+// commands. Every command of the program is a click handler of this class.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+
+#include "Form.h"
+
+class QObject;
+class TAreaSeries;
+class TBitBtn;
+class TButton;
+class TChart;
+class TEdit;
+class TFastLineSeries;
+class TLabel;
+class TPanel;
+class TStringGrid;
+
+class TForm1 : public TForm {
+  Q_OBJECT
+ public:
+  TBitBtn* BitBtn1 = nullptr;
+  TChart* Chart1 = nullptr;
+  TAreaSeries* Series1 = nullptr;
+  TLabel* Label1 = nullptr;
+  TEdit* Edit1 = nullptr;
+  TBitBtn* BitBtn2 = nullptr;
+  TFastLineSeries* Series2 = nullptr;
+  TPanel* Panel1 = nullptr;
+  TStringGrid* StringGrid1 = nullptr;
+  TStringGrid* StringGrid2 = nullptr;
+  TStringGrid* StringGrid3 = nullptr;
+  TBitBtn* BitBtn3 = nullptr;
+  TLabel* Label2 = nullptr;
+  TLabel* Label3 = nullptr;
+  TLabel* Label4 = nullptr;
+  TBitBtn* BitBtn4 = nullptr;
+  TBitBtn* BitBtn5 = nullptr;
+  TButton* Button1 = nullptr;
+
+  void BitBtn1Click(QObject* Sender);  // chart command
+  void BitBtn2Click(QObject* Sender);  // hide chart command
+  void BitBtn3Click(QObject* Sender);  // tables command
+  void BitBtn4Click(QObject* Sender);  // hide tables command
+  void BitBtn5Click(QObject* Sender);  // charts window command
+  void Button1Click(QObject* Sender);  // moments command
+
+ protected:
+  QString LayoutResource() const override;
+  void Bind(FormBinding& binding) override;
+};
+
+extern TForm1* Form1;
+
+// The range computed by the last chart command that completed, and the text
+// it put into Edit1.
+extern std::int64_t RangeValue;
+extern std::string RangeText;

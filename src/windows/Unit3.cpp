@@ -1,0 +1,16 @@
+#include "Unit3.h"
+
+#include "Chart.h"
+#include "Series.h"
+
+TForm3* Form3 = nullptr;
+
+QString TForm3::LayoutResource() const { return QStringLiteral(":/layouts/Unit3.json"); }
+
+void TForm3::Bind(FormBinding& binding) {
+  binding.Field("Chart1", Chart1);
+  binding.Field("Series1", Series1);
+  binding.Field("Series2", Series2);
+  binding.Field("Chart2", Chart2);
+  binding.Field("Series3", Series3);
+}

@@ -1,0 +1,156 @@
+#include "ProgramFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "Application.h"
+#include "Series.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+
+void PrintTo(const Point& point, std::ostream* out) {
+  std::ostringstream text;
+  text.precision(17);
+  text << "(" << point.x << ", " << point.y << ")";
+  *out << text.str();
+}
+
+namespace {
+
+// The program file's name, so that the error box's caption is the program's.
+char programName[] = "descstat";
+char* programArgv[] = {programName, nullptr};
+int programArgc = 1;
+
+void ResetModuleState() {
+  Unit2::HeadValue1 = 0;
+  Unit2::HeadValue2 = 0;
+  Unit2::RawGrid = {};
+  Unit2::SortedGrid = {};
+  Unit2::IntervalTable = {};
+  RangeValue = 0;
+  RangeText.clear();
+}
+
+}  // namespace
+
+void ProgramFixture::SetUp() {
+  ASSERT_TRUE(folder_.isValid());
+  previousFolder_ = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder_.path()));
+  ResetModuleState();
+
+  // Start-up as the program's main() does it; Run() would show the main
+  // window and enter the loop, which the tests replace by their clicks.
+  app_ = std::make_unique<TApplication>(programArgc, programArgv);
+  app_->CreateForm(Form1);
+  app_->CreateForm(Form3);
+  app_->CreateForm(Form4);
+  Form1->Show();
+  QApplication::processEvents();
+}
+
+void ProgramFixture::TearDown() {
+  app_.reset();
+  Form1 = nullptr;
+  Form3 = nullptr;
+  Form4 = nullptr;
+  ResetModuleState();
+  QDir::setCurrent(previousFolder_);
+}
+
+void ProgramFixture::WriteSample(const std::vector<std::int32_t>& values) {
+  std::string text = "100 40\n";
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    text += std::to_string(values[i]);
+    text += (i % 10 == 9) ? "\n" : " ";
+  }
+  WriteFile("dann.txt", text);
+}
+
+void ProgramFixture::WriteFile(const char* name, const std::string& bytes) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  ASSERT_TRUE(out.good()) << name;
+}
+
+void ProgramFixture::RemoveSample() { std::remove("dann.txt"); }
+
+std::optional<std::string> ProgramFixture::RezBytes() {
+  std::ifstream in("dann.rez", std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string ProgramFixture::RezFor(std::vector<std::int32_t> values) {
+  std::sort(values.begin(), values.end());
+  std::string text;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    text += std::to_string(values[i]) + " ";
+    if (i % 10 == 9) text += "\r\n";
+  }
+  return text;
+}
+
+std::optional<ErrorBoxSeen> ProgramFixture::Click(QAbstractButton* button) {
+  EXPECT_TRUE(button->isVisible()) << button->objectName().toStdString() << " is not on screen";
+  std::optional<ErrorBoxSeen> seen;
+  // The error box is modal: its own event loop runs this timer, which
+  // reads the box and presses its OK button.
+  QTimer watcher;
+  watcher.setInterval(5);
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    watcher.stop();
+    seen = ErrorBoxSeen{box->text(), box->windowTitle(), box->icon(),
+                        static_cast<int>(box->buttons().size())};
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+    else box->reject();
+  });
+  watcher.start();
+  QTest::mouseClick(button, Qt::LeftButton);
+  watcher.stop();
+  QApplication::processEvents();
+  return seen;
+}
+
+void ProgramFixture::ClickOk(QAbstractButton* button) {
+  const std::optional<ErrorBoxSeen> box = Click(button);
+  EXPECT_FALSE(box.has_value()) << "unexpected error box: " << box->Text.toStdString();
+}
+
+PointList PointsOf(const TChartSeries& series) {
+  PointList points;
+  for (const QPointF& point : series.Points()) points.push_back({point.x(), point.y()});
+  return points;
+}
+
+PointList PlacedInAscendingX(const std::vector<PointList>& appendedInOrder) {
+  PointList all;
+  for (const PointList& list : appendedInOrder) all.insert(all.end(), list.begin(), list.end());
+  std::stable_sort(all.begin(), all.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
+  return all;
+}
+
+std::vector<std::int32_t> Runs(std::initializer_list<std::pair<std::int32_t, int>> runs) {
+  std::vector<std::int32_t> values;
+  for (const auto& [value, count] : runs) values.insert(values.end(), count, value);
+  return values;
+}
+
+std::vector<std::int32_t> Range(std::int32_t first, std::int32_t last) {
+  std::vector<std::int32_t> values;
+  for (std::int32_t v = first; v <= last; ++v) values.push_back(v);
+  return values;
+}

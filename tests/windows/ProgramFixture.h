@@ -1,0 +1,72 @@
+// The whole program on the offscreen platform, started afresh for each test
+// in a working folder of its own, and driven through its real buttons.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QPointF>
+#include <QString>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "PointList.h"
+
+class QAbstractButton;
+class TChartSeries;
+
+// gtest shows a failing point list as numbers rather than bytes.
+void PrintTo(const Point& point, std::ostream* out);
+
+// What the error box showed before the test pressed its OK button.
+struct ErrorBoxSeen {
+  QString Text;
+  QString Caption;
+  QMessageBox::Icon Icon = QMessageBox::NoIcon;
+  int ButtonCount = 0;
+};
+
+class ProgramFixture : public testing::Test {
+ public:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Writes "dann.txt": two head values, then the sample ten to a line.
+  static void WriteSample(const std::vector<std::int32_t>& values);
+  static void WriteFile(const char* name, const std::string& bytes);
+  static void RemoveSample();
+  // The bytes of "dann.rez"; nullopt when there is none.
+  static std::optional<std::string> RezBytes();
+  // What "dann.rez" holds for a sorted sample whose values are all below 1000.
+  static std::string RezFor(std::vector<std::int32_t> values);
+
+  // Clicks a button as a user would. A click that shows the error box
+  // records it, presses OK, and returns what it showed.
+  static std::optional<ErrorBoxSeen> Click(QAbstractButton* button);
+  // A click that must not fail.
+  static void ClickOk(QAbstractButton* button);
+
+ protected:
+  std::unique_ptr<TApplication> app_;
+
+ private:
+  QTemporaryDir folder_;
+  QString previousFolder_;
+};
+
+// A series' points in series order, as the core's point type.
+PointList PointsOf(const TChartSeries& series);
+
+// Where the points appended to a series, in this order, end up: each after
+// every point whose x is less than or equal to its own.
+PointList PlacedInAscendingX(const std::vector<PointList>& appendedInOrder);
+
+// Sample builders. Values listed as (value, count) runs, ascending.
+std::vector<std::int32_t> Runs(std::initializer_list<std::pair<std::int32_t, int>> runs);
+std::vector<std::int32_t> Range(std::int32_t first, std::int32_t last);  // first..last inclusive
