@@ -7,7 +7,7 @@ CMAKE_ARGS ?=
 RUN_DIR   := $(BUILD)/run
 PROGRAM   := $(BUILD)/src/descstat
 
-.PHONY: all deps build test run clean fuzz
+.PHONY: all deps build test run clean bench fuzz
 
 all: build
 
@@ -31,6 +31,14 @@ run: build
 	mkdir -p $(RUN_DIR); \
 	test -f $(RUN_DIR)/dann.txt || cp examples/dann.txt $(RUN_DIR)/dann.txt; \
 	cd $(RUN_DIR) && exec $(abspath $(PROGRAM))
+
+# Benchmarks (not part of test): an optimised build of their own, then one
+# table of figures against the targets (docs/performance.md).
+bench:
+	@tools/install-deps build bench
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDESCSTAT_BUILD_BENCH=ON -DDESCSTAT_BUILD_TESTS=OFF
+	cmake --build build-bench -j $(JOBS)
+	bench/run build-bench
 
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,204 @@
+// The core of every command against the bare file round trip of the same
+// bytes: read "dann.txt", create "dann.rez" and write the sorted sample with
+// plain system calls. Each command that reads the sample must do at least
+// that much, so the round trip is the floor its core is measured against.
+//
+// Run in a scratch folder seeded with the example sample (first argument
+// after Google Benchmark's own flags).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "DistributionPoints.h"
+#include "FormatFixed.h"
+#include "FormatInt64.h"
+#include "IntervalHeading.h"
+#include "Moments.h"
+#include "PolygonPoints.h"
+#include "ScratchFolder.h"
+#include "Unit2.h"
+
+namespace {
+
+// Large enough for the whole sample file in one read, as the core's reader.
+constexpr std::size_t ReadBufferSize = 4096;
+constexpr mode_t NewFileMode = 0666;
+
+// The widths and decimals the windows show the numbers with.
+struct FixedFormat {
+  int width;
+  int decimals;
+};
+constexpr FixedFormat CountFormat{0, 0};
+constexpr FixedFormat RelFreqFormat{1, 2};
+constexpr FixedFormat DensityFormat{1, 3};
+constexpr FixedFormat MeanFormat{3, 3};
+constexpr FixedFormat SpreadFormat{3, 4};
+
+std::string Format(double value, FixedFormat format) { return FormatFixed(value, format.width, format.decimals); }
+
+// The bytes "dann.rez" holds after SortSample, read back once before timing.
+std::string SortedFileBytes() {
+  Unit2::ReadSample();
+  Unit2::SortSample();
+  std::array<char, ReadBufferSize> buffer{};
+  std::FILE* file = std::fopen("dann.rez", "rb");
+  if (file == nullptr) return {};
+  const std::size_t size = std::fread(buffer.data(), 1, buffer.size(), file);
+  std::fclose(file);
+  return std::string(buffer.data(), size);
+}
+
+// The floor: one read of the sample file, one write of the sorted file.
+void BareFileRoundTrip(benchmark::State& state) {
+  const std::string sorted = SortedFileBytes();
+  std::array<unsigned char, ReadBufferSize> buffer{};
+  for (auto _ : state) {
+    const int in = ::open("dann.txt", O_RDONLY | O_CLOEXEC);
+    const ssize_t got = ::read(in, buffer.data(), buffer.size());
+    const int inClosed = ::close(in);
+    const int out = ::open("dann.rez", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NewFileMode);
+    const ssize_t put = ::write(out, sorted.data(), sorted.size());
+    const int outClosed = ::close(out);
+    if (in < 0 || got <= 0 || inClosed != 0 || out < 0 || put != static_cast<ssize_t>(sorted.size()) ||
+        outClosed != 0) {
+      state.SkipWithError("a file step of the round trip failed");
+      break;
+    }
+    benchmark::DoNotOptimize(buffer.data());
+  }
+}
+
+// --- The pieces that the commands are made of -------------------------------
+
+void ReadAndSort(benchmark::State& state) {
+  for (auto _ : state) {
+    Unit2::ReadSample();
+    Unit2::SortSample();
+    benchmark::DoNotOptimize(Unit2::SortedGrid);
+  }
+}
+
+void Grouping(benchmark::State& state) {
+  for (auto _ : state) {
+    Unit2::BuildIntervals();
+    benchmark::DoNotOptimize(Unit2::IntervalTable);
+  }
+}
+
+void DistributionPointLists(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(BuildDistributionPoints(Unit2::SortedGrid));
+}
+
+void PolygonPointLists(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(BuildPolygonPoints(Unit2::SortedGrid[0][0], Unit2::IntervalTable));
+}
+
+void SampleMoments(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeMoments(Unit2::SortedGrid));
+}
+
+// The texts of the tables: six headings and three rows of six values.
+void TableTexts() {
+  const Unit2::IntervalTableT& table = Unit2::IntervalTable;
+  for (int k = 1; k <= Unit2::IntervalCount; ++k) {
+    benchmark::DoNotOptimize(IntervalHeading(Unit2::SortedGrid[0][0], k));
+    benchmark::DoNotOptimize(Format(table.Counts[k - 1], CountFormat));
+    benchmark::DoNotOptimize(Format(table.RelFreqs[k - 1], RelFreqFormat));
+    benchmark::DoNotOptimize(Format(table.Densities[k - 1], DensityFormat));
+  }
+}
+
+void MomentTexts(const Moments& moments) {
+  benchmark::DoNotOptimize(Format(moments.Mean, MeanFormat));
+  benchmark::DoNotOptimize(Format(moments.Variance, SpreadFormat));
+  benchmark::DoNotOptimize(Format(moments.StdDev, SpreadFormat));
+}
+
+// Every text the commands write: the range, the tables, the moments.
+void Texts(benchmark::State& state) {
+  const Moments moments = ComputeMoments(Unit2::SortedGrid);
+  const std::int64_t range = BuildDistributionPoints(Unit2::SortedGrid).RangeValue;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FormatInt64(range));
+    TableTexts();
+    MomentTexts(moments);
+  }
+}
+
+// --- The core of each command ----------------------------------------------
+
+void ChartCommandCore(benchmark::State& state) {
+  for (auto _ : state) {
+    Unit2::ReadSample();
+    Unit2::SortSample();
+    const DistributionPoints points = BuildDistributionPoints(Unit2::SortedGrid);
+    benchmark::DoNotOptimize(FormatInt64(points.RangeValue));
+    benchmark::DoNotOptimize(points);
+  }
+}
+
+void TablesCommandCore(benchmark::State& state) {
+  for (auto _ : state) {
+    Unit2::ReadSample();
+    Unit2::SortSample();
+    Unit2::BuildIntervals();
+    TableTexts();
+  }
+}
+
+void ChartsWindowCommandCore(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(BuildPolygonPoints(Unit2::SortedGrid[0][0], Unit2::IntervalTable));
+}
+
+void MomentsCommandCore(benchmark::State& state) {
+  for (auto _ : state) {
+    Unit2::ReadSample();
+    Unit2::SortSample();
+    MomentTexts(ComputeMoments(Unit2::SortedGrid));
+  }
+}
+
+// Wall time: the file steps wait on the kernel, which CPU time would hide.
+BENCHMARK(BareFileRoundTrip)->UseRealTime();
+BENCHMARK(ReadAndSort)->UseRealTime();
+BENCHMARK(Grouping)->UseRealTime();
+BENCHMARK(DistributionPointLists)->UseRealTime();
+BENCHMARK(PolygonPointLists)->UseRealTime();
+BENCHMARK(SampleMoments)->UseRealTime();
+BENCHMARK(Texts)->UseRealTime();
+BENCHMARK(ChartCommandCore)->UseRealTime();
+BENCHMARK(TablesCommandCore)->UseRealTime();
+BENCHMARK(ChartsWindowCommandCore)->UseRealTime();
+BENCHMARK(MomentsCommandCore)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s [benchmark flags] SAMPLE\n", argv[0]);
+    return 2;
+  }
+  try {
+    const ScratchFolder folder{std::filesystem::path(argv[1])};
+    // Every piece after the first reads the state that a read and sort of
+    // the example leaves, grouped once.
+    Unit2::ReadSample();
+    Unit2::SortSample();
+    Unit2::BuildIntervals();
+    benchmark::RunSpecifiedBenchmarks();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
+    return 1;
+  }
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,98 @@
+# Turns the benchmarks' figures into the one table that bench/run prints.
+# Input lines (bench/run collects them):
+#   core FS NAME NANOSECONDS         median of Google Benchmark's repetitions
+#   fs FS TYPE                       the file system a core run used
+#   click SCENARIO COMMAND MILLIS    click to painted window, median
+#   points SCENARIO COUNT            distinct points the series hold
+#   startup PROGRAM MILLIS KIB       process start to first paint, peak memory
+BEGIN {
+  CoreTarget = 1.5; AccumulatedTarget = 2; StartupTarget = 1.5
+  Baseline = "BareFileRoundTrip"
+
+  split("ReadAndSort Grouping DistributionPointLists PolygonPointLists SampleMoments Texts", pieces, " ")
+  split("ChartCommandCore TablesCommandCore ChartsWindowCommandCore MomentsCommandCore", commandCores, " ")
+  label["ReadAndSort"] = "read + sort, dann.rez written"
+  label["Grouping"] = "grouping"
+  label["DistributionPointLists"] = "distribution points"
+  label["PolygonPointLists"] = "polygon + histogram points"
+  label["SampleMoments"] = "moments"
+  label["Texts"] = "texts (range, tables, moments)"
+  label["ChartCommandCore"] = "chart command"
+  label["TablesCommandCore"] = "tables command"
+  label["ChartsWindowCommandCore"] = "charts window command"
+  label["MomentsCommandCore"] = "moments command"
+
+  split("chart tables charts-window moments hide-tables hide-chart", commands, " ")
+  split("first after1000 after10000 alternating", scenarios, " ")
+  scenarioLabel["first"] = "first run"
+  scenarioLabel["after1000"] = "after 1,000 runs"
+  scenarioLabel["after10000"] = "after 10,000 runs"
+  scenarioLabel["alternating"] = "1,000 alternating runs"
+}
+
+$1 == "core"    { core[$2, $3] = $4; coreSeen[$2] = 1 }
+$1 == "fs"      { fsType[$2] = $3 }
+$1 == "click"   { click[$2, $3] = $4; clicksSeen = 1 }
+$1 == "points"  { points[$2] = $3 }
+$1 == "startup" { startMillis[$2] = $3; startKiB[$2] = $4 }
+
+function micros(ns) { return sprintf("%.2f µs", ns / 1000) }
+# Widths count bytes in awk; "µ" takes two.
+function row(measure, figure, baseline, ratio, target, met,    width) {
+  width = 11 + (index(figure, "µ") > 0)
+  printf("| %-50s | %" width "s | %-26s | %6s | %-17s | %-3s |\n", measure, figure, baseline, ratio, target, met)
+}
+function verdict(ratio, target) { return ratio <= target ? "yes" : "NO" }
+function coreRows(fs, title,    i, name, r) {
+  if (!(fs in coreSeen)) return
+  row("core on " fs " (" fsType[fs] "): bare file round trip", micros(core[fs, Baseline]), "(baseline)", "1.00", "", "")
+  for (i = 1; i in pieces; i++) {
+    name = pieces[i]; r = core[fs, name] / core[fs, Baseline]
+    row("core on " fs ": " label[name], micros(core[fs, name]), "round trip", sprintf("%.2f", r), "", "")
+  }
+  for (i = 1; i in commandCores; i++) {
+    name = commandCores[i]; r = core[fs, name] / core[fs, Baseline]
+    row("core on " fs ": " label[name], micros(core[fs, name]), "round trip", sprintf("%.2f", r),
+        "<= " CoreTarget, verdict(r, CoreTarget))
+  }
+}
+
+END {
+  row("measure", "figure", "baseline", "ratio", "target", "met")
+  print "|----------------------------------------------------|-------------|----------------------------|--------|-------------------|-----|"
+  coreRows("ram")
+  coreRows("disk")
+
+  if (clicksSeen) {
+    growth = points["alternating"] / points["first"]
+    for (c = 1; c in commands; c++) {
+      command = commands[c]; first = click["first", command]
+      for (s = 1; s in scenarios; s++) {
+        scenario = scenarios[s]; figure = click[scenario, command]
+        measure = "click " command ", " scenarioLabel[scenario]
+        if (scenario == "first") { row(measure, sprintf("%.3f ms", figure), "(baseline)", "1.00", "", ""); continue }
+        r = figure / first; target = ""; met = ""
+        if (scenario == "after10000") { target = "<= " AccumulatedTarget; met = verdict(r, AccumulatedTarget) }
+        if (scenario == "alternating") {
+          target = sprintf("<= %.2f (points)", growth); met = verdict(r, growth)
+        }
+        row(measure, sprintf("%.3f ms", figure), "first run", sprintf("%.2f", r), target, met)
+      }
+    }
+    row("distinct points held, one sample", points["first"], "", "", "", "")
+    row("distinct points held, two samples alternating", points["alternating"], "one sample", sprintf("%.2f", growth), "", "")
+  } else {
+    row("clicks: not measured (the windows are not built)", "", "", "", "", "")
+  }
+
+  if ("descstat" in startMillis) {
+    r = startMillis["descstat"] / startMillis["bare"]
+    row("start-up to first paint", sprintf("%.1f ms", startMillis["descstat"]),
+        sprintf("bare window %.1f ms", startMillis["bare"]), sprintf("%.2f", r), "<= " StartupTarget, verdict(r, StartupTarget))
+    r = startKiB["descstat"] / startKiB["bare"]
+    row("start-up peak memory", sprintf("%.1f MiB", startKiB["descstat"] / 1024),
+        sprintf("bare window %.1f MiB", startKiB["bare"] / 1024), sprintf("%.2f", r), "<= " StartupTarget, verdict(r, StartupTarget))
+  } else {
+    row("start-up: not measured (the windows are not built)", "", "", "", "", "")
+  }
+}
