@@ -1,0 +1,55 @@
+// One start of the program inside the benchmark process: the application
+// object and the three windows, created as the entry point creates them,
+// driven through the real buttons. Qt's own application object outlives
+// every BenchProgram, so the process pays for the platform once and each
+// BenchProgram starts with empty series and zero module state.
+#pragma once
+
+#include <QApplication>
+#include <array>
+
+#include "Application.h"
+
+class QAbstractButton;
+class QWidget;
+
+// A command: the button that runs it and the window it changes.
+struct Command {
+  const char* key;  // how the runner names the command
+  QAbstractButton* (*button)();
+  QWidget* (*window)();
+};
+
+// The six commands in the order of one round: draw the chart, show the
+// tables over it, open the charts window and the moments window, then hide
+// the tables (and the charts window) and the chart again.
+inline constexpr int CommandCount = 6;
+const std::array<Command, CommandCount>& RoundOfCommands();
+
+// The chart command and the charts window command: the two that append
+// points on every run.
+const Command& ChartCommand();
+const Command& ChartsWindowCommand();
+const Command& TablesCommand();
+
+class BenchProgram {
+ public:
+  BenchProgram();
+  ~BenchProgram();
+  BenchProgram(const BenchProgram&) = delete;
+  BenchProgram& operator=(const BenchProgram&) = delete;
+
+  // Clicks the command's button, lets the event loop deliver what the
+  // click posted, and renders the command's window: the milliseconds from
+  // the click to the painted window.
+  static double ClickToPaintMillis(const Command& command);
+  // Clicks the button only, for runs that just accumulate points.
+  static void Click(const Command& command);
+
+ private:
+  // Shows every window, chart and panel once and hides them again, so that
+  // the first measured click does not pay for creating native windows.
+  static void ShowEverythingOnce();
+
+  TApplication app_;
+};

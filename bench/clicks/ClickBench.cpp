@@ -1,0 +1,231 @@
+// Every command through the real widgets under the offscreen platform, from
+// the click to the painted window:
+//
+//   first       the first run, in a freshly started program (median over
+//               several fresh programs);
+//   after1000,  after that many accumulated runs of the chart and charts
+//   after10000  window commands on an unchanged sample;
+//   alternating after 1,000 runs whose sample alternates between two;
+//
+// and the distinct points the series hold in the first and the alternating
+// state. Prints one line per figure for bench/run:
+//
+//   click SCENARIO COMMAND MILLISECONDS
+//   points SCENARIO COUNT
+//
+//   descstat_click_bench SAMPLE
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "BenchProgram.h"
+#include "DistributionPoints.h"
+#include "PolygonPoints.h"
+#include "ScratchFolder.h"
+#include "Unit2.h"
+
+namespace {
+
+// Fresh programs whose first run is measured; one more runs before them
+// and is not counted, so that the process's one-time costs (fonts, the
+// platform) fall on none of them.
+constexpr int FreshPrograms = 11;
+// Measured rounds at each accumulation mark.
+constexpr int RoundsMeasured = 11;
+constexpr int FirstMark = 1'000;
+constexpr int SecondMark = 10'000;
+constexpr int AlternatingRuns = 1'000;
+// Accumulating runs draw nothing; the event loop runs every so often so
+// that what they post does not pile up.
+constexpr int RunsBetweenEventLoops = 100;
+// The second sample: the example with every value raised by this much, so
+// that no point of its lists coincides with one of the first's.
+constexpr int AlternateShift = 3;
+constexpr int WatchdogMillis = 200;
+
+using Timings = std::map<std::string, std::vector<double>>;  // by command
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void Print(const char* scenario, const Timings& timings) {
+  for (const Command& command : RoundOfCommands())
+    std::printf("click %s %s %.4f\n", scenario, command.key, Median(timings.at(command.key)));
+  std::fflush(stdout);
+}
+
+void MeasureRound(Timings& timings) {
+  for (const Command& command : RoundOfCommands())
+    timings[command.key].push_back(BenchProgram::ClickToPaintMillis(command));
+}
+
+struct Samples {
+  std::string first;
+  std::string second;
+};
+
+std::string ReadFile(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const char* name, const std::string& bytes) {
+  std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The example as read by the program, and the same values shifted.
+Samples MakeSamples() {
+  Samples samples{ReadFile("dann.txt"), {}};
+  Unit2::ReadSample();
+  samples.second = std::to_string(Unit2::HeadValue1) + " " + std::to_string(Unit2::HeadValue2) + "\n";
+  for (int q = 1; q <= Unit2::SampleSize; ++q) {
+    samples.second += std::to_string(Unit2::At(Unit2::RawGrid, q) + AlternateShift);
+    samples.second += q % Unit2::GridColumns == 0 ? "\n" : " ";
+  }
+  return samples;
+}
+
+// The distinct points each series holds once the given samples have each
+// been through the chart, tables and charts window commands, summed over
+// the series (the polygon is held twice, by its series and by its copy).
+std::size_t DistinctPoints(const std::vector<const std::string*>& samples) {
+  using PointSet = std::set<std::pair<double, double>>;
+  PointSet steps, curve, polygon, histogram;
+  const auto add = [](PointSet& set, const PointList& points) {
+    for (const Point& point : points) set.emplace(point.x, point.y);
+  };
+  for (const std::string* sample : samples) {
+    WriteFile("dann.txt", *sample);
+    Unit2::ReadSample();
+    Unit2::SortSample();
+    Unit2::BuildIntervals();
+    const DistributionPoints distribution = BuildDistributionPoints(Unit2::SortedGrid);
+    const PolygonChartPoints polygonPoints = BuildPolygonPoints(Unit2::SortedGrid[0][0], Unit2::IntervalTable);
+    add(steps, distribution.StepPoints);
+    add(curve, distribution.CurvePoints);
+    add(polygon, polygonPoints.PolygonPoints);
+    add(histogram, polygonPoints.HistogramPoints);
+  }
+  return steps.size() + curve.size() + 2 * polygon.size() + histogram.size();
+}
+
+// Hides the tables and the chart, as the last two commands of a round do,
+// so that every measured round starts from what a fresh program shows.
+void BackToStartOfRound() {
+  const auto& round = RoundOfCommands();
+  BenchProgram::Click(round[CommandCount - 2]);
+  BenchProgram::Click(round[CommandCount - 1]);
+  QCoreApplication::processEvents();
+}
+
+// Runs of the chart and charts window commands, with the tables panel (and
+// so the charts window's button) shown, as a user would click them.
+void Accumulate(int runs) {
+  BenchProgram::Click(TablesCommand());
+  for (int run = 1; run <= runs; ++run) {
+    BenchProgram::Click(ChartCommand());
+    BenchProgram::Click(ChartsWindowCommand());
+    if (run % RunsBetweenEventLoops == 0) QCoreApplication::processEvents();
+  }
+  BackToStartOfRound();
+}
+
+// The first run in fresh programs, half of them on each sample.
+void FirstRuns(const Samples& samples) {
+  Timings timings;
+  for (int program = 0; program <= FreshPrograms; ++program) {
+    WriteFile("dann.txt", program % 2 == 0 ? samples.first : samples.second);
+    const BenchProgram fresh;
+    Timings discarded;
+    MeasureRound(program == 0 ? discarded : timings);
+  }
+  Print("first", timings);
+}
+
+// One program, one sample: the chart and charts window commands run again
+// and again, with a measured round at each mark.
+void AccumulatedRuns(const Samples& samples) {
+  WriteFile("dann.txt", samples.first);
+  const BenchProgram program;
+  Timings untimed;
+  MeasureRound(untimed);  // groups the sample and leaves the panel's buttons as a user finds them
+  int accumulated = 1;
+  for (const auto& [mark, scenario] : {std::pair{FirstMark, "after1000"}, std::pair{SecondMark, "after10000"}}) {
+    Accumulate(mark - accumulated);
+    accumulated = mark;
+    Timings timings;
+    for (int round = 0; round < RoundsMeasured; ++round) MeasureRound(timings);
+    accumulated += RoundsMeasured;
+    Print(scenario, timings);
+  }
+}
+
+// One program whose sample changes before every run.
+void AlternatingRunsOfTwoSamples(const Samples& samples) {
+  const BenchProgram program;
+  const auto sampleOfRun = [&](int run) -> const std::string& { return run % 2 == 0 ? samples.first : samples.second; };
+  for (int run = 0; run < AlternatingRuns; ++run) {
+    WriteFile("dann.txt", sampleOfRun(run));
+    BenchProgram::Click(ChartCommand());
+    BenchProgram::Click(TablesCommand());
+    BenchProgram::Click(ChartsWindowCommand());
+    if (run % RunsBetweenEventLoops == 0) QCoreApplication::processEvents();
+  }
+  BackToStartOfRound();
+  Timings timings;
+  for (int round = 0; round < RoundsMeasured; ++round) {
+    WriteFile("dann.txt", sampleOfRun(AlternatingRuns + round));
+    MeasureRound(timings);
+  }
+  Print("alternating", timings);
+}
+
+// An error box would wait for a click that never comes: a command failed,
+// and the figures would mean nothing.
+void StopAtAnyErrorBox(QObject* owner) {
+  auto* watchdog = new QTimer(owner);
+  QObject::connect(watchdog, &QTimer::timeout, [] {
+    if (QApplication::activeModalWidget() == nullptr) return;
+    std::fprintf(stderr, "descstat_click_bench: a command showed an error box\n");
+    _exit(1);
+  });
+  watchdog->start(WatchdogMillis);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s SAMPLE\n", argv[0]);
+    return 2;
+  }
+  const std::filesystem::path sample = std::filesystem::absolute(argv[1]);
+  QApplication qt(argc, argv);
+  StopAtAnyErrorBox(&qt);
+  try {
+    const ScratchFolder folder(sample);
+    const Samples samples = MakeSamples();
+    std::printf("points first %zu\n", DistinctPoints({&samples.first}));
+    std::printf("points alternating %zu\n", DistinctPoints({&samples.first, &samples.second}));
+
+    FirstRuns(samples);
+    AccumulatedRuns(samples);
+    AlternatingRunsOfTwoSamples(samples);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "descstat_click_bench: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
