@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -52,7 +53,7 @@ void ApplyGrid(TStringGrid& grid, LayoutEntry& entry) {
     for (int i = 0; i < list->size(); ++i) {
       const QJsonValue value = list->at(i);
       const double extent = value.toDouble(-1);
-      if (!value.isDouble() || extent != static_cast<int>(extent) || extent < 0 || extent > kMaxCellExtent) {
+      if (!value.isDouble() || extent < 0 || extent > kMaxCellExtent || extent != std::floor(extent)) {
         entry.Fail(QStringLiteral("property \"%1\" must list integers from 0 to %2").arg(key).arg(kMaxCellExtent));
       }
       set(i, static_cast<int>(extent));

@@ -156,6 +156,8 @@ TEST(LayoutErrors, NameTheFileTheEntryAndTheProblem) {
       {R"(, { "Kind": "TLabel", "Name": "BitBtn1" })", R"(, entry "BitBtn1": the name is used twice)"},
       {R"(, { "Kind": "TLabel", "Name": "Label1" }, { "Kind": "TEdit", "Name": "Edit1", "Parent": "Label1" })", R"(, entry "Edit1": parent "Label1" cannot hold a TEdit)"},
       {R"(, { "Name": "Label1" })", R"(, entry "Label1": missing property "Kind")"},
+      {R"(, { "Kind": "TStringGrid", "Name": "Grid1", "RowCount": 2, "RowHeights": [24, 1e20] })", R"(, entry "Grid1": property "RowHeights" must list integers from 0 to 4096)"},
+      {R"(, { "Kind": "TStringGrid", "Name": "Grid1", "RowCount": 2, "RowHeights": [24, 24, 24] })", R"(, entry "Grid1": property "RowHeights" has more entries than the grid has lines)"},
   };
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <memory>
 
 struct ModalBoxSeen {
   bool shown = false;
