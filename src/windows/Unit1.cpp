@@ -1,3 +1,5 @@
+// The main window's components and handlers by designer name, and the chart
+// command and the hide chart command.
 #include "Unit1.h"
 
 #include "Chart.h"
@@ -36,6 +38,9 @@ void TForm1::Bind(FormBinding& binding) {
 
   binding.Handler("BitBtn1Click", &TForm1::BitBtn1Click);
   binding.Handler("BitBtn2Click", &TForm1::BitBtn2Click);
+  binding.Handler("BitBtn3Click", &TForm1::BitBtn3Click);
+  binding.Handler("BitBtn4Click", &TForm1::BitBtn4Click);
+  binding.Handler("BitBtn5Click", &TForm1::BitBtn5Click);
 }
 
 namespace {

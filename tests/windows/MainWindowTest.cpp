@@ -142,7 +142,7 @@ TEST_F(MainWindow, HideChartCommandHidesTheChartUntilTheNextChartCommand) {
 
 TEST_F(MainWindow, ChartLiesBeneathAShownTablesPanel) {
   WriteSample(SampleFrom300To440());
-  Form1->Panel1->show();
+  ClickOk(Form1->BitBtn3);
   ClickOk(Form1->BitBtn1);
   ASSERT_TRUE(Form1->Panel1->isVisible());
   ASSERT_TRUE(Form1->Chart1->isVisible());

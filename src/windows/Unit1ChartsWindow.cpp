@@ -1,0 +1,25 @@
+// The charts window command: shows the charts window and appends the
+// polygon and the histogram of the grouping as the last commands left it.
+#include <cstddef>
+
+#include "PolygonPoints.h"
+#include "Series.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+// It reads no file: the smallest value is the last sorted sample's, the
+// table the last tables command's, so the two may come from different
+// samples.
+void TForm1::BitBtn5Click(QObject* /*Sender*/) {
+  Form3->Show();
+  const PolygonChartPoints points = BuildPolygonPoints(Unit2::SortedGrid[0][0], Unit2::IntervalTable);
+  for (std::size_t k = 0; k < points.PolygonPoints.size(); ++k) {
+    const Point& polygon = points.PolygonPoints[k];
+    const Point& histogram = points.HistogramPoints[k];
+    Form3->Series1->AddXY(polygon.x, polygon.y);  // Series2 gets its copy
+    Form3->Series3->AddXY(histogram.x, histogram.y);
+  }
+  const Point& closing = points.HistogramPoints.back();
+  Form3->Series3->AddXY(closing.x, closing.y);
+}

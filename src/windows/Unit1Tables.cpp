@@ -1,0 +1,61 @@
+// The tables panel's commands: the tables command fills the three grids
+// from a fresh grouping of the sample; the hide tables command hides the
+// panel and the charts window.
+#include <QString>
+#include <cstdint>
+#include <string>
+
+#include "Controls.h"
+#include "FormatFixed.h"
+#include "IntervalHeading.h"
+#include "StringGrid.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+namespace {
+
+// Every grid: row 0 the interval headings, row 1 the row label and the
+// values; column 0 the fixed column, column c interval c.
+constexpr int HeadingRow = 0;
+constexpr int ValueRow = 1;
+constexpr int LabelColumn = 0;
+
+// (width, decimals) of each grid's values.
+constexpr int CountWidth = 0, CountDecimals = 0;
+constexpr int RelFreqWidth = 1, RelFreqDecimals = 2;
+constexpr int DensityWidth = 1, DensityDecimals = 3;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+// The panel is shown before the sample is read: a failing file step leaves
+// it shown with the texts of the last run that completed.
+void TForm1::BitBtn3Click(QObject* /*Sender*/) {
+  Form1->Panel1->show();
+  Unit2::ReadSample();
+  Unit2::SortSample();
+  Unit2::BuildIntervals();
+
+  const std::int32_t smallest = Unit2::SortedGrid[0][0];
+  const Unit2::IntervalTableT& table = Unit2::IntervalTable;
+  for (int c = 1; c <= Unit2::IntervalCount; ++c) {
+    const QString heading = Text(IntervalHeading(smallest, c));
+    Form1->StringGrid1->SetCell(c, HeadingRow, heading);
+    Form1->StringGrid2->SetCell(c, HeadingRow, heading);
+    Form1->StringGrid3->SetCell(c, HeadingRow, heading);
+    const int k = c - 1;
+    Form1->StringGrid1->SetCell(c, ValueRow, Text(FormatFixed(table.Counts[k], CountWidth, CountDecimals)));
+    Form1->StringGrid2->SetCell(c, ValueRow, Text(FormatFixed(table.RelFreqs[k], RelFreqWidth, RelFreqDecimals)));
+    Form1->StringGrid3->SetCell(c, ValueRow, Text(FormatFixed(table.Densities[k], DensityWidth, DensityDecimals)));
+  }
+  Form1->StringGrid1->SetCell(LabelColumn, ValueRow, QStringLiteral("nj"));
+  Form1->StringGrid2->SetCell(LabelColumn, ValueRow, QStringLiteral("p*j"));
+  Form1->StringGrid3->SetCell(LabelColumn, ValueRow, QStringLiteral("f*(xi)"));
+}
+
+void TForm1::BitBtn4Click(QObject* /*Sender*/) {
+  Form1->Panel1->hide();
+  Form3->Hide();
+}
