@@ -41,6 +41,7 @@ void TForm1::Bind(FormBinding& binding) {
   binding.Handler("BitBtn3Click", &TForm1::BitBtn3Click);
   binding.Handler("BitBtn4Click", &TForm1::BitBtn4Click);
   binding.Handler("BitBtn5Click", &TForm1::BitBtn5Click);
+  binding.Handler("Button1Click", &TForm1::Button1Click);
 }
 
 namespace {
