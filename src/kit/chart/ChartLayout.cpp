@@ -130,10 +130,10 @@ void ReadChart(TChart& chart, LayoutEntry& entry) {
           QStringLiteral("a flat chart (false)"));
   if (auto wall = entry.Child(QStringLiteral("BackWall"))) {
     QBrush brush(Qt::NoBrush);
-    if (auto spec = wall->Child(QStringLiteral("Brush"))) {
-      const QColor color = spec->Color(QStringLiteral("Color")).value_or(QColor(Qt::white));
-      if (ReadBrushStyle(*spec, QStringLiteral("Style")).value_or(true)) brush = QBrush(color);
-      spec->RejectUnknown();
+    if (auto settings = wall->Child(QStringLiteral("Brush"))) {
+      const QColor color = settings->Color(QStringLiteral("Color")).value_or(QColor(Qt::white));
+      if (ReadBrushStyle(*settings, QStringLiteral("Style")).value_or(true)) brush = QBrush(color);
+      settings->RejectUnknown();
     }
     wall->RejectUnknown();
     chart.SetBackWall(brush);
@@ -143,17 +143,17 @@ void ReadChart(TChart& chart, LayoutEntry& entry) {
   for (const auto& [key, side] : sides) {
     if (auto axis = entry.Child(QLatin1String(key))) chart.SetAxis(side, ReadAxis(*axis));
   }
-  if (auto spec = entry.Child(QStringLiteral("Legend"))) {
+  if (auto settings = entry.Child(QStringLiteral("Legend"))) {
     ChartLegend legend;
-    if (auto style = Choice<LegendStyle>(*spec, QStringLiteral("LegendStyle"),
+    if (auto style = Choice<LegendStyle>(*settings, QStringLiteral("LegendStyle"),
                                          {{"lsAuto", LegendStyle::Auto},
                                           {"lsSeries", LegendStyle::Series},
                                           {"lsLastValues", LegendStyle::LastValues}})) {
       legend.style = *style;
     }
-    if (auto width = spec->Int(QStringLiteral("ColorWidth"), 0, kMaxPixels)) legend.colorWidth = *width;
-    if (auto visible = spec->Bool(QStringLiteral("Visible"))) legend.visible = *visible;
-    spec->RejectUnknown();
+    if (auto width = settings->Int(QStringLiteral("ColorWidth"), 0, kMaxPixels)) legend.colorWidth = *width;
+    if (auto visible = settings->Bool(QStringLiteral("Visible"))) legend.visible = *visible;
+    settings->RejectUnknown();
     chart.SetLegend(legend);
   }
   entry.RejectUnknown();
@@ -161,9 +161,9 @@ void ReadChart(TChart& chart, LayoutEntry& entry) {
 
 // --- series ----------------------------------------------------------------
 
-SeriesPointer ReadPointer(LayoutEntry& spec, SeriesPointer pointer) {
-  if (auto visible = spec.Bool(QStringLiteral("Visible"))) pointer.visible = *visible;
-  if (auto shape = Choice<PointerShape>(spec, QStringLiteral("Style"),
+SeriesPointer ReadPointer(LayoutEntry& settings, SeriesPointer pointer) {
+  if (auto visible = settings.Bool(QStringLiteral("Visible"))) pointer.visible = *visible;
+  if (auto shape = Choice<PointerShape>(settings, QStringLiteral("Style"),
                                         {{"psRectangle", PointerShape::Rectangle},
                                          {"psCircle", PointerShape::Circle},
                                          {"psTriangle", PointerShape::Triangle},
@@ -175,38 +175,38 @@ SeriesPointer ReadPointer(LayoutEntry& spec, SeriesPointer pointer) {
                                          {"psSmallDot", PointerShape::SmallDot}})) {
     pointer.shape = *shape;
   }
-  if (auto size = spec.Int(QStringLiteral("HorizSize"), 0, kMaxPointerSize)) pointer.horizSize = *size;
-  if (auto size = spec.Int(QStringLiteral("VertSize"), 0, kMaxPointerSize)) pointer.vertSize = *size;
-  if (auto inflate = spec.Bool(QStringLiteral("InflateMargins"))) pointer.inflateMargins = *inflate;
-  spec.RejectUnknown();
+  if (auto size = settings.Int(QStringLiteral("HorizSize"), 0, kMaxPointerSize)) pointer.horizSize = *size;
+  if (auto size = settings.Int(QStringLiteral("VertSize"), 0, kMaxPointerSize)) pointer.vertSize = *size;
+  if (auto inflate = settings.Bool(QStringLiteral("InflateMargins"))) pointer.inflateMargins = *inflate;
+  settings.RejectUnknown();
   return pointer;
 }
 
-SeriesMarks ReadMarks(LayoutEntry& spec) {
+SeriesMarks ReadMarks(LayoutEntry& settings) {
   SeriesMarks marks;
-  if (auto visible = spec.Bool(QStringLiteral("Visible"))) marks.visible = *visible;
-  Require(spec, QStringLiteral("Style"), spec.String(QStringLiteral("Style")), QStringLiteral("smsValue"),
+  if (auto visible = settings.Bool(QStringLiteral("Visible"))) marks.visible = *visible;
+  Require(settings, QStringLiteral("Style"), settings.String(QStringLiteral("Style")), QStringLiteral("smsValue"),
           QStringLiteral("smsValue"));
-  if (auto length = spec.Int(QStringLiteral("ArrowLength"), 0, kMaxPixels)) marks.arrowLength = *length;
-  spec.RejectUnknown();
+  if (auto length = settings.Int(QStringLiteral("ArrowLength"), 0, kMaxPixels)) marks.arrowLength = *length;
+  settings.RejectUnknown();
   return marks;
 }
 
 // XValues and YValues: plain numbers at their face value; x may be kept
 // ascending, y only in point order.
-std::optional<SeriesModel::Order> ReadValueList(LayoutEntry& spec, bool isX) {
-  spec.String(QStringLiteral("Name"));
-  Require(spec, QStringLiteral("Multiplier"), Number(spec, QStringLiteral("Multiplier")), 1.0, QStringLiteral("1"));
-  Require(spec, QStringLiteral("DateTime"), spec.Bool(QStringLiteral("DateTime")), false, QStringLiteral("false"));
+std::optional<SeriesModel::Order> ReadValueList(LayoutEntry& settings, bool isX) {
+  settings.String(QStringLiteral("Name"));
+  Require(settings, QStringLiteral("Multiplier"), Number(settings, QStringLiteral("Multiplier")), 1.0, QStringLiteral("1"));
+  Require(settings, QStringLiteral("DateTime"), settings.Bool(QStringLiteral("DateTime")), false, QStringLiteral("false"));
   std::optional<SeriesModel::Order> order;
   if (isX) {
-    order = Choice<SeriesModel::Order>(spec, QStringLiteral("Order"),
+    order = Choice<SeriesModel::Order>(settings, QStringLiteral("Order"),
                                        {{"loAscending", SeriesModel::Order::Ascending},
                                         {"loNone", SeriesModel::Order::AppendOrder}});
   } else {
-    Choice<bool>(spec, QStringLiteral("Order"), {{"loNone", true}});
+    Choice<bool>(settings, QStringLiteral("Order"), {{"loNone", true}});
   }
-  spec.RejectUnknown();
+  settings.RejectUnknown();
   return order;
 }
 
