@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "FormatInt.h"
@@ -13,22 +17,27 @@ namespace {
 constexpr char ValueEnd = ' ';
 constexpr const char* LineEnd = "\r\n";
 
-// Selection: pass q picks the smallest element not yet taken, scanning all
-// of `raw` in reading order. Only a strictly smaller element displaces the
-// candidate, so among equal values the first in reading order goes first.
-// Taken elements are flagged beside the grid rather than overwritten with a
-// mark value, which no sample value could be guaranteed to stay below.
+// Selection: pass q finds the smallest value not yet taken, scanning all of
+// the sample in reading order, and takes the first element that holds it, so
+// among equal values the first in reading order goes first. A taken element
+// is overwritten with the largest 32-bit value, which puts nothing out of
+// order: a value that large sorts last anyway, and once it is the smallest
+// value left, every value left equals it and it does not matter which of
+// them a pass takes.
+// Each pass is two loops, the minimum and then its first position, rather
+// than one that carries both: the minimum alone compiles to vector code, and
+// the carried position made the sort the dearest step of every command.
 void SelectAscending(const Grid& raw, Grid& sorted) {
-  constexpr int NoCandidate = 0;
-  std::array<bool, SampleSize + 1> taken{};  // by position, 1-based
+  constexpr std::int32_t TakenMark = std::numeric_limits<std::int32_t>::max();
+  std::array<std::int32_t, SampleSize> left{};  // by position, reading order
+  for (int q = 1; q <= SampleSize; ++q) left[static_cast<std::size_t>(q - 1)] = At(raw, q);
   for (int q = 1; q <= SampleSize; ++q) {
-    int candidate = NoCandidate;
-    for (int p = 1; p <= SampleSize; ++p) {
-      if (taken[p]) continue;
-      if (candidate == NoCandidate || At(raw, p) < At(raw, candidate)) candidate = p;
-    }
-    At(sorted, q) = At(raw, candidate);
-    taken[candidate] = true;
+    std::int32_t smallest = TakenMark;
+    for (const std::int32_t value : left) smallest = std::min(smallest, value);
+    std::size_t position = 0;
+    while (left[position] != smallest) ++position;  // found: smallest is one of them
+    At(sorted, q) = smallest;
+    left[position] = TakenMark;
   }
 }
 
