@@ -5,6 +5,7 @@
 #   click SCENARIO COMMAND MILLIS    click to painted window, median
 #   points SCENARIO COUNT            distinct points the series hold
 #   startup PROGRAM MILLIS KIB       process start to first paint, peak memory
+#                                    (bare: the baseline; text, chart: references)
 BEGIN {
   CoreTarget = 1.5; AccumulatedTarget = 2; StartupTarget = 1.5
   Baseline = "BareFileRoundTrip"
@@ -28,6 +29,10 @@ BEGIN {
   scenarioLabel["after1000"] = "after 1,000 runs"
   scenarioLabel["after10000"] = "after 10,000 runs"
   scenarioLabel["alternating"] = "1,000 alternating runs"
+
+  split("text chart", references, " ")
+  referenceLabel["text"] = "+ label"
+  referenceLabel["chart"] = "+ label + chart"
 }
 
 $1 == "core"    { core[$2, $3] = $4; coreSeen[$2] = 1 }
@@ -86,6 +91,16 @@ END {
   }
 
   if ("descstat" in startMillis) {
+    for (i = 1; i in references; i++) {
+      name = references[i]
+      if (!(name in startMillis)) continue
+      r = startMillis[name] / startMillis["bare"]
+      row("start-up, ref.: bare window " referenceLabel[name], sprintf("%.1f ms", startMillis[name]),
+          sprintf("bare window %.1f ms", startMillis["bare"]), sprintf("%.2f", r), "", "")
+      r = startKiB[name] / startKiB["bare"]
+      row("peak memory, ref.: bare window " referenceLabel[name], sprintf("%.1f MiB", startKiB[name] / 1024),
+          sprintf("bare window %.1f MiB", startKiB["bare"] / 1024), sprintf("%.2f", r), "", "")
+    }
     r = startMillis["descstat"] / startMillis["bare"]
     row("start-up to first paint", sprintf("%.1f ms", startMillis["descstat"]),
         sprintf("bare window %.1f ms", startMillis["bare"]), sprintf("%.2f", r), "<= " StartupTarget, verdict(r, StartupTarget))
