@@ -21,16 +21,19 @@ volatile sig_atomic_t attempts = 0;
 
 #if defined(__x86_64__) && defined(SYS_close_range)
 
-// The trapped call's descriptor is in rdi and its result goes to rax.
-// close_range is another system call, so the filter lets it through.
+// The trapped call's descriptor is in rdi and its result goes to rax. The
+// descriptor is released either way; only the first close reports EIO, so
+// that a later descriptor of the same number closes as usual. close_range is
+// another system call, so the filter lets it through.
 void FinishTrappedClose(int, siginfo_t*, void* context) {
   auto& registers = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
   const auto descriptor = static_cast<unsigned>(registers[REG_RDI]);
   const int savedErrno = errno;
-  ::syscall(SYS_close_range, descriptor, descriptor, 0);
+  const long released = ::syscall(SYS_close_range, descriptor, descriptor, 0);
+  const long releaseResult = released == 0 ? 0 : -errno;
   errno = savedErrno;
   attempts = attempts + 1;  // no ++ on a volatile
-  registers[REG_RAX] = -EIO;
+  registers[REG_RAX] = attempts == 1 ? -EIO : releaseResult;
 }
 
 std::string InstallFilter(int descriptor) {

@@ -1,6 +1,6 @@
-// Makes close() of one descriptor fail with EIO, the way a file system that
-// reports a deferred write error on close does: the descriptor is released
-// all the same, and the call returns -1 with EIO. A seccomp filter traps the
+// Makes the next close() of one descriptor fail with EIO, the way a file
+// system that reports a deferred write error on close does: the descriptor
+// is released all the same, and the call returns -1 with EIO. A seccomp filter traps the
 // call and a signal handler finishes it, so it is meant for a child process:
 // the filter stays until the process ends.
 #pragma once

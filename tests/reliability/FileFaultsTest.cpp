@@ -103,6 +103,12 @@ std::string BindSocketAt(const char* name) {
   return "";  // the socket stays open for the child's short life
 }
 
+// The undefined behaviour sanitizer checks an object's dynamic type through
+// a pipe the first time it meets the type. Meeting the error type before the
+// fault keeps that pipe from using up the last descriptor, or from closing
+// the number whose close is to fail.
+void MeetTheErrorType() { (void)ErrorOf([] { throw EInOutError::FromErrno(EIO); }); }
+
 // ReadSample's faults. The folder holds a valid "dann.txt" when `prepare`
 // runs in the child, right before the routine.
 enum class ReadLeaves {
@@ -219,6 +225,7 @@ class SortSampleFault : public FileFaultTest, public testing::WithParamInterface
 TEST_P(ReadSampleFault, ReportsItsErrorAndLeavesTheStateAsDescribed) {
   const ReadFault& fault = GetParam();
   ExpectInChild([&] {
+    MeetTheErrorType();
     if (std::string ready = fault.prepare(); !ready.empty()) return ready;
     const int descriptors = OpenDescriptorCount();
     const auto error = ErrorOf(Unit2::ReadSample);
@@ -252,6 +259,7 @@ TEST_P(SortSampleFault, ReportsItsErrorAfterTheSortIsComplete) {
   const std::vector<std::int32_t> sorted = Sorted(SampleText::Values());
   Unit2::RawGrid = GridOf(SampleText::Values());
   ExpectInChild([&] {
+    MeetTheErrorType();
     if (std::string ready = fault.prepare(); !ready.empty()) return ready;
     const int descriptors = OpenDescriptorCount();
     const auto error = ErrorOf(Unit2::SortSample);

@@ -1,0 +1,140 @@
+// Samples at the ends of the 32-bit range through every command: the chart,
+// the tables, the charts window and the moments. The bounds, the range and
+// the chart abscissas lie beyond the 32-bit range and must be shown true,
+// not wrapped; the sanitizer build is what shows that no step overflows.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <QRegularExpression>
+
+#include "Controls.h"
+#include "ProgramFixture.h"
+#include "Series.h"
+#include "StringGrid.h"
+#include "Unit1.h"
+#include "Unit3.h"
+#include "Unit4.h"
+
+namespace {
+
+constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+
+struct EdgeSample {
+  const char* name;
+  std::vector<std::int32_t> values;
+  std::string range;
+  std::array<const char*, 6> headings;
+  std::array<int, 6> counts;
+  int stepPoints, curvePoints;
+  const char* mean;
+  // The exact variance and standard deviation; their texts are checked to
+  // the precision of a double, since the last digits of numbers this large
+  // are rounding, not arithmetic.
+  double variance, stdDev;
+};
+
+std::vector<std::int32_t> Alternating(std::int32_t a, std::int32_t b) {
+  std::vector<std::int32_t> values;
+  for (int i = 0; i < 50; ++i) values.insert(values.end(), {a, b});
+  return values;
+}
+
+std::vector<std::int32_t> FarAboveTheRest() {
+  std::vector<std::int32_t> values = Range(300, 398);
+  values.insert(values.begin() + 17, Max);
+  return values;
+}
+
+const EdgeSample EdgeSamples[] = {
+    {"AllSmallest", std::vector<std::int32_t>(100, Min), "0",
+     {"[-2147483648..-2147483608]", "[-2147483608..-2147483568]", "[-2147483568..-2147483528]",
+      "[-2147483528..-2147483488]", "[-2147483488..-2147483448]", "[-2147483448..-2147483408]"},
+     {100, 0, 0, 0, 0, 0}, 5, 2, "-2147483648.000", 0, 0},
+    {"AllLargest", std::vector<std::int32_t>(100, Max), "0",
+     {"[2147483647..2147483687]", "[2147483687..2147483727]", "[2147483727..2147483767]",
+      "[2147483767..2147483807]", "[2147483807..2147483847]", "[2147483847..2147483887]"},
+     {100, 0, 0, 0, 0, 0}, 5, 3, "2147483647.000", 0, 0},
+    // The largest values lie far beyond the sixth interval and count in none.
+    {"BothEnds", Alternating(Max, Min), "4294967295",
+     {"[-2147483648..-2147483608]", "[-2147483608..-2147483568]", "[-2147483568..-2147483528]",
+      "[-2147483528..-2147483488]", "[-2147483488..-2147483448]", "[-2147483448..-2147483408]"},
+     {50, 0, 0, 0, 0, 0}, 7, 3, "-0.500", 4658268703313034602.0, 2158302273.388284},
+    {"OneFarAboveTheRest", FarAboveTheRest(), "2147483347",
+     {"[300..340]", "[340..380]", "[380..420]", "[420..460]", "[460..500]", "[500..540]"},
+     {41, 40, 18, 0, 0, 0}, 203, 8, "21475181.980", 46116845151890384.0, 214748329.800002},
+};
+
+void PrintTo(const EdgeSample& sample, std::ostream* out) { *out << sample.name; }
+
+class IntegerEdges : public ProgramFixture, public testing::WithParamInterface<EdgeSample> {};
+
+// A moments text: digits, the point and exactly four decimals, whose value
+// lies within a few units of a double's precision of `exact`.
+void ExpectSpreadText(const QString& text, double exact) {
+  static const QRegularExpression form(QStringLiteral("^[0-9]+\\.[0-9]{4}$"));
+  EXPECT_TRUE(form.match(text).hasMatch()) << text.toStdString();
+  if (exact == 0) {
+    EXPECT_EQ(text, "0.0000") << "equal values spread by nothing";
+  } else {
+    EXPECT_NEAR(text.toDouble(), exact, exact * 1e-14) << text.toStdString();
+  }
+}
+
+TEST_P(IntegerEdges, EveryCommandShowsTheTrueNumbers) {
+  const EdgeSample& sample = GetParam();
+  WriteSample(sample.values);
+  std::vector<std::int32_t> sorted = sample.values;
+  std::sort(sorted.begin(), sorted.end());
+  const double smallest = sorted.front();
+  const double largest = sorted.back();
+
+  ClickOk(Form1->BitBtn1);
+  EXPECT_EQ(Form1->Edit1->text().toStdString(), sample.range);
+  EXPECT_EQ(RezBytes(), RezFor(sample.values));
+  const PointList step = PointsOf(*Form1->Series1);
+  const PointList curve = PointsOf(*Form1->Series2);
+  ASSERT_EQ(step.size(), static_cast<std::size_t>(sample.stepPoints));
+  ASSERT_EQ(curve.size(), static_cast<std::size_t>(sample.curvePoints));
+  for (const PointList* line : {&step, &curve}) {
+    EXPECT_EQ(line->front().x, smallest - 10);
+    EXPECT_EQ(line->back().x, largest + 10);
+    EXPECT_EQ(line->back().y, 100);
+  }
+
+  ClickOk(Form1->BitBtn3);
+  const TStringGrid* grids[] = {Form1->StringGrid1, Form1->StringGrid2, Form1->StringGrid3};
+  for (int c = 1; c <= 6; ++c) {
+    SCOPED_TRACE(c);
+    for (const TStringGrid* grid : grids) EXPECT_EQ(grid->Cell(c, 0).toStdString(), sample.headings[c - 1]);
+    EXPECT_EQ(Form1->StringGrid1->Cell(c, 1).toInt(), sample.counts[c - 1]);
+  }
+
+  // The polygon at the interval midpoints and the histogram from the left
+  // bounds, closed at 520: each in ascending x.
+  ClickOk(Form1->BitBtn5);
+  PointList polygon;
+  PointList histogram;
+  for (int k = 0; k < 6; ++k) {
+    const double count = sample.counts[k];
+    polygon.push_back({smallest + 20 + 40 * k, count / 100});
+    histogram.push_back({smallest + 40 * k, count / 40});
+  }
+  histogram.push_back({520, sample.counts[5] / 40.0});
+  EXPECT_EQ(PointsOf(*Form3->Series1), PlacedInAscendingX({polygon}));
+  EXPECT_EQ(PointsOf(*Form3->Series3), PlacedInAscendingX({histogram}));
+
+  ClickOk(Form1->Button1);
+  EXPECT_EQ(Form4->Edit1->text().toStdString(), sample.mean);
+  ExpectSpreadText(Form4->Edit2->text(), sample.variance);
+  ExpectSpreadText(Form4->Edit3->text(), sample.stdDev);
+}
+
+std::string NameOf(const testing::TestParamInfo<EdgeSample>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(, IntegerEdges, testing::ValuesIn(EdgeSamples), NameOf);
+
+}  // namespace
