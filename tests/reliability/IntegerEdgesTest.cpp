@@ -2,13 +2,16 @@
 // the tables, the charts window and the moments. The bounds, the range and
 // the chart abscissas lie beyond the 32-bit range and must be shown true,
 // not wrapped; the sanitizer build is what shows that no step overflows.
-#include <cmath>
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include <QRegularExpression>
+#include <QWidget>
+#include <initializer_list>
 
 #include "Controls.h"
 #include "ProgramFixture.h"
@@ -22,6 +25,18 @@ namespace {
 
 constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+
+// The charts' geometry: the margin of the distribution function's lines
+// and their top level, the intervals' width and the histogram's closing x.
+constexpr double ChartMargin = 10;
+constexpr double FullLevel = 100;
+constexpr double IntervalWidth = 40;
+constexpr double HalfWidth = IntervalWidth / 2;
+constexpr double HistogramEndX = 520;
+constexpr double SampleSize = 100;
+
+// How close a spread text must come to the exact value, relative to it.
+constexpr double SpreadPrecision = 1e-14;
 
 struct EdgeSample {
   const char* name;
@@ -39,7 +54,7 @@ struct EdgeSample {
 
 std::vector<std::int32_t> Alternating(std::int32_t a, std::int32_t b) {
   std::vector<std::int32_t> values;
-  for (int i = 0; i < 50; ++i) values.insert(values.end(), {a, b});
+  while (values.size() < SampleSize) values.insert(values.end(), {a, b});
   return values;
 }
 
@@ -50,11 +65,11 @@ std::vector<std::int32_t> FarAboveTheRest() {
 }
 
 const EdgeSample EdgeSamples[] = {
-    {"AllSmallest", std::vector<std::int32_t>(100, Min), "0",
+    {"AllSmallest", std::vector<std::int32_t>(static_cast<std::size_t>(SampleSize), Min), "0",
      {"[-2147483648..-2147483608]", "[-2147483608..-2147483568]", "[-2147483568..-2147483528]",
       "[-2147483528..-2147483488]", "[-2147483488..-2147483448]", "[-2147483448..-2147483408]"},
      {100, 0, 0, 0, 0, 0}, 5, 2, "-2147483648.000", 0, 0},
-    {"AllLargest", std::vector<std::int32_t>(100, Max), "0",
+    {"AllLargest", std::vector<std::int32_t>(static_cast<std::size_t>(SampleSize), Max), "0",
      {"[2147483647..2147483687]", "[2147483687..2147483727]", "[2147483727..2147483767]",
       "[2147483767..2147483807]", "[2147483807..2147483847]", "[2147483847..2147483887]"},
      {100, 0, 0, 0, 0, 0}, 5, 3, "2147483647.000", 0, 0},
@@ -80,7 +95,7 @@ void ExpectSpreadText(const QString& text, double exact) {
   if (exact == 0) {
     EXPECT_EQ(text, "0.0000") << "equal values spread by nothing";
   } else {
-    EXPECT_NEAR(text.toDouble(), exact, exact * 1e-14) << text.toStdString();
+    EXPECT_NEAR(text.toDouble(), exact, exact * SpreadPrecision) << text.toStdString();
   }
 }
 
@@ -100,9 +115,9 @@ TEST_P(IntegerEdges, EveryCommandShowsTheTrueNumbers) {
   ASSERT_EQ(step.size(), static_cast<std::size_t>(sample.stepPoints));
   ASSERT_EQ(curve.size(), static_cast<std::size_t>(sample.curvePoints));
   for (const PointList* line : {&step, &curve}) {
-    EXPECT_EQ(line->front().x, smallest - 10);
-    EXPECT_EQ(line->back().x, largest + 10);
-    EXPECT_EQ(line->back().y, 100);
+    EXPECT_EQ(line->front().x, smallest - ChartMargin);
+    EXPECT_EQ(line->back().x, largest + ChartMargin);
+    EXPECT_EQ(line->back().y, FullLevel);
   }
 
   ClickOk(Form1->BitBtn3);
@@ -120,10 +135,10 @@ TEST_P(IntegerEdges, EveryCommandShowsTheTrueNumbers) {
   PointList histogram;
   for (int k = 0; k < 6; ++k) {
     const double count = sample.counts[k];
-    polygon.push_back({smallest + 20 + 40 * k, count / 100});
-    histogram.push_back({smallest + 40 * k, count / 40});
+    polygon.push_back({smallest + HalfWidth + IntervalWidth * k, count / SampleSize});
+    histogram.push_back({smallest + IntervalWidth * k, count / IntervalWidth});
   }
-  histogram.push_back({520, sample.counts[5] / 40.0});
+  histogram.push_back({HistogramEndX, sample.counts[5] / IntervalWidth});
   EXPECT_EQ(PointsOf(*Form3->Series1), PlacedInAscendingX({polygon}));
   EXPECT_EQ(PointsOf(*Form3->Series3), PlacedInAscendingX({histogram}));
 
@@ -131,6 +146,9 @@ TEST_P(IntegerEdges, EveryCommandShowsTheTrueNumbers) {
   EXPECT_EQ(Form4->Edit1->text().toStdString(), sample.mean);
   ExpectSpreadText(Form4->Edit2->text(), sample.variance);
   ExpectSpreadText(Form4->Edit3->text(), sample.stdDev);
+
+  // Drawn, with every point far outside the fixed axes.
+  for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form3, Form4}) EXPECT_FALSE(window->grab().isNull());
 }
 
 std::string NameOf(const testing::TestParamInfo<EdgeSample>& info) { return info.param.name; }

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int SampleSize = 100;
 constexpr int ValuesPerLine = 10;
+constexpr int ShuffleStride = 37;  // prime to the sample size
 
 // Form3's series: six polygon points (and their copies) and seven
 // histogram points per run of the charts window command.
@@ -34,11 +35,11 @@ std::vector<std::int32_t> Repeated(std::initializer_list<std::pair<std::int32_t,
 }
 
 // A fixed shuffle, so that the program has something to sort: position i
-// of the file holds value (37 i) mod 100 of the ascending list.
+// of the file holds value (ShuffleStride i) mod 100 of the ascending list.
 std::vector<std::int32_t> InFileOrder(std::vector<std::int32_t> ascending) {
   std::sort(ascending.begin(), ascending.end());
   std::vector<std::int32_t> values;
-  for (int i = 0; i < SampleSize; ++i) values.push_back(ascending[static_cast<std::size_t>((37 * i) % SampleSize)]);
+  for (int i = 0; i < SampleSize; ++i) values.push_back(ascending[static_cast<std::size_t>((ShuffleStride * i) % SampleSize)]);
   return values;
 }
 
