@@ -14,13 +14,21 @@ constexpr mode_t NewFileMode = 0666;
 
 }  // namespace
 
+// A FIFO in place of a file would block open() until its other end appears,
+// and the program would hang with no way to cancel. Opened without blocking,
+// a reading end with no writer reads as an empty file and a writing end with
+// no reader fails (ENXIO); for regular files the flag changes nothing. It is
+// cleared at once, so reads and writes wait for data as usual.
 PosixFile PosixFile::Open(const char* name, int flags) {
   int descriptor;
   do {
-    descriptor = ::open(name, flags | O_CLOEXEC, NewFileMode);
+    descriptor = ::open(name, flags | O_CLOEXEC | O_NONBLOCK, NewFileMode);
   } while (descriptor < 0 && errno == EINTR);
   if (descriptor < 0) throw EInOutError::FromErrno(errno);
-  return PosixFile(descriptor);
+  PosixFile file(descriptor);
+  const int status = ::fcntl(descriptor, F_GETFL);
+  if (status < 0 || ::fcntl(descriptor, F_SETFL, status & ~O_NONBLOCK) < 0) throw EInOutError::FromErrno(errno);
+  return file;
 }
 
 PosixFile PosixFile::OpenForReading(const char* name) { return Open(name, O_RDONLY); }

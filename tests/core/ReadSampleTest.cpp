@@ -142,6 +142,9 @@ TEST_F(ReadSampleTest, WhateverFollowsTheLastNumberIsIgnored) {
 // as long as someone reads. A reader that stops after the 102nd number
 // closes the pipe, and the writer learns it (EPIPE) once the pipe and the
 // reader's one buffer are full; a reader that went on would take it all.
+// An idle reader holds the pipe open from the start, so the writer is there
+// before ReadSample opens it (which does not wait for one); closed once
+// ReadSample is done, it leaves the writer with no reader at all.
 TEST_F(ReadSampleTest, ReadingStopsAfterTheLastNumber) {
   constexpr std::size_t JunkLimit = 16 << 20;
   constexpr std::size_t ReadBound = 1 << 20;  // far above a pipe's capacity plus one buffer
@@ -152,11 +155,14 @@ TEST_F(ReadSampleTest, ReadingStopsAfterTheLastNumber) {
   ignore.sa_handler = SIG_IGN;
   ASSERT_EQ(::sigaction(SIGPIPE, &ignore, &previous), 0);
 
+  const int idleReader = ::open(Unit2::SampleFileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(idleReader, 0) << errno;
+  const int fd = ::open(Unit2::SampleFileName, O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0) << errno;
+
   const auto values = SampleText::Values();
   std::size_t junkWritten = 0;
   std::thread writer([&] {
-    const int fd = ::open(Unit2::SampleFileName, O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return;
     const std::string data = SampleText::Join(values, "\n") + "\n";
     const std::string junk(4096, 'j');
     if (::write(fd, data.data(), data.size()) == static_cast<ssize_t>(data.size())) {
@@ -169,22 +175,12 @@ TEST_F(ReadSampleTest, ReadingStopsAfterTheLastNumber) {
     ::close(fd);
   });
 
-  bool failed = false;
   try {
     ReadSample();
   } catch (const EInOutError& error) {
-    failed = true;
     ADD_FAILURE() << error.what();
   }
-  if (failed) {
-    // The writer may still wait for a reader: be one, and drain it.
-    const int fd = ::open(Unit2::SampleFileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0) ::fcntl(fd, F_SETFL, 0);
-    char sink[4096];
-    while (fd >= 0 && ::read(fd, sink, sizeof sink) > 0) {
-    }
-    if (fd >= 0) ::close(fd);
-  }
+  ::close(idleReader);
   writer.join();
   ::sigaction(SIGPIPE, &previous, nullptr);
 

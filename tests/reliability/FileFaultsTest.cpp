@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <cstdint>
@@ -164,7 +165,7 @@ const ReadFault ReadFaults[] = {
 };
 
 // SortSample's faults. RawGrid holds the sample when `prepare` runs.
-enum class RezLeft { Earlier, Directory, CutShort, Complete };
+enum class RezLeft { Earlier, Directory, Fifo, CutShort, Complete };
 
 struct SortFault {
   const char* name;
@@ -190,6 +191,14 @@ const SortFault SortFaults[] = {
        });
      },
      5, "File access denied", RezLeft::Earlier},
+    // A FIFO that nobody reads: the open fails at once rather than waiting
+    // for a reader.
+    {"RezIsAFifoWithNoReader",
+     [] {
+       if (::mkfifo(Unit2::SortedFileName, 0644) != 0) return std::string(SkipMark) + "cannot make a FIFO";
+       return std::string();
+     },
+     6, "I/O error 6", RezLeft::Fifo},
     // A short write, then EFBIG: without SIGXFSZ ignored the signal would end
     // the process instead.
     {"FileSizeLimit",
@@ -279,6 +288,9 @@ TEST_P(SortSampleFault, ReportsItsErrorAfterTheSortIsComplete) {
       case RezLeft::Directory:
         problems.Expect(std::filesystem::is_directory(Unit2::SortedFileName), "dann.rez is no longer a directory");
         break;
+      case RezLeft::Fifo:
+        problems.Expect(std::filesystem::is_fifo(Unit2::SortedFileName), "dann.rez is no longer a FIFO");
+        break;
       case RezLeft::CutShort:
         problems.Expect(rez == RezText(sorted).substr(0, RezSizeLimit), "dann.rez is not cut at the limit: \"" + rez + "\"");
         break;
@@ -286,6 +298,26 @@ TEST_P(SortSampleFault, ReportsItsErrorAfterTheSortIsComplete) {
         problems.Expect(rez == RezText(sorted), "dann.rez is not complete: \"" + rez + "\"");
         break;
     }
+    return problems.Text();
+  });
+}
+
+// A FIFO that nobody writes to reads as an empty file, a sample of zeros,
+// instead of holding the program in open() until a writer comes. The alarm
+// ends the child should it wait all the same.
+TEST_F(FileFaultTest, FifoWithNoWriterReadsAsAnEmptyFile) {
+  constexpr unsigned HangSeconds = 10;
+  std::filesystem::remove(Unit2::SampleFileName);
+  ASSERT_EQ(::mkfifo(Unit2::SampleFileName, 0644), 0) << std::strerror(errno);
+  ExpectInChild([] {
+    ::alarm(HangSeconds);
+    const int descriptors = OpenDescriptorCount();
+    const auto error = ErrorOf(Unit2::ReadSample);
+    Problems problems;
+    problems.Expect(!error, error ? std::string("error: ") + error->what() : "");
+    problems.Expect(OpenDescriptorCount() == descriptors, "a descriptor was left open");
+    problems.Expect(Unit2::HeadValue1 == 0 && Unit2::HeadValue2 == 0, "head values not 0");
+    problems.Expect(Unit2::RawGrid == Unit2::Grid{}, "RawGrid not all 0");
     return problems.Text();
   });
 }
