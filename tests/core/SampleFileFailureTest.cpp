@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "EInOutError.h"
+#include "ErrorOf.h"
 #include "SampleFileNames.h"
 #include "SampleText.h"
 #include "ScratchDirectory.h"
@@ -21,17 +22,6 @@
 namespace {
 
 using SampleText::GridOf;
-
-// The error a step raised, or nothing when it succeeded.
-template <typename Step>
-std::optional<EInOutError> ErrorOf(Step step) {
-  try {
-    step();
-  } catch (const EInOutError& error) {
-    return error;
-  }
-  return std::nullopt;
-}
 
 void ExpectError(const std::optional<EInOutError>& error, std::int32_t code, const char* message) {
   ASSERT_TRUE(error.has_value()) << "no error, expected " << message;

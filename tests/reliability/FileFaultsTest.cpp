@@ -27,6 +27,7 @@
 #include "Confinement.h"
 #include "Descriptors.h"
 #include "EInOutError.h"
+#include "ErrorOf.h"
 #include "FailingClose.h"
 #include "SampleFileNames.h"
 #include "SampleText.h"
@@ -61,16 +62,6 @@ std::string RezText(const std::vector<std::int32_t>& sorted) {
 std::vector<std::int32_t> Sorted(std::vector<std::int32_t> values) {
   std::sort(values.begin(), values.end());
   return values;
-}
-
-template <typename Step>
-std::optional<EInOutError> ErrorOf(Step step) {
-  try {
-    step();
-  } catch (const EInOutError& error) {
-    return error;
-  }
-  return std::nullopt;
 }
 
 // What went wrong in the child, one clause each.

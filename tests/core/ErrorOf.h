@@ -1,0 +1,16 @@
+// The error a file step raised, or nothing when it succeeded.
+#pragma once
+
+#include <optional>
+
+#include "EInOutError.h"
+
+template <typename Step>
+std::optional<EInOutError> ErrorOf(Step step) {
+  try {
+    step();
+  } catch (const EInOutError& error) {
+    return error;
+  }
+  return std::nullopt;
+}
