@@ -19,12 +19,12 @@
 #include <string>
 #include <string_view>
 
-#include "BufferedByteReader.h"
-#include "EInOutError.h"
-#include "ProcessProbe.h"
-#include "ReadStop.h"
-#include "SampleFileNames.h"
-#include "Unit2.h"
+#include "core/BufferedByteReader.h"
+#include "core/EInOutError.h"
+#include "fuzz/ProcessProbe.h"
+#include "fuzz/ReadStop.h"
+#include "core/SampleFileNames.h"
+#include "core/Unit2.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // until the main window closes.
 #include <cstdio>
 
-#include "Application.h"
-#include "LayoutError.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "kit/Application.h"
+#include "kit/LayoutError.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
 
 int main(int argc, char** argv) {
   try {

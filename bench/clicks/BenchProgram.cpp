@@ -1,16 +1,16 @@
-#include "BenchProgram.h"
+#include "bench/clicks/BenchProgram.h"
 
 #include <QAbstractButton>
 #include <QPixmap>
 #include <chrono>
 #include <stdexcept>
 
-#include "Chart.h"
-#include "Controls.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "kit/chart/Chart.h"
+#include "kit/Controls.h"
+#include "windows/Unit1.h"
+#include "core/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
 
 namespace {
 

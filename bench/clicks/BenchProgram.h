@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <array>
 
-#include "Application.h"
+#include "kit/Application.h"
 
 class QAbstractButton;
 class QWidget;

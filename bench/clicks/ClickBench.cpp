@@ -27,11 +27,11 @@
 #include <utility>
 #include <vector>
 
-#include "BenchProgram.h"
-#include "DistributionPoints.h"
-#include "PolygonPoints.h"
-#include "ScratchFolder.h"
-#include "Unit2.h"
+#include "bench/clicks/BenchProgram.h"
+#include "core/DistributionPoints.h"
+#include "core/PolygonPoints.h"
+#include "bench/common/ScratchFolder.h"
+#include "core/Unit2.h"
 
 namespace {
 

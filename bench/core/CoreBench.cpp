@@ -14,14 +14,14 @@
 #include <filesystem>
 #include <string>
 
-#include "DistributionPoints.h"
-#include "FormatFixed.h"
-#include "FormatInt64.h"
-#include "IntervalHeading.h"
-#include "Moments.h"
-#include "PolygonPoints.h"
-#include "ScratchFolder.h"
-#include "Unit2.h"
+#include "core/DistributionPoints.h"
+#include "core/FormatFixed.h"
+#include "core/FormatInt64.h"
+#include "core/IntervalHeading.h"
+#include "core/Moments.h"
+#include "core/PolygonPoints.h"
+#include "bench/common/ScratchFolder.h"
+#include "core/Unit2.h"
 
 namespace {
 

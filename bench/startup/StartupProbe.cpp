@@ -3,12 +3,12 @@
 // main window's first paint.
 #include <cstdio>
 
-#include "Application.h"
-#include "FirstPaint.h"
-#include "LayoutError.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "kit/Application.h"
+#include "bench/startup/FirstPaint.h"
+#include "kit/LayoutError.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
 
 int main(int argc, char** argv) {
   try {

@@ -1,7 +1,7 @@
 // BuildIntervals: one pass over the ascending sample with a moving upper bound.
 #include <cstdint>
 
-#include "Unit2.h"
+#include "core/Unit2.h"
 
 namespace Unit2 {
 namespace {

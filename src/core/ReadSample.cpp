@@ -1,8 +1,8 @@
-#include "BufferedByteReader.h"
-#include "NumberToken.h"
-#include "PosixFile.h"
-#include "SampleFileNames.h"
-#include "Unit2.h"
+#include "core/BufferedByteReader.h"
+#include "core/NumberToken.h"
+#include "core/PosixFile.h"
+#include "core/SampleFileNames.h"
+#include "core/Unit2.h"
 
 namespace Unit2 {
 

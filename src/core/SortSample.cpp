@@ -5,10 +5,10 @@
 #include <limits>
 #include <string>
 
-#include "FormatInt.h"
-#include "PosixFile.h"
-#include "SampleFileNames.h"
-#include "Unit2.h"
+#include "core/FormatInt.h"
+#include "core/PosixFile.h"
+#include "core/SampleFileNames.h"
+#include "core/Unit2.h"
 
 namespace Unit2 {
 

@@ -1,4 +1,4 @@
-#include "Unit2.h"
+#include "core/Unit2.h"
 
 namespace Unit2 {
 

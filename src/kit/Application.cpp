@@ -1,6 +1,6 @@
-#include "Application.h"
+#include "kit/Application.h"
 
-#include "Form.h"
+#include "kit/Form.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -42,8 +42,8 @@ void TApplication::ShowException(const std::exception& error) {
 }
 
 QString TApplication::ErrorBoxText(const QString& message) {
-  constexpr QChar kFullStop = QLatin1Char('.');
-  if (!message.isEmpty() && message.back() > kFullStop) return message + kFullStop;
+  constexpr QChar FullStop = QLatin1Char('.');
+  if (!message.isEmpty() && message.back() > FullStop) return message + FullStop;
   return message;
 }
 

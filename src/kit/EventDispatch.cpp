@@ -1,6 +1,6 @@
-#include "EventDispatch.h"
+#include "kit/EventDispatch.h"
 
-#include "Application.h"
+#include "kit/Application.h"
 
 #include <QtGlobal>
 #include <stdexcept>

@@ -1,7 +1,7 @@
-#include "Form.h"
+#include "kit/Form.h"
 
-#include "Application.h"
-#include "Layout.h"
+#include "kit/Application.h"
+#include "kit/Layout.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

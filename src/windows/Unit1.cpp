@@ -1,14 +1,14 @@
 // The main window's components and handlers by designer name, and the chart
 // command and the hide chart command.
-#include "Unit1.h"
+#include "windows/Unit1.h"
 
-#include "Chart.h"
-#include "Controls.h"
-#include "DistributionPoints.h"
-#include "FormatInt64.h"
-#include "Series.h"
-#include "StringGrid.h"
-#include "Unit2.h"
+#include "kit/chart/Chart.h"
+#include "kit/Controls.h"
+#include "core/DistributionPoints.h"
+#include "core/FormatInt64.h"
+#include "kit/chart/Series.h"
+#include "kit/StringGrid.h"
+#include "core/Unit2.h"
 
 TForm1* Form1 = nullptr;
 std::int64_t RangeValue = 0;

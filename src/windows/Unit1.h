@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Form.h"
+#include "kit/Form.h"
 
 class QObject;
 class TAreaSeries;

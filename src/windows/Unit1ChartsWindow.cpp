@@ -2,11 +2,11 @@
 // polygon and the histogram of the grouping as the last commands left it.
 #include <cstddef>
 
-#include "PolygonPoints.h"
-#include "Series.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "core/PolygonPoints.h"
+#include "kit/chart/Series.h"
+#include "windows/Unit1.h"
+#include "core/Unit2.h"
+#include "windows/Unit3.h"
 
 // It reads no file: the smallest value is the last sorted sample's, the
 // table the last tables command's, so the two may come from different

@@ -2,12 +2,12 @@
 // sample afresh and writes its mean, variance and standard deviation.
 #include <QString>
 
-#include "Controls.h"
-#include "FormatFixed.h"
-#include "Moments.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit4.h"
+#include "kit/Controls.h"
+#include "core/FormatFixed.h"
+#include "core/Moments.h"
+#include "windows/Unit1.h"
+#include "core/Unit2.h"
+#include "windows/Unit4.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "Controls.h"
-#include "FormatFixed.h"
-#include "IntervalHeading.h"
-#include "StringGrid.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "kit/Controls.h"
+#include "core/FormatFixed.h"
+#include "core/IntervalHeading.h"
+#include "kit/StringGrid.h"
+#include "windows/Unit1.h"
+#include "core/Unit2.h"
+#include "windows/Unit3.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "Unit3.h"
+#include "windows/Unit3.h"
 
-#include "Chart.h"
-#include "Series.h"
+#include "kit/chart/Chart.h"
+#include "kit/chart/Series.h"
 
 TForm3* Form3 = nullptr;
 

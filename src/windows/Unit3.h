@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "Form.h"
+#include "kit/Form.h"
 
 class TAreaSeries;
 class TChart;

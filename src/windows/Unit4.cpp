@@ -1,6 +1,6 @@
-#include "Unit4.h"
+#include "windows/Unit4.h"
 
-#include "Controls.h"
+#include "kit/Controls.h"
 
 TForm4* Form4 = nullptr;
 

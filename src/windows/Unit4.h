@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "Form.h"
+#include "kit/Form.h"
 
 class TEdit;
 class TLabel;

@@ -5,9 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "IntervalHeading.h"
-#include "SampleBuilder.h"
-#include "Unit2.h"
+#include "core/IntervalHeading.h"
+#include "tests/core/SampleBuilder.h"
+#include "core/Unit2.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <thread>
 #include <vector>
 
-#include "EInOutError.h"
-#include "SampleFileNames.h"
-#include "SampleText.h"
-#include "ScratchDirectory.h"
-#include "Unit2.h"
+#include "core/EInOutError.h"
+#include "core/SampleFileNames.h"
+#include "tests/core/SampleText.h"
+#include "tests/core/ScratchDirectory.h"
+#include "core/Unit2.h"
 
 namespace {
 

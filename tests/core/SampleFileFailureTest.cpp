@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "EInOutError.h"
-#include "ErrorOf.h"
-#include "SampleFileNames.h"
-#include "SampleText.h"
-#include "ScratchDirectory.h"
-#include "Unit2.h"
+#include "core/EInOutError.h"
+#include "tests/core/ErrorOf.h"
+#include "core/SampleFileNames.h"
+#include "tests/core/SampleText.h"
+#include "tests/core/ScratchDirectory.h"
+#include "core/Unit2.h"
 
 namespace {
 

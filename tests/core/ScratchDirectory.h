@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "Unit2.h"
+#include "core/Unit2.h"
 
 class ScratchDirectoryTest : public ::testing::Test {
  protected:

@@ -1,5 +1,5 @@
-#include "Application.h"
-#include "TestForm.h"
+#include "kit/Application.h"
+#include "tests/kit/TestForm.h"
 
 #include <gtest/gtest.h>
 

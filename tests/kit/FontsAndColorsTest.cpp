@@ -1,6 +1,6 @@
-#include "Colors.h"
-#include "Fonts.h"
-#include "TestForm.h"
+#include "kit/Colors.h"
+#include "kit/Fonts.h"
+#include "tests/kit/TestForm.h"
 
 #include <gtest/gtest.h>
 

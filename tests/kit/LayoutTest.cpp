@@ -1,6 +1,6 @@
-#include "Layout.h"
-#include "LayoutError.h"
-#include "TestForm.h"
+#include "kit/Layout.h"
+#include "kit/LayoutError.h"
+#include "tests/kit/TestForm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "TestForm.h"
+#include "tests/kit/TestForm.h"
 
 #include <gtest/gtest.h>
 

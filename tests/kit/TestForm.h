@@ -3,11 +3,11 @@
 // what the test gives them.
 #pragma once
 
-#include "Chart.h"
-#include "Controls.h"
-#include "Form.h"
-#include "Series.h"
-#include "StringGrid.h"
+#include "kit/chart/Chart.h"
+#include "kit/Controls.h"
+#include "kit/Form.h"
+#include "kit/chart/Series.h"
+#include "kit/StringGrid.h"
 
 #include <QString>
 #include <functional>

@@ -23,16 +23,16 @@
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
-#include "Confinement.h"
-#include "Descriptors.h"
-#include "EInOutError.h"
-#include "ErrorOf.h"
-#include "FailingClose.h"
-#include "SampleFileNames.h"
-#include "SampleText.h"
-#include "ScratchDirectory.h"
-#include "Unit2.h"
+#include "tests/reliability/ChildProcess.h"
+#include "tests/reliability/Confinement.h"
+#include "tests/reliability/Descriptors.h"
+#include "core/EInOutError.h"
+#include "tests/core/ErrorOf.h"
+#include "tests/reliability/FailingClose.h"
+#include "core/SampleFileNames.h"
+#include "tests/core/SampleText.h"
+#include "tests/core/ScratchDirectory.h"
+#include "core/Unit2.h"
 
 namespace {
 

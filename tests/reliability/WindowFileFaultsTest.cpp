@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <functional>
 
-#include "Chart.h"
-#include "Controls.h"
-#include "Descriptors.h"
-#include "ProgramFixture.h"
-#include "Series.h"
-#include "StringGrid.h"
-#include "Unit1.h"
-#include "Unit4.h"
+#include "kit/chart/Chart.h"
+#include "kit/Controls.h"
+#include "tests/reliability/Descriptors.h"
+#include "tests/windows/ProgramFixture.h"
+#include "kit/chart/Series.h"
+#include "kit/StringGrid.h"
+#include "windows/Unit1.h"
+#include "windows/Unit4.h"
 
 namespace {
 

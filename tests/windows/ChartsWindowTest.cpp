@@ -1,11 +1,11 @@
 // The charts window command: the polygon and the histogram of the grouping
 // that the last commands left.
-#include "Chart.h"
-#include "Controls.h"
-#include "ProgramFixture.h"
-#include "Series.h"
-#include "Unit1.h"
-#include "Unit3.h"
+#include "kit/chart/Chart.h"
+#include "kit/Controls.h"
+#include "tests/windows/ProgramFixture.h"
+#include "kit/chart/Series.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "Chart.h"
-#include "Controls.h"
-#include "DistributionPoints.h"
-#include "ProgramFixture.h"
-#include "Series.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "kit/chart/Chart.h"
+#include "kit/Controls.h"
+#include "core/DistributionPoints.h"
+#include "tests/windows/ProgramFixture.h"
+#include "kit/chart/Series.h"
+#include "windows/Unit1.h"
+#include "core/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
 
 namespace {
 

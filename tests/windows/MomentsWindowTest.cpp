@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <set>
 
-#include "Controls.h"
-#include "ProgramFixture.h"
-#include "Unit1.h"
-#include "Unit4.h"
+#include "kit/Controls.h"
+#include "tests/windows/ProgramFixture.h"
+#include "windows/Unit1.h"
+#include "windows/Unit4.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ProgramFixture.h"
+#include "tests/windows/ProgramFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,12 +11,12 @@
 #include <iterator>
 #include <sstream>
 
-#include "Application.h"
-#include "Series.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "kit/Application.h"
+#include "kit/chart/Series.h"
+#include "windows/Unit1.h"
+#include "core/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
 
 void PrintTo(const Point& point, std::ostream* out) {
   std::ostringstream text;

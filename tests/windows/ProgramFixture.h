@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
-#include "PointList.h"
+#include "kit/Application.h"
+#include "core/PointList.h"
 
 class QAbstractButton;
 class TChartSeries;

@@ -1,7 +1,7 @@
-#include "Chart.h"
+#include "kit/chart/Chart.h"
 
-#include "Series.h"
-#include "SeriesPlottable.h"
+#include "kit/chart/Series.h"
+#include "kit/chart/SeriesPlottable.h"
 
 #include <QEvent>
 #include <QResizeEvent>
@@ -10,9 +10,9 @@
 
 namespace {
 
-const QColor kGridColour(0x80, 0x80, 0x80);
-constexpr double kFittedSpanWhenFlat = 1.0;  // a fitted axis over one value spans this much
-constexpr double kLegendColumnStretch = 0.001;  // as narrow as the legend allows
+const QColor GridColour(0x80, 0x80, 0x80);
+constexpr double FittedSpanWhenFlat = 1.0;  // a fitted axis over one value spans this much
+constexpr double LegendColumnStretch = 0.001;  // as narrow as the legend allows
 
 QString LegendValueText(const TChartSeries& series) {
   return series.Count() == 0 ? QString() : QString::number(series.LastYValue(), 'g', 6);
@@ -32,7 +32,7 @@ TChart::TChart(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(this)) 
   plot_->axisRect()->insetLayout()->take(plot_->legend);
   legendColumn_->addElement(0, 0, plot_->legend);
   legendColumn_->addElement(1, 0, new QCPLayoutElement(plot_));
-  legendColumn_->setRowStretchFactor(0, kLegendColumnStretch);
+  legendColumn_->setRowStretchFactor(0, LegendColumnStretch);
   plot_->legend->setVisible(true);
 
   connect(plot_, &QCustomPlot::beforeReplot, this, [this] { Update(); });
@@ -158,7 +158,7 @@ void TChart::ApplyAxes() {
     // The top axis shows only when a series is drawn against it, and none is.
     axis->setVisible(settings.visible && axis != plot_->xAxis2);
     axis->grid()->setVisible(settings.gridPen.visible);
-    const QPen grid = MakePen(settings.gridPen, kGridColour);
+    const QPen grid = MakePen(settings.gridPen, GridColour);
     axis->grid()->setPen(grid);
     axis->grid()->setZeroLinePen(grid);
     if (settings.increment > 0) {
@@ -224,9 +224,9 @@ bool TChart::FitRanges(bool pointerRoom) {
     }
     if (!(upper > lower)) {
       if (settings.FitsMaximum() || !settings.FitsMinimum()) {
-        upper = lower + kFittedSpanWhenFlat;
+        upper = lower + FittedSpanWhenFlat;
       } else {
-        lower = upper - kFittedSpanWhenFlat;
+        lower = upper - FittedSpanWhenFlat;
       }
     }
     axes[i]->setRange(lower, upper);
@@ -241,7 +241,7 @@ void TChart::ApplyLegend() {
   QCPLayoutGrid* layout = plot_->plotLayout();
   if (shown && !legendColumn_->layout()) {
     layout->addElement(title_ ? 1 : 0, 1, legendColumn_);
-    layout->setColumnStretchFactor(1, kLegendColumnStretch);
+    layout->setColumnStretchFactor(1, LegendColumnStretch);
   } else if (!shown && legendColumn_->layout()) {
     layout->take(legendColumn_);
     layout->simplify();

@@ -1,7 +1,7 @@
 // A chart panel: title, axes, back wall and legend, drawn by QCustomPlot.
 #pragma once
 
-#include "ChartSettings.h"
+#include "kit/chart/ChartSettings.h"
 
 #include <QBrush>
 #include <QStringList>

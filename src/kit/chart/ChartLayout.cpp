@@ -1,9 +1,9 @@
-#include "ChartLayout.h"
+#include "kit/chart/ChartLayout.h"
 
-#include "Chart.h"
-#include "LayoutEntry.h"
-#include "LayoutError.h"
-#include "Series.h"
+#include "kit/chart/Chart.h"
+#include "kit/LayoutEntry.h"
+#include "kit/LayoutError.h"
+#include "kit/chart/Series.h"
 
 #include <QJsonArray>
 #include <initializer_list>
@@ -13,19 +13,19 @@
 
 namespace {
 
-const QString kChart = QStringLiteral("TChart");
-const QString kArea = QStringLiteral("TAreaSeries");
-const QString kFastLine = QStringLiteral("TFastLineSeries");
-const QString kLine = QStringLiteral("TLineSeries");
+const QString ChartKind = QStringLiteral("TChart");
+const QString AreaSeriesKind = QStringLiteral("TAreaSeries");
+const QString FastLineSeriesKind = QStringLiteral("TFastLineSeries");
+const QString LineSeriesKind = QStringLiteral("TLineSeries");
 
-constexpr int kMaxPenWidth = 100;
-constexpr int kMaxPointerSize = 100;
-constexpr int kMaxPixels = 10000;
+constexpr int MaxPenWidth = 100;
+constexpr int MaxPointerSize = 100;
+constexpr int MaxPixels = 10000;
 
 // Keys of a component entry that the layout loader itself applies.
-const std::initializer_list<const char*> kLoaderChartKeys = {
+const std::initializer_list<const char*> LoaderChartKeys = {
     "Kind", "Name", "Parent", "Left", "Top", "Width", "Height", "Visible", "Enabled", "TabOrder", "Font", "Color"};
-const std::initializer_list<const char*> kLoaderSeriesKeys = {"Kind", "Name", "Parent"};
+const std::initializer_list<const char*> LoaderSeriesKeys = {"Kind", "Name", "Parent"};
 
 void AcceptAll(LayoutEntry& entry, std::initializer_list<const char*> keys) {
   for (const char* key : keys) entry.Accept(QLatin1String(key));
@@ -66,7 +66,7 @@ void Require(LayoutEntry& entry, const QString& key, const std::optional<T>& val
 
 ChartPen ReadPen(LayoutEntry& pen, ChartPen result = {}) {
   if (auto color = pen.Color(QStringLiteral("Color"))) result.color = *color;
-  if (auto width = pen.Int(QStringLiteral("Width"), 0, kMaxPenWidth)) result.width = *width;
+  if (auto width = pen.Int(QStringLiteral("Width"), 0, MaxPenWidth)) result.width = *width;
   if (auto style = Choice<Qt::PenStyle>(pen, QStringLiteral("Style"),
                                         {{"psSolid", Qt::SolidLine},
                                          {"psDash", Qt::DashLine},
@@ -117,7 +117,7 @@ ChartAxis ReadAxis(LayoutEntry& axis) {
 }
 
 void ReadChart(TChart& chart, LayoutEntry& entry) {
-  AcceptAll(entry, kLoaderChartKeys);
+  AcceptAll(entry, LoaderChartKeys);
   if (auto lines = entry.Array(QStringLiteral("Title"))) {
     QStringList title;
     for (const QJsonValue& line : *lines) {
@@ -151,7 +151,7 @@ void ReadChart(TChart& chart, LayoutEntry& entry) {
                                           {"lsLastValues", LegendStyle::LastValues}})) {
       legend.style = *style;
     }
-    if (auto width = settings->Int(QStringLiteral("ColorWidth"), 0, kMaxPixels)) legend.colorWidth = *width;
+    if (auto width = settings->Int(QStringLiteral("ColorWidth"), 0, MaxPixels)) legend.colorWidth = *width;
     if (auto visible = settings->Bool(QStringLiteral("Visible"))) legend.visible = *visible;
     settings->RejectUnknown();
     chart.SetLegend(legend);
@@ -175,8 +175,8 @@ SeriesPointer ReadPointer(LayoutEntry& settings, SeriesPointer pointer) {
                                          {"psSmallDot", PointerShape::SmallDot}})) {
     pointer.shape = *shape;
   }
-  if (auto size = settings.Int(QStringLiteral("HorizSize"), 0, kMaxPointerSize)) pointer.horizSize = *size;
-  if (auto size = settings.Int(QStringLiteral("VertSize"), 0, kMaxPointerSize)) pointer.vertSize = *size;
+  if (auto size = settings.Int(QStringLiteral("HorizSize"), 0, MaxPointerSize)) pointer.horizSize = *size;
+  if (auto size = settings.Int(QStringLiteral("VertSize"), 0, MaxPointerSize)) pointer.vertSize = *size;
   if (auto inflate = settings.Bool(QStringLiteral("InflateMargins"))) pointer.inflateMargins = *inflate;
   settings.RejectUnknown();
   return pointer;
@@ -187,7 +187,7 @@ SeriesMarks ReadMarks(LayoutEntry& settings) {
   if (auto visible = settings.Bool(QStringLiteral("Visible"))) marks.visible = *visible;
   Require(settings, QStringLiteral("Style"), settings.String(QStringLiteral("Style")), QStringLiteral("smsValue"),
           QStringLiteral("smsValue"));
-  if (auto length = settings.Int(QStringLiteral("ArrowLength"), 0, kMaxPixels)) marks.arrowLength = *length;
+  if (auto length = settings.Int(QStringLiteral("ArrowLength"), 0, MaxPixels)) marks.arrowLength = *length;
   settings.RejectUnknown();
   return marks;
 }
@@ -211,10 +211,10 @@ std::optional<SeriesModel::Order> ReadValueList(LayoutEntry& settings, bool isX)
 }
 
 void ReadSeries(TChartSeries& series, const QString& kind, LayoutEntry& entry) {
-  AcceptAll(entry, kLoaderSeriesKeys);
-  const bool isArea = kind == kArea;
-  const bool hasPointer = isArea || kind == kLine;
-  const bool hasStairs = isArea || kind == kLine;
+  AcceptAll(entry, LoaderSeriesKeys);
+  const bool isArea = kind == AreaSeriesKind;
+  const bool hasPointer = isArea || kind == LineSeriesKind;
+  const bool hasStairs = isArea || kind == LineSeriesKind;
 
   if (auto title = entry.String(QStringLiteral("Title"))) series.SetTitle(*title);
   if (auto color = entry.Color(QStringLiteral("SeriesColor"))) series.SetSeriesColor(*color);
@@ -243,8 +243,8 @@ void ReadSeries(TChartSeries& series, const QString& kind, LayoutEntry& entry) {
 }
 
 TChartSeries* CreateSeries(const QString& kind, TChart* chart) {
-  if (kind == kArea) return new TAreaSeries(chart);
-  if (kind == kFastLine) return new TFastLineSeries(chart);
+  if (kind == AreaSeriesKind) return new TAreaSeries(chart);
+  if (kind == FastLineSeriesKind) return new TFastLineSeries(chart);
   return new TLineSeries(chart);
 }
 
@@ -253,12 +253,12 @@ QString EntryName(const QJsonObject& entry) { return entry.value(QStringLiteral(
 }  // namespace
 
 bool IsChartKind(const QString& kind) {
-  return kind == kChart || kind == kArea || kind == kFastLine || kind == kLine;
+  return kind == ChartKind || kind == AreaSeriesKind || kind == FastLineSeriesKind || kind == LineSeriesKind;
 }
 
 QObject* CreateChartComponent(const QString& kind, QObject* parent, const QJsonObject& json, const QString& file) {
   LayoutEntry entry(file, EntryName(json), json);
-  if (kind == kChart) {
+  if (kind == ChartKind) {
     auto* widget = qobject_cast<QWidget*>(parent);
     if (!widget) entry.Fail(QStringLiteral("a chart needs a window or a panel as its parent"));
     auto chart = std::make_unique<TChart>(widget);

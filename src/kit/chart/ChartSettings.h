@@ -1,7 +1,7 @@
 // A chart's own settings, as its layout declares them.
 #pragma once
 
-#include "ChartPen.h"
+#include "kit/chart/ChartPen.h"
 
 enum class AxisSide { Bottom, Left, Top };
 

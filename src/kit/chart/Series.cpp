@@ -1,7 +1,7 @@
-#include "Series.h"
+#include "kit/chart/Series.h"
 
-#include "Chart.h"
-#include "ChartPalette.h"
+#include "kit/chart/Chart.h"
+#include "kit/chart/ChartPalette.h"
 
 #include <algorithm>
 #include <climits>

@@ -2,8 +2,8 @@
 // is what the program and the tests read; the chart only draws it.
 #pragma once
 
-#include "SeriesModel.h"
-#include "SeriesStyle.h"
+#include "kit/chart/SeriesModel.h"
+#include "kit/chart/SeriesStyle.h"
 
 #include <QColor>
 #include <QObject>

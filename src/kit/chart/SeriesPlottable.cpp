@@ -1,6 +1,6 @@
-#include "SeriesPlottable.h"
+#include "kit/chart/SeriesPlottable.h"
 
-#include "Series.h"
+#include "kit/chart/Series.h"
 
 #include <QPolygonF>
 

@@ -2,7 +2,7 @@
 // title, colour, order and data source.
 #pragma once
 
-#include "ChartPen.h"
+#include "kit/chart/ChartPen.h"
 
 enum class PointerShape { Rectangle, Circle, Triangle, DownTriangle, Diamond, Cross, DiagCross, Star, SmallDot };
 

@@ -1,10 +1,10 @@
 // Charts and series built from layout entries: the settings they take, and
 // the entries that stop the load.
-#include "Chart.h"
-#include "ChartLayout.h"
-#include "ChartTestForm.h"
-#include "LayoutError.h"
-#include "Series.h"
+#include "kit/chart/Chart.h"
+#include "kit/chart/ChartLayout.h"
+#include "tests/kit/chart/ChartTestForm.h"
+#include "kit/LayoutError.h"
+#include "kit/chart/Series.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // What a chart shows: axis ranges and label steps, legend lines, and the
 // lines its series draw.
-#include "Chart.h"
-#include "ChartPalette.h"
-#include "Series.h"
+#include "kit/chart/Chart.h"
+#include "kit/chart/ChartPalette.h"
+#include "kit/chart/Series.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Series as the windows use them: appending points, their order, and the
 // DataSource link.
-#include "Chart.h"
-#include "Series.h"
+#include "kit/chart/Chart.h"
+#include "kit/chart/Series.h"
 
 #include <gtest/gtest.h>
 
