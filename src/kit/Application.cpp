@@ -1,28 +1,29 @@
 #include "kit/Application.h"
 
 #include "kit/Form.h"
+#include "kit/Layout.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
-
-TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv) {
   if (QApplication::instance() == nullptr) qt_ = std::make_unique<QApplication>(argc, argv);
   Title = TitleFromProgramPath(argc > 0 ? QString::fromLocal8Bit(argv[0])
                                         : QCoreApplication::applicationFilePath());
-  Application = this;
 }
 
 TApplication::~TApplication() {
   while (!forms_.empty()) forms_.pop_back();
-  if (Application == this) Application = nullptr;
 }
 
 void TApplication::Adopt(TForm* form) {
   forms_.emplace_back(form);
-  if (MainForm == nullptr) MainForm = form;
-  form->LoadLayout();
+  if (MainForm == nullptr) {
+    MainForm = form;
+    form->SetEndsProgram(true);
+  }
+  form->SetErrorHandler([this](const std::exception& error) { ShowException(error); });
+  LoadFormLayout(*form);
 }
 
 int TApplication::Run() {

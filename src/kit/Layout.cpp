@@ -2,7 +2,6 @@
 
 #include "kit/chart/ChartLayout.h"
 #include "kit/Controls.h"
-#include "kit/EventDispatch.h"
 #include "kit/Form.h"
 #include "kit/LayoutControls.h"
 #include "kit/LayoutEntry.h"
@@ -164,7 +163,7 @@ class Loader {
     const auto it = binding_.Handlers().find(*handlerName);
     if (it == binding_.Handlers().end()) entry.Fail(QStringLiteral("unknown handler \"%1\"").arg(*handlerName));
     QObject::connect(&button, &QPushButton::clicked, &button,
-                     [handler = it->second, sender = &button] { DispatchEvent(handler, sender); });
+                     [&form = form_, handler = it->second, sender = &button] { form.RunHandler(handler, sender); });
   }
 
   QObject* Find(const QString& name) const {
@@ -274,6 +273,8 @@ class Loader {
 
 }  // namespace
 
-void LoadFormLayout(TForm& form, const QString& file, const FormBinding& binding) {
-  Loader(form, file, binding).Load();
+void LoadFormLayout(TForm& form) {
+  FormBinding binding(form);
+  form.Bind(binding);
+  Loader(form, form.LayoutResource(), binding).Load();
 }

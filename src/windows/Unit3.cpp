@@ -3,8 +3,6 @@
 #include "kit/chart/Chart.h"
 #include "kit/chart/Series.h"
 
-TForm3* Form3 = nullptr;
-
 QString TForm3::LayoutResource() const { return QStringLiteral(":/layouts/Unit3.json"); }
 
 void TForm3::Bind(FormBinding& binding) {

@@ -2,8 +2,6 @@
 
 #include "kit/Controls.h"
 
-TForm4* Form4 = nullptr;
-
 QString TForm4::LayoutResource() const { return QStringLiteral(":/layouts/Unit4.json"); }
 
 void TForm4::Bind(FormBinding& binding) {

@@ -58,7 +58,6 @@ TEST_F(ApplicationTest, ReusesQtApplicationAndTakesTitleFromProgram) {
   QCoreApplication* existing = QCoreApplication::instance();
   TApplication app(argc_, argv_);
   EXPECT_EQ(QCoreApplication::instance(), existing);
-  EXPECT_EQ(Application, &app);
   EXPECT_EQ(app.Title, QStringLiteral("Kittests"));
 }
 

@@ -80,7 +80,7 @@ class ModelTest : public ProgramFixture, public testing::WithParamInterface<int>
     WriteFile("dann.txt", text);
   }
 
-  static WindowsShown Observe() {
+  WindowsShown Observe() const {
     WindowsShown shown;
     shown.form1Visible = Form1->isVisible();
     shown.form3Visible = Form3->isVisible();

@@ -36,7 +36,7 @@ TEST_F(MainWindow, StartsAloneWithNeitherChartNorPanel) {
   EXPECT_TRUE(Form1->isVisible());
   EXPECT_FALSE(Form3->isVisible());
   EXPECT_FALSE(Form4->isVisible());
-  EXPECT_EQ(app_->MainForm, Form1);
+  EXPECT_EQ(program_->App().MainForm, Form1);
   EXPECT_EQ(Form1->windowTitle(), "Form1");
   EXPECT_EQ(Form1->frameGeometry().topLeft(), QPoint(83, 129));
 
@@ -58,7 +58,7 @@ TEST_F(MainWindow, ChartCommandAppendsTheCoresListsAndShowsTheRange) {
   EXPECT_TRUE(Form1->BitBtn2->isEnabled());
   EXPECT_EQ(Form1->Edit1->text(), "140");
   EXPECT_EQ(RezBytes(), RezFor(sample));
-  const DistributionPoints expected = BuildDistributionPoints(Unit2::SortedGrid);
+  const DistributionPoints expected = BuildDistributionPoints(Sample().SortedGrid);
   EXPECT_EQ(PointsOf(*Form1->Series1), expected.StepPoints);
   EXPECT_EQ(PointsOf(*Form1->Series2), CurveFrom300To440);
   EXPECT_EQ(Form1->Series1->Count(), 201);
@@ -159,7 +159,7 @@ TEST_F(MainWindow, ChartLiesBeneathAShownTablesPanel) {
 }
 
 TEST_F(MainWindow, ClosingItEndsTheProgramWhileTheOtherWindowsAreShown) {
-  QTimer::singleShot(0, [] {
+  QTimer::singleShot(0, [this] {
     Form3->Show();
     Form4->Show();
     Form1->close();
@@ -169,7 +169,7 @@ TEST_F(MainWindow, ClosingItEndsTheProgramWhileTheOtherWindowsAreShown) {
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
   guard.start(30000);
-  EXPECT_EQ(app_->Run(), 0);
+  EXPECT_EQ(program_->Run(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "kit/chart/Chart.h"
 
+#include "kit/chart/ChartPalette.h"
 #include "kit/chart/Series.h"
 #include "kit/chart/SeriesPlottable.h"
 
@@ -42,9 +43,9 @@ TChart::TChart(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(this)) 
 }
 
 TChart::~TChart() {
-  // Series leave the chart (and the plot) before the plot goes.
-  const std::vector<TChartSeries*> series = series_;
-  for (TChartSeries* s : series) delete s;
+  // The plot's drawings of the series go first, then the series they read.
+  for (SeriesPlottable* plottable : plottables_) plot_->removePlottable(plottable);
+  for (TChartSeries* series : series_) delete series;
   if (!legendColumn_->layout()) delete legendColumn_;
 }
 
@@ -125,19 +126,14 @@ void TChart::FitPlot() {
   plot_->setViewport(plot_->rect());
 }
 
-void TChart::AttachSeries(TChartSeries* series) {
+QColor TChart::NextSeriesColor() const { return PaletteColor(static_cast<std::int64_t>(series_.size())); }
+
+void TChart::Adopt(std::unique_ptr<TChartSeries> owned) {
+  TChartSeries* series = owned.release();
+  series->setParent(this);
   series_.push_back(series);
   plottables_.push_back(new SeriesPlottable(plot_->xAxis, plot_->yAxis, *series));
-  SeriesChanged();
-}
-
-void TChart::DetachSeries(TChartSeries* series) {
-  const auto at = std::find(series_.begin(), series_.end(), series);
-  if (at == series_.end()) return;
-  const auto index = at - series_.begin();
-  plot_->removePlottable(plottables_[static_cast<std::size_t>(index)]);
-  plottables_.erase(plottables_.begin() + index);
-  series_.erase(at);
+  series->SetChangeListener([this] { SeriesChanged(); });
   SeriesChanged();
 }
 

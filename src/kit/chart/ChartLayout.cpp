@@ -242,10 +242,10 @@ void ReadSeries(TChartSeries& series, const QString& kind, LayoutEntry& entry) {
   series.SetStyle(style);
 }
 
-TChartSeries* CreateSeries(const QString& kind, TChart* chart) {
-  if (kind == AreaSeriesKind) return new TAreaSeries(chart);
-  if (kind == FastLineSeriesKind) return new TFastLineSeries(chart);
-  return new TLineSeries(chart);
+std::unique_ptr<TChartSeries> CreateSeries(const QString& kind) {
+  if (kind == AreaSeriesKind) return std::make_unique<TAreaSeries>();
+  if (kind == FastLineSeriesKind) return std::make_unique<TFastLineSeries>();
+  return std::make_unique<TLineSeries>();
 }
 
 QString EntryName(const QJsonObject& entry) { return entry.value(QStringLiteral("Name")).toString(); }
@@ -268,9 +268,14 @@ QObject* CreateChartComponent(const QString& kind, QObject* parent, const QJsonO
   if (!IsChartKind(kind)) entry.Fail(QStringLiteral("unknown kind \"%1\"").arg(kind));
   auto* chart = qobject_cast<TChart*>(parent);
   if (!chart) entry.Fail(QStringLiteral("a %1 needs a TChart as its parent").arg(kind));
-  std::unique_ptr<TChartSeries> series(CreateSeries(kind, chart));
+  // The chart takes the series only once its entry has been read whole: a
+  // wrong entry leaves no series behind.
+  std::unique_ptr<TChartSeries> series = CreateSeries(kind);
+  series->SetSeriesColor(chart->NextSeriesColor());
   ReadSeries(*series, kind, entry);
-  return series.release();
+  TChartSeries* added = series.get();
+  chart->Adopt(std::move(series));
+  return added;
 }
 
 void LinkChartComponent(QObject* object, const QJsonObject& json, const QString& file,

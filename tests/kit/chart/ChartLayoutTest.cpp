@@ -1,5 +1,6 @@
 // Charts and series built from layout entries: the settings they take, and
 // the entries that stop the load.
+#include "kit/Layout.h"
 #include "kit/chart/Chart.h"
 #include "kit/chart/ChartLayout.h"
 #include "tests/kit/chart/ChartTestForm.h"
@@ -16,7 +17,7 @@ namespace {
 
 TEST(ChartLayout, TheTestFormTakesEveryChartSetting) {
   TTestCharts form;
-  form.LoadLayout();
+  LoadFormLayout(form);
 
   EXPECT_EQ(form.Chart1->Title(), QStringList{"Эмпирическая функция распределения"});
   EXPECT_EQ(form.Chart1->geometry(), QRect(8, 8, 649, 497));
