@@ -21,6 +21,7 @@ namespace {
 
 constexpr int MaxTabOrder = 32767;
 constexpr int MaxPixelsPerInch = 10000;
+constexpr int DesignedPixelsPerInch = 96;
 const QString FormEntry = QStringLiteral("Form");
 
 struct Component {
@@ -77,9 +78,12 @@ class Loader {
     LayoutEntry entry(file_, name, outer.Object());
     formName_ = entry.String(QStringLiteral("Name")).value_or(QString());
     form_.setObjectName(formName_);
-    // The class is fixed by the code that loads the layout; the name is
-    // kept in the file for the reader's sake.
-    entry.String(QStringLiteral("Class"));
+    // The layout belongs to one form class: loaded into another, it fails.
+    if (const auto formClass = entry.String(QStringLiteral("Class"));
+        formClass && *formClass != QLatin1String(form_.metaObject()->className())) {
+      entry.Fail(QStringLiteral("the layout is for class \"%1\", not for \"%2\"")
+                     .arg(*formClass, QLatin1String(form_.metaObject()->className())));
+    }
     if (const auto caption = entry.String(QStringLiteral("Caption"))) form_.setWindowTitle(*caption);
     QRect outerRect = form_.geometry();
     if (const auto v = entry.Int(QStringLiteral("Left"), MinCoordinate, MaxCoordinate)) outerRect.moveLeft(*v);
@@ -89,9 +93,11 @@ class Loader {
     form_.SetDesignedGeometry(outerRect);
     if (const auto color = entry.Color(QStringLiteral("Color"))) ApplyBackground(form_, *color);
     if (auto font = entry.Child(QStringLiteral("Font"))) ApplyFont(form_, *font);
-    // Sizes are pixels as designed at this density; they are not rescaled.
-    entry.Int(QStringLiteral("PixelsPerInch"), 1, MaxPixelsPerInch);
-    entry.Int(QStringLiteral("TextHeight"), 0, MaxExtent);
+    // Sizes are pixels as designed at 96 pixels per inch, Qt's device-
+    // independent pixel, which the platform scales to the screen.
+    if (const auto ppi = entry.Int(QStringLiteral("PixelsPerInch"), 1, MaxPixelsPerInch); ppi && *ppi != DesignedPixelsPerInch) {
+      entry.Fail(QStringLiteral("property \"PixelsPerInch\": only %1 is supported").arg(DesignedPixelsPerInch));
+    }
     const bool visible = entry.Bool(QStringLiteral("Visible")).value_or(false);
     entry.RejectUnknown();
     return visible;

@@ -19,9 +19,6 @@ constexpr int MaxFontPixels = 1000;
 constexpr int MaxGridLines = 256;  // columns or rows of a grid
 constexpr int MaxCellExtent = 4096;
 
-constexpr std::array<const char*, 6> Charsets{
-    "DEFAULT_CHARSET", "ANSI_CHARSET", "RUSSIAN_CHARSET",
-    "EASTEUROPE_CHARSET", "OEM_CHARSET", "SYMBOL_CHARSET"};
 
 void ApplyFontStyle(QFont& font, LayoutEntry& entry, const QJsonArray& styles) {
   for (const QJsonValue& style : styles) {
@@ -59,7 +56,6 @@ void ApplyGrid(TStringGrid& grid, LayoutEntry& entry) {
       set(i, static_cast<int>(extent));
     }
   };
-  applyList(QStringLiteral("ColWidths"), grid.ColCount(), [&grid](int i, int w) { grid.SetColWidth(i, w); });
   applyList(QStringLiteral("RowHeights"), grid.RowCount(), [&grid](int i, int h) { grid.SetRowHeight(i, h); });
 }
 
@@ -90,12 +86,10 @@ void ApplyFont(QWidget& widget, LayoutEntry& entry) {
     font.setPixelSize(FontPixelSize(*height));
   }
   if (const auto styles = entry.Array(QStringLiteral("Style"))) ApplyFontStyle(font, entry, *styles);
-  if (const auto charset = entry.String(QStringLiteral("Charset"))) {
-    // Text is Unicode throughout; the charset is checked, not used.
-    const bool known = std::any_of(Charsets.begin(), Charsets.end(),
-                                   [&](const char* c) { return *charset == QLatin1String(c); });
-    if (!known) entry.Fail(QStringLiteral("property \"%1\": unknown charset \"%2\"")
-                               .arg(entry.Qualified(QStringLiteral("Charset")), *charset));
+  // Text is Unicode throughout, which is what the default charset means.
+  if (const auto charset = entry.String(QStringLiteral("Charset")); charset && *charset != QLatin1String("DEFAULT_CHARSET")) {
+    entry.Fail(QStringLiteral("property \"%1\": only DEFAULT_CHARSET is supported")
+                   .arg(entry.Qualified(QStringLiteral("Charset"))));
   }
   widget.setFont(font);
   if (const auto color = entry.Color(QStringLiteral("Color"))) {

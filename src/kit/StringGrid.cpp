@@ -110,8 +110,6 @@ void TStringGrid::SetDefaultRowHeight(int height) {
   verticalHeader()->setDefaultSectionSize(height + GridLineWidth);
 }
 
-void TStringGrid::SetColWidth(int col, int width) { setColumnWidth(col, width + GridLineWidth); }
-
 void TStringGrid::SetRowHeight(int row, int height) { setRowHeight(row, height + GridLineWidth); }
 
 void TStringGrid::RefreshItems() {

@@ -33,7 +33,6 @@ class TStringGrid : public QTableWidget {
   void SetFixedRows(int count);
   void SetDefaultColWidth(int width);
   void SetDefaultRowHeight(int height);
-  void SetColWidth(int col, int width);
   void SetRowHeight(int row, int height);
 
   static constexpr int DefaultColCount = 5;

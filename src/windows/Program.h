@@ -25,7 +25,6 @@ class Program {
   int Run() { return app_.Run(); }
 
   TApplication& App() { return app_; }
-  Unit2::SampleState& Sample() { return sample_; }
   const ProgramWindows& Windows() const { return windows_; }
 
  private:

@@ -14,6 +14,7 @@
 #include <utility>
 
 class TTestForm : public TForm {
+  Q_OBJECT
  public:
   explicit TTestForm(QString resource = QStringLiteral(":/layouts/TestForm.json"))
       : resource_(std::move(resource)) {}

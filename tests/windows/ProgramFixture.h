@@ -59,7 +59,6 @@ class ProgramFixture : public testing::Test {
  protected:
   // A fresh program for every test: new windows and an all-zero state.
   std::unique_ptr<Program> program_;
-  Unit2::SampleState& Sample() { return program_->Sample(); }
   const ProgramWindows& Windows() const { return program_->Windows(); }
   TForm1* Form1 = nullptr;
   TForm3* Form3 = nullptr;

@@ -105,7 +105,8 @@ ChartAxis ReadAxis(LayoutEntry& axis) {
     result.increment = *value;
   }
   // The values are plain numbers, never dates, so exact date steps do not arise.
-  axis.Bool(QStringLiteral("ExactDateTime"));
+  Require(axis, QStringLiteral("ExactDateTime"), axis.Bool(QStringLiteral("ExactDateTime")), false,
+          QStringLiteral("false"));
   if (auto visible = axis.Bool(QStringLiteral("Visible"))) result.visible = *visible;
   if (auto grid = axis.Child(QStringLiteral("Grid"))) result.gridPen = ReadPen(*grid, result.gridPen);
   axis.RejectUnknown();
@@ -147,7 +148,6 @@ void ReadChart(TChart& chart, LayoutEntry& entry) {
     ChartLegend legend;
     if (auto style = Choice<LegendStyle>(*settings, QStringLiteral("LegendStyle"),
                                          {{"lsAuto", LegendStyle::Auto},
-                                          {"lsSeries", LegendStyle::Series},
                                           {"lsLastValues", LegendStyle::LastValues}})) {
       legend.style = *style;
     }
@@ -163,18 +163,8 @@ void ReadChart(TChart& chart, LayoutEntry& entry) {
 
 SeriesPointer ReadPointer(LayoutEntry& settings, SeriesPointer pointer) {
   if (auto visible = settings.Bool(QStringLiteral("Visible"))) pointer.visible = *visible;
-  if (auto shape = Choice<PointerShape>(settings, QStringLiteral("Style"),
-                                        {{"psRectangle", PointerShape::Rectangle},
-                                         {"psCircle", PointerShape::Circle},
-                                         {"psTriangle", PointerShape::Triangle},
-                                         {"psDownTriangle", PointerShape::DownTriangle},
-                                         {"psDiamond", PointerShape::Diamond},
-                                         {"psCross", PointerShape::Cross},
-                                         {"psDiagCross", PointerShape::DiagCross},
-                                         {"psStar", PointerShape::Star},
-                                         {"psSmallDot", PointerShape::SmallDot}})) {
-    pointer.shape = *shape;
-  }
+  Require(settings, QStringLiteral("Style"), settings.String(QStringLiteral("Style")), QStringLiteral("psRectangle"),
+          QStringLiteral("psRectangle"));
   if (auto size = settings.Int(QStringLiteral("HorizSize"), 0, MaxPointerSize)) pointer.horizSize = *size;
   if (auto size = settings.Int(QStringLiteral("VertSize"), 0, MaxPointerSize)) pointer.vertSize = *size;
   if (auto inflate = settings.Bool(QStringLiteral("InflateMargins"))) pointer.inflateMargins = *inflate;
@@ -182,20 +172,16 @@ SeriesPointer ReadPointer(LayoutEntry& settings, SeriesPointer pointer) {
   return pointer;
 }
 
-SeriesMarks ReadMarks(LayoutEntry& settings) {
-  SeriesMarks marks;
-  if (auto visible = settings.Bool(QStringLiteral("Visible"))) marks.visible = *visible;
-  Require(settings, QStringLiteral("Style"), settings.String(QStringLiteral("Style")), QStringLiteral("smsValue"),
-          QStringLiteral("smsValue"));
-  if (auto length = settings.Int(QStringLiteral("ArrowLength"), 0, MaxPixels)) marks.arrowLength = *length;
+// Marks (values written at the points) are never shown.
+void ReadMarks(LayoutEntry& settings) {
+  Require(settings, QStringLiteral("Visible"), settings.Bool(QStringLiteral("Visible")), false,
+          QStringLiteral("false"));
   settings.RejectUnknown();
-  return marks;
 }
 
 // XValues and YValues: plain numbers at their face value; x may be kept
 // ascending, y only in point order.
 std::optional<SeriesModel::Order> ReadValueList(LayoutEntry& settings, bool isX) {
-  settings.String(QStringLiteral("Name"));
   Require(settings, QStringLiteral("Multiplier"), Number(settings, QStringLiteral("Multiplier")), 1.0, QStringLiteral("1"));
   Require(settings, QStringLiteral("DateTime"), settings.Bool(QStringLiteral("DateTime")), false, QStringLiteral("false"));
   std::optional<SeriesModel::Order> order;
@@ -232,7 +218,7 @@ void ReadSeries(TChartSeries& series, const QString& kind, LayoutEntry& entry) {
     if (auto filled = ReadBrushStyle(entry, QStringLiteral("AreaBrush"))) style.areaFilled = *filled;
     style.areaLinesPen = ReadPen(entry, QStringLiteral("AreaLinesPen"), style.areaLinesPen);
   }
-  if (auto marks = entry.Child(QStringLiteral("Marks"))) style.marks = ReadMarks(*marks);
+  if (auto marks = entry.Child(QStringLiteral("Marks"))) ReadMarks(*marks);
   if (auto values = entry.Child(QStringLiteral("XValues"))) {
     if (auto order = ReadValueList(*values, true)) series.SetXOrder(*order);
   }

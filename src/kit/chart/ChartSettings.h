@@ -24,7 +24,6 @@ struct ChartAxis {
 
 enum class LegendStyle {
   Auto,        // the titles of the shown series, when two or more are shown
-  Series,      // the titles of the shown series, always
   LastValues,  // one line per shown series with its last value
 };
 

@@ -7,6 +7,7 @@
 #include "kit/chart/Series.h"
 
 class TTestCharts : public TForm {
+  Q_OBJECT
  public:
   TChart* Chart1 = nullptr;
   TAreaSeries* Series1 = nullptr;
