@@ -106,12 +106,13 @@ class SoftExtended {
     const int lower = a.significand_ < b.significand_ ? 1 : 0;
     const UInt128 dividend = UInt128{a.significand_} << (SignificandBits - 1 + lower);
     const auto quotient = static_cast<std::uint64_t>(dividend / b.significand_);
-    const UInt128 twiceRemainder = (dividend % b.significand_) << 1;
-    // The exact quotient is q + r/b: the guard bit says r/b >= 1/2, and
-    // what is left of it, 2r/b - guard, is the sticky bit.
-    const bool guard = twiceRemainder >= b.significand_;
-    const bool sticky = twiceRemainder != (guard ? UInt128{b.significand_} : 0);
-    const UInt128 wide = (UInt128{quotient} << 64) | (UInt128{guard} << 63) | UInt128{sticky};
+    const auto remainder = static_cast<std::uint64_t>(dividend % b.significand_);
+    // The exact quotient is q + r/b: the guard bit says r/b >= 1/2. It is
+    // never exactly 1/2: a/b = (2q + 1) / 2 would make the 65-bit odd 2q + 1
+    // a factor of the 64-bit a. So every inexact quotient has its sticky
+    // bit set, and a guard bit always means above half.
+    const bool guard = (UInt128{remainder} << 1) >= b.significand_;
+    const UInt128 wide = (UInt128{quotient} << 64) | (UInt128{guard} << 63) | UInt128{remainder != 0};
     return Rounded(negative, a.exponent_ - b.exponent_ - lower, wide, false);
   }
 
