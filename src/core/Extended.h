@@ -7,10 +7,14 @@
 #pragma once
 
 #include "core/HardwareExtended.h"
+#if defined(__SIZEOF_INT128__)
 #include "core/SoftExtended.h"
+#endif
 
 #if defined(DESCSTAT_HAS_HARDWARE_EXTENDED) && !defined(DESCSTAT_SOFT_EXTENDED)
 using Extended = HardwareExtended;
-#else
+#elif defined(__SIZEOF_INT128__)
 using Extended = SoftExtended;
+#else
+#error "the extended arithmetic needs the x87 or a compiler with unsigned __int128 (a 64-bit target)"
 #endif

@@ -15,12 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "core/HardwareExtended.h"
-#include "core/SoftExtended.h"
+#include "core/Extended.h"
 
 namespace {
 
-#ifdef DESCSTAT_HAS_HARDWARE_EXTENDED
+#if defined(DESCSTAT_HAS_HARDWARE_EXTENDED) && defined(__SIZEOF_INT128__)
 
 constexpr int RandomCases = 1 << 16;
 constexpr std::uint64_t Seed = 20240614;
