@@ -7,7 +7,7 @@ CMAKE_ARGS ?=
 RUN_DIR   := $(BUILD)/run
 PROGRAM   := $(BUILD)/src/descstat
 
-.PHONY: all deps build test run clean bench fuzz
+.PHONY: all deps build test run clean bench fuzz check-arm64
 
 all: build
 
@@ -38,6 +38,17 @@ bench:
 
 clean:
 	rm -rf $(BUILD)
+
+# The core and its tests for arm64: built with Debian's cross compiler and
+# run under qemu-user, with the same expected values as on x86.
+ARM64_BUILD := build-arm64
+
+check-arm64:
+	@tools/install-deps build cross
+	@test -f $(ARM64_BUILD)/CMakeCache.txt || cmake -S . -B $(ARM64_BUILD) \
+	  -DCMAKE_TOOLCHAIN_FILE=$(abspath cmake/aarch64-linux-gnu.cmake) -DDESCSTAT_CORE_ONLY=ON
+	cmake --build $(ARM64_BUILD) -j $(JOBS)
+	cd $(ARM64_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Fuzzes the reading of "dann.txt" for FUZZ_SECONDS under AddressSanitizer and
 # UndefinedBehaviorSanitizer (clang and libFuzzer, core only). New inputs
