@@ -1,6 +1,7 @@
 // Start-up: the application object, then the main window (shown), the
 // charts window and the moments window (both hidden), then the message loop
 // until the main window closes.
+#include <QGuiApplication>
 #include <cstdio>
 
 #include "Application.h"
@@ -8,10 +9,12 @@
 #include "Unit1.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "descstat_config.h"
 
 int main(int argc, char** argv) {
   try {
     TApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(DESCSTAT_APP_ID));
     app.CreateForm(Form1);
     app.CreateForm(Form3);
     app.CreateForm(Form4);
