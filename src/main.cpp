@@ -1,21 +1,55 @@
-// Start-up: the application object, then the main window (shown), the
-// charts window and the moments window (both hidden), then the message loop
-// until the main window closes.
+// Start-up: the command line first; then either the export, which opens no
+// window, or the application object, the main window (shown), the charts
+// window and the moments window (both hidden), and the message loop until
+// the main window closes.
+#include <QFile>
+#include <QStringList>
 #include <cstdio>
 
 #include "Application.h"
+#include "CommandLine.h"
 #include "LayoutError.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "export/Export.h"
+
+namespace {
+
+constexpr int UsageErrorStatus = 2;
+
+void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+
+int RunWindows(int& argc, char** argv, const QString& folder) {
+  TApplication app(argc, argv);
+  app.CreateForm(Form1);
+  app.CreateForm(Form3);
+  app.CreateForm(Form4);
+  Form1->Folder = Unit2::SampleFolder(QFile::encodeName(folder).toStdString());
+  return app.Run();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const CommandLine line = ParseCommandLine(arguments);
   try {
-    TApplication app(argc, argv);
-    app.CreateForm(Form1);
-    app.CreateForm(Form3);
-    app.CreateForm(Form4);
-    return app.Run();
+    switch (line.What) {
+      case CommandLine::Action::Help:
+      case CommandLine::Action::Version:
+        Print(stdout, line.Message);
+        return 0;
+      case CommandLine::Action::UsageError:
+        Print(stderr, QStringLiteral("descstat: %1\n").arg(line.Message) + UsageText());
+        return UsageErrorStatus;
+      case CommandLine::Action::Export:
+        return RunExport(argc, argv, {line.Folder, line.ExportFolder, line.Formats});
+      case CommandLine::Action::Windows:
+        break;
+    }
+    return RunWindows(argc, argv, line.Folder);
   } catch (const LayoutError& error) {
     // A broken layout is a build fault, not a user's: say what and where.
     std::fprintf(stderr, "descstat: %s\n", error.what());

@@ -6,8 +6,8 @@
 
 namespace Unit2 {
 
-void ReadSample() {
-  PosixFile file = PosixFile::OpenForReading(SampleFileName);
+void ReadSample(const SampleFolder& folder) {
+  PosixFile file = PosixFile::OpenForReading(folder.FilePath(SampleFileName).c_str());
   BufferedByteReader reader(file);
 
   HeadValue1 = ReadSampleNumber(reader);

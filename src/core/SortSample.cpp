@@ -56,12 +56,12 @@ std::string SortedFileText(const Grid& sorted) {
 
 }  // namespace
 
-void SortSample() {
+void SortSample(const SampleFolder& folder) {
   // The sort is complete before the file is touched: a failed write leaves
   // SortedGrid new.
   SelectAscending(RawGrid, SortedGrid);
 
-  PosixFile file = PosixFile::CreateForWriting(SortedFileName);
+  PosixFile file = PosixFile::CreateForWriting(folder.FilePath(SortedFileName).c_str());
   file.WriteAll(SortedFileText(SortedGrid));
   file.Close();
 }

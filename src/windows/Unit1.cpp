@@ -55,8 +55,8 @@ void AppendPoints(TChartSeries& series, const PointList& points) {
 // A failing file step throws out of the handler before anything on screen
 // has changed; the application object shows the error box.
 void TForm1::BitBtn1Click(QObject* /*Sender*/) {
-  Unit2::ReadSample();
-  Unit2::SortSample();
+  Unit2::ReadSample(Folder);
+  Unit2::SortSample(Folder);
   Form1->Chart1->show();
   Form1->BitBtn2->setEnabled(true);
   const DistributionPoints points = BuildDistributionPoints(Unit2::SortedGrid);

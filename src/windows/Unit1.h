@@ -8,7 +8,9 @@
 #include <string>
 
 #include "Form.h"
+#include "core/SampleFolder.h"
 
+class QMenu;
 class QObject;
 class TAreaSeries;
 class TBitBtn;
@@ -23,6 +25,8 @@ class TStringGrid;
 class TForm1 : public TForm {
   Q_OBJECT
  public:
+  TForm1();
+
   TBitBtn* BitBtn1 = nullptr;
   TChart* Chart1 = nullptr;
   TAreaSeries* Series1 = nullptr;
@@ -49,8 +53,18 @@ class TForm1 : public TForm {
   void BitBtn5Click(QObject* Sender);  // charts window command
   void Button1Click(QObject* Sender);  // moments command
 
+  // The folder whose "dann.txt" the commands read and whose "dann.rez" they
+  // write: the current directory unless the command line or the folder
+  // command chose another.
+  Unit2::SampleFolder Folder;
+  // The folder command (Ctrl+O, or the background's right-click menu): a
+  // folder dialog; the next command reads the chosen folder's sample.
+  void ChooseFolder();
+  void FillContextMenu(QMenu& menu);
+
  protected:
   QString LayoutResource() const override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void Bind(FormBinding& binding) override;
 };
 

@@ -22,8 +22,8 @@ constexpr int SpreadDecimals = 4;  // variance and standard deviation
 // it shown with the numbers of the last run that completed.
 void TForm1::Button1Click(QObject* /*Sender*/) {
   Form4->Show();
-  Unit2::ReadSample();
-  Unit2::SortSample();
+  Unit2::ReadSample(Folder);
+  Unit2::SortSample(Folder);
   const Moments moments = ComputeMoments(Unit2::SortedGrid);
   Form4->Edit1->setText(QString::fromStdString(FormatFixed(moments.Mean, MomentWidth, MeanDecimals)));
   Form4->Edit2->setText(QString::fromStdString(FormatFixed(moments.Variance, MomentWidth, SpreadDecimals)));

@@ -34,8 +34,8 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 // it shown with the texts of the last run that completed.
 void TForm1::BitBtn3Click(QObject* /*Sender*/) {
   Form1->Panel1->show();
-  Unit2::ReadSample();
-  Unit2::SortSample();
+  Unit2::ReadSample(Folder);
+  Unit2::SortSample(Folder);
   Unit2::BuildIntervals();
 
   const std::int32_t smallest = Unit2::SortedGrid[0][0];
