@@ -68,18 +68,18 @@ TEST_F(SampleFileFailureTest, MissingSampleFileLeavesTheSortedSampleAlone) {
   WriteFile(Unit2::SortedFileName, "earlier\r\n");
 
   // A command stops at the failed read: SortSample does not run.
-  ExpectError(ErrorOf(Unit2::ReadSample), 2, "File not found");
+  ExpectError(ErrorOf([] { Unit2::ReadSample(); }), 2, "File not found");
   EXPECT_EQ(Unit2::SortedGrid, earlier);
   EXPECT_EQ(ReadFile(Unit2::SortedFileName), "earlier\r\n");
 }
 
 TEST_F(SampleFileFailureTest, SampleFileThatCannotBeReadAsAFile) {
   std::filesystem::create_directory(Unit2::SampleFileName);
-  ExpectError(ErrorOf(Unit2::ReadSample), 5, "File access denied");
+  ExpectError(ErrorOf([] { Unit2::ReadSample(); }), 5, "File access denied");
 
   std::filesystem::remove(Unit2::SampleFileName);
   std::filesystem::create_symlink(Unit2::SampleFileName, Unit2::SampleFileName);  // a loop
-  ExpectError(ErrorOf(Unit2::ReadSample), 3, "Invalid filename");
+  ExpectError(ErrorOf([] { Unit2::ReadSample(); }), 3, "Invalid filename");
 }
 
 TEST_F(SampleFileFailureTest, FullDeviceFailsTheWriteAfterTheSort) {
@@ -87,7 +87,7 @@ TEST_F(SampleFileFailureTest, FullDeviceFailsTheWriteAfterTheSort) {
   std::filesystem::create_symlink("/dev/full", Unit2::SortedFileName);
   Unit2::RawGrid = GridOf(sample_);
 
-  ExpectError(ErrorOf(Unit2::SortSample), 28, "I/O error 28");
+  ExpectError(ErrorOf([] { Unit2::SortSample(); }), 28, "I/O error 28");
   EXPECT_EQ(Unit2::SortedGrid, GridOf(sorted_));
 }
 
@@ -117,7 +117,7 @@ TEST_F(SampleFileFailureTest, ReadOnlySortedFileIsDeniedAndKeepsItsContent) {
     } else if (::geteuid() == 0) {
       problems = "still root";
     } else {
-      const auto error = ErrorOf(Unit2::SortSample);
+      const auto error = ErrorOf([] { Unit2::SortSample(); });
       if (!error) {
         problems = "SortSample succeeded";
       } else if (error->ErrorCode != 5 || std::string(error->what()) != "File access denied") {

@@ -228,7 +228,7 @@ TEST_P(ReadSampleFault, ReportsItsErrorAndLeavesTheStateAsDescribed) {
     MeetTheErrorType();
     if (std::string ready = fault.prepare(); !ready.empty()) return ready;
     const int descriptors = OpenDescriptorCount();
-    const auto error = ErrorOf(Unit2::ReadSample);
+    const auto error = ErrorOf([] { Unit2::ReadSample(); });
 
     Problems problems;
     problems.ExpectError(error, fault.code, fault.message);
@@ -262,7 +262,7 @@ TEST_P(SortSampleFault, ReportsItsErrorAfterTheSortIsComplete) {
     MeetTheErrorType();
     if (std::string ready = fault.prepare(); !ready.empty()) return ready;
     const int descriptors = OpenDescriptorCount();
-    const auto error = ErrorOf(Unit2::SortSample);
+    const auto error = ErrorOf([] { Unit2::SortSample(); });
 
     Problems problems;
     problems.ExpectError(error, fault.code, fault.message);
@@ -303,7 +303,7 @@ TEST_F(FileFaultTest, FifoWithNoWriterReadsAsAnEmptyFile) {
   ExpectInChild([] {
     ::alarm(HangSeconds);
     const int descriptors = OpenDescriptorCount();
-    const auto error = ErrorOf(Unit2::ReadSample);
+    const auto error = ErrorOf([] { Unit2::ReadSample(); });
     Problems problems;
     problems.Expect(!error, error ? std::string("error: ") + error->what() : "");
     problems.Expect(OpenDescriptorCount() == descriptors, "a descriptor was left open");
