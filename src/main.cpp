@@ -6,13 +6,11 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "Application.h"
 #include "CommandLine.h"
-#include "LayoutError.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
 #include "export/Export.h"
+#include "kit/LayoutError.h"
+#include "windows/Program.h"
+#include "windows/Unit1.h"
 
 namespace {
 
@@ -21,12 +19,10 @@ constexpr int UsageErrorStatus = 2;
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
 int RunWindows(int& argc, char** argv, const QString& folder) {
-  TApplication app(argc, argv);
-  app.CreateForm(Form1);
-  app.CreateForm(Form3);
-  app.CreateForm(Form4);
-  Form1->Folder = Unit2::SampleFolder(QFile::encodeName(folder).toStdString());
-  return app.Run();
+  Program program(argc, argv, [&folder](TForm1& form1) {
+    form1.Folder = Unit2::SampleFolder(QFile::encodeName(folder).toStdString());
+  });
+  return program.Run();
 }
 
 }  // namespace

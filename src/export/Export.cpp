@@ -5,13 +5,6 @@
 #include <QtGlobal>
 #include <cstdio>
 
-#include "Application.h"
-#include "Chart.h"
-#include "Controls.h"
-#include "StringGrid.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
 #include "core/EInOutError.h"
 #include "core/SampleFileNames.h"
 #include "core/SampleNumberCount.h"
@@ -20,6 +13,14 @@
 #include "export/ResultTexts.h"
 #include "export/SummaryJson.h"
 #include "export/TablesCsv.h"
+#include "kit/Application.h"
+#include "kit/Controls.h"
+#include "kit/StringGrid.h"
+#include "kit/chart/Chart.h"
+#include "windows/Program.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
 
 namespace {
 
@@ -85,17 +86,17 @@ int RunExport(int& argc, char** argv, const ExportRequest& request) {
   // Before the application object: no window of this run reaches a screen,
   // and no display is needed.
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  TApplication app(argc, argv);
-  app.CreateForm(Form1);
-  app.CreateForm(Form3);
-  app.CreateForm(Form4);
-  Form1->Folder = Unit2::SampleFolder(QFile::encodeName(request.Folder).toStdString());
+  Program program(argc, argv);
+  TForm1& form1 = *program.Windows().Form1;
+  TForm3& form3 = *program.Windows().Form3;
+  TForm4& form4 = *program.Windows().Form4;
+  form1.Folder = Unit2::SampleFolder(QFile::encodeName(request.Folder).toStdString());
   try {
-    ResultTexts texts = RunCommands(*Form1, *Form3, *Form4);
+    ResultTexts texts = RunCommands(form1, form3, form4);
     texts.Folder = request.Folder.isEmpty() ? QDir::currentPath() : request.Folder;
-    texts.Warnings = Warnings(Form1->Folder);
+    texts.Warnings = Warnings(form1.Folder);
     for (const QString& warning : texts.Warnings) PrintError(warning);
-    PlaceResultFiles(request.ExportFolder, Files(texts, *Form1, *Form3, request.Formats));
+    PlaceResultFiles(request.ExportFolder, Files(texts, form1, form3, request.Formats));
   } catch (const EInOutError& error) {
     // The error box's text, as the windows would show it.
     PrintError(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));

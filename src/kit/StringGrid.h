@@ -35,7 +35,6 @@ class TStringGrid : public QTableWidget {
   void SetFixedRows(int count);
   void SetDefaultColWidth(int width);
   void SetDefaultRowHeight(int height);
-  void SetColWidth(int col, int width);
   void SetRowHeight(int row, int height);
 
   // Cells as tab-separated text, one line per row, each line ended by a
@@ -48,11 +47,11 @@ class TStringGrid : public QTableWidget {
   // The right-click menu: "copy table" puts GridText() on the clipboard.
   void FillContextMenu(QMenu& menu);
 
-  static constexpr int kDefaultColCount = 5;
-  static constexpr int kDefaultRowCount = 5;
-  static constexpr int kDefaultColWidth = 64;
-  static constexpr int kDefaultRowHeight = 24;
-  static constexpr int kGridLineWidth = 1;
+  static constexpr int DefaultColCount = 5;
+  static constexpr int DefaultRowCount = 5;
+  static constexpr int DefaultColWidth = 64;
+  static constexpr int DefaultRowHeight = 24;
+  static constexpr int GridLineWidth = 1;
 
  protected:
   // Ctrl+C (the platform's copy keys) puts SelectionText() on the clipboard.

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
-#include <string>
 
-#include "Form.h"
+#include "core/Unit2.h"
 #include "core/SampleFolder.h"
+#include "kit/Form.h"
+#include "windows/ProgramWindows.h"
 
 class QMenu;
 class QObject;
@@ -25,7 +25,9 @@ class TStringGrid;
 class TForm1 : public TForm {
   Q_OBJECT
  public:
-  TForm1();
+  // The commands act on the sample state and on the other two windows,
+  // which are created after this one; both outlive it.
+  TForm1(Unit2::SampleState& sample, const ProgramWindows& windows);
 
   TBitBtn* BitBtn1 = nullptr;
   TChart* Chart1 = nullptr;
@@ -66,11 +68,10 @@ class TForm1 : public TForm {
   QString LayoutResource() const override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void Bind(FormBinding& binding) override;
+
+ private:
+  void InstallFolderShortcut();  // Ctrl+O
+
+  Unit2::SampleState& sample_;
+  const ProgramWindows& windows_;
 };
-
-extern TForm1* Form1;
-
-// The range computed by the last chart command that completed, and the text
-// it put into Edit1.
-extern std::int64_t RangeValue;
-extern std::string RangeText;

@@ -8,7 +8,7 @@
 #include <QKeySequence>
 #include <QMenu>
 
-#include "Unit1.h"
+#include "windows/Unit1.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ QString OpenFolderCaption() { return QStringLiteral("Открыть папку�
 
 }  // namespace
 
-TForm1::TForm1() {
+void TForm1::InstallFolderShortcut() {
   auto* open = new QAction(OpenFolderCaption(), this);
   open->setShortcut(QKeySequence::Open);
   open->setShortcutContext(Qt::WindowShortcut);

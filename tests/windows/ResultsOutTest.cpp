@@ -9,12 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "Chart.h"
-#include "Controls.h"
-#include "ProgramFixture.h"
-#include "StringGrid.h"
-#include "Unit1.h"
-#include "Unit3.h"
+#include "kit/chart/Chart.h"
+#include "kit/Controls.h"
+#include "tests/windows/ProgramFixture.h"
+#include "kit/StringGrid.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
 
 namespace {
 

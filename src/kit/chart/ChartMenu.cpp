@@ -6,8 +6,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QStringList>
+#include <QtGlobal>
+#include <functional>
 
-#include "kit/EventDispatch.h"
+#include "kit/Form.h"
 #include "kit/KitTexts.h"
 #include "kit/chart/Chart.h"
 #include "kit/chart/ChartImage.h"
@@ -42,6 +44,22 @@ void SaveWithDialog(TChart& chart) {
   SaveChartImage(chart, path, format);
 }
 
+// A menu command runs like a window's event handler: a failure ends in the
+// error box of the form that holds the chart.
+void RunCommand(TChart& chart, const std::function<void()>& command) {
+  auto* form = qobject_cast<TForm*>(chart.window());
+  const FormBinding::HandlerFn handler = [&command](QObject*) { command(); };
+  if (form != nullptr) {
+    form->RunHandler(handler, &chart);
+    return;
+  }
+  try {
+    command();
+  } catch (const std::exception& error) {
+    qCritical("%s", error.what());
+  }
+}
+
 }  // namespace
 
 void TChart::CopyToClipboard() { QGuiApplication::clipboard()->setImage(ChartImage(*this, 1.0)); }
@@ -50,9 +68,9 @@ void TChart::CopyToClipboard() { QGuiApplication::clipboard()->setImage(ChartIma
 // like a failing command.
 void TChart::FillContextMenu(QMenu& menu) {
   connect(menu.addAction(KitTexts::SaveChartAs()), &QAction::triggered, this,
-          [this] { DispatchEvent([this](QObject*) { SaveWithDialog(*this); }, this); });
+          [this] { RunCommand(*this, [this] { SaveWithDialog(*this); }); });
   connect(menu.addAction(KitTexts::CopyChart()), &QAction::triggered, this,
-          [this] { DispatchEvent([this](QObject*) { CopyToClipboard(); }, this); });
+          [this] { RunCommand(*this, [this] { CopyToClipboard(); }); });
 }
 
 void TChart::contextMenuEvent(QContextMenuEvent* event) {

@@ -1,7 +1,7 @@
 // Tick labels use "." as the decimal point whatever the user's locale, like
 // the program's other numbers.
-#include "Chart.h"
-#include "Series.h"
+#include "kit/chart/Chart.h"
+#include "kit/chart/Series.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST_F(GermanLocale, TickLabelsUseAPoint) {
   QWidget window;
   TChart chart(&window);
   chart.resize(400, 300);
-  TLineSeries series(&chart);
+  TLineSeries& series = *chart.AddSeries<TLineSeries>();
   series.AddXY(0.25, 0.5);
   series.AddXY(1.75, 0.75);  // both axes fitted: fractional ticks
   chart.Refresh();
