@@ -6,6 +6,7 @@
 #   click SCENARIO COMMAND MILLIS    click to painted window, median
 #   points SCENARIO COUNT            distinct points the series hold
 #   startup PROGRAM MILLIS KIB       process start to first paint, peak memory
+#   export MILLIS                    descstat --export, process start to exit
 #                                    (bare: the baseline; text, chart: references)
 BEGIN {
   CoreTarget = 1.5; AccumulatedTarget = 2; StartupTarget = 1.5
@@ -43,6 +44,7 @@ $1 == "soft"    { soft[$2, $3] = $4; softSeen[$2] = 1 }
 $1 == "click"   { click[$2, $3] = $4; clicksSeen = 1 }
 $1 == "points"  { points[$2] = $3 }
 $1 == "startup" { startMillis[$2] = $3; startKiB[$2] = $4 }
+$1 == "export"  { exportMillis = $2 }
 
 function micros(ns) { return sprintf("%.2f µs", ns / 1000) }
 # Widths count bytes in awk; "µ" takes two.
@@ -121,5 +123,10 @@ END {
         sprintf("bare window %.1f MiB", startKiB["bare"] / 1024), sprintf("%.2f", r), "<= " StartupTarget, verdict(r, StartupTarget))
   } else {
     row("start-up: not measured (the windows are not built)", "", "", "", "", "")
+  }
+  # No target: a reference for what the exercise costs beyond start-up.
+  if (exportMillis != "" && startMillis["bare"] != "") {
+    row("--export, whole process (4 commands, 11 files)", sprintf("%.1f ms", exportMillis),
+        sprintf("bare window %.1f ms", startMillis["bare"]), sprintf("%.2f", exportMillis / startMillis["bare"]), "", "")
   }
 }

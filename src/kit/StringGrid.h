@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTableWidget>
 
+class QMenu;
+
 class TStringGrid : public QTableWidget {
   Q_OBJECT
  public:
@@ -35,13 +37,30 @@ class TStringGrid : public QTableWidget {
   void SetDefaultRowHeight(int height);
   void SetRowHeight(int row, int height);
 
+  // Cells as tab-separated text, one line per row, each line ended by a
+  // line feed, so that a spreadsheet pastes them as the same grid: the
+  // selected cells with the headings of their columns and the labels of
+  // their rows (empty when nothing is selected), or the whole grid.
+  QString SelectionText() const;
+  QString GridText() const;
+
+  // The right-click menu: "copy table" puts GridText() on the clipboard.
+  void FillContextMenu(QMenu& menu);
+
   static constexpr int DefaultColCount = 5;
   static constexpr int DefaultRowCount = 5;
   static constexpr int DefaultColWidth = 64;
   static constexpr int DefaultRowHeight = 24;
   static constexpr int GridLineWidth = 1;
 
+ protected:
+  // Ctrl+C (the platform's copy keys) puts SelectionText() on the clipboard.
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
  private:
+  QString RowsText(const QList<int>& rows, const QList<int>& cols) const;
+
   // Every cell holds an item, so that no cell falls back to the model's
   // default (editable, selectable) flags; fixed cells are not selectable.
   void RefreshItems();

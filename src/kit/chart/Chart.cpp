@@ -5,6 +5,7 @@
 #include "kit/chart/SeriesPlottable.h"
 
 #include <QEvent>
+#include <QLocale>
 #include <QResizeEvent>
 #include <algorithm>
 #include <qcustomplot.h>
@@ -24,6 +25,9 @@ QString LegendValueText(const TChartSeries& series) {
 TChart::TChart(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(this)) {
   plot_->setGeometry(rect());
   plot_->setAutoAddPlottableToLegend(false);
+  // Tick labels take the plot's locale: "." as the decimal point in every
+  // locale, like every other number the program shows.
+  plot_->setLocale(QLocale::c());
   plot_->xAxis2->setVisible(false);
   plot_->yAxis2->setVisible(false);
   for (QCPAxis* axis : {plot_->xAxis, plot_->yAxis, plot_->xAxis2}) axis->grid()->setSubGridVisible(false);

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QCPLayoutGrid;
+class QMenu;
 class QCustomPlot;
 class QCPTextElement;
 class SeriesPlottable;
@@ -59,9 +60,15 @@ class TChart : public QWidget {
   // The drawing, for tests and screenshots.
   QCustomPlot* Plot() const;
 
+  // The right-click menu: "save as" (a file dialog: PNG, SVG or PDF by the
+  // chosen type) and "copy" (the chart as an image on the clipboard).
+  void FillContextMenu(QMenu& menu);
+  void CopyToClipboard();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void SeriesChanged();
