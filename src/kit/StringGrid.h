@@ -1,5 +1,13 @@
 // A grid of text cells with one fixed column and one fixed row drawn as
 // header cells. Cells can be selected but not edited.
+//
+// From the keyboard the grid is one stop of the window's tab chain: Tab
+// and Shift+Tab leave it, the arrow keys move its cursor over the cells
+// that are not fixed, and the cursor's cell carries a dotted focus mark
+// while the grid has focus. To assistive technology the fixed cells are
+// the headers: the texts of the fixed rows head each column and those of
+// the fixed columns head each row (kept in Qt's hidden header sections,
+// which the grid never shows).
 #pragma once
 
 #include <QString>
@@ -42,11 +50,18 @@ class TStringGrid : public QTableWidget {
   static constexpr int kDefaultRowHeight = 24;
   static constexpr int kGridLineWidth = 1;
 
+ protected:
+  QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+
  private:
   // Every cell holds an item, so that no cell falls back to the model's
   // default (editable, selectable) flags; fixed cells are not selectable.
   void RefreshItems();
   void CheckCell(int col, int row) const;
+  // The header section texts of a column or row: its fixed cells' texts.
+  void RefreshHeaders();
+  void RefreshColumnHeader(int col);
+  void RefreshRowHeader(int row);
 
   int fixedCols_ = 1;
   int fixedRows_ = 1;

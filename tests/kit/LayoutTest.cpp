@@ -108,7 +108,7 @@ TEST_F(LayoutTest, LaterControlsLieAboveEarlierOnes) {
 }
 
 TEST_F(LayoutTest, TabOrderFollowsTabOrderAndEntersPanels) {
-  const QStringList expected{"BitBtn1", "Edit1", "BitBtn2", "StringGrid1", "StringGrid2", "StringGrid3",
+  const QStringList expected{"BitBtn1", "Chart1", "Edit1", "BitBtn2", "StringGrid1", "StringGrid2", "StringGrid3",
                              "BitBtn4", "BitBtn5", "BitBtn3", "Button1", "Edit2", "Button2"};
   QStringList chain;
   QWidget* widget = form_.BitBtn1;
