@@ -96,6 +96,7 @@ TEST_F(LayoutTest, LaterControlsLieAboveEarlierOnes) {
     }
     return false;
   };
+  form_.show();  // the controls lie in a scrolled area, laid out when shown
   form_.Chart1->show();
   form_.Panel1->show();
   EXPECT_EQ(form_.childAt(600, 430), form_.Panel1);
