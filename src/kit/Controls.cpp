@@ -39,7 +39,7 @@ TCustomButton::TCustomButton(QWidget* parent) : QPushButton(parent) {}
 
 void TCustomButton::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
     click();
     return;
   }
@@ -54,6 +54,11 @@ void TCustomButton::paintEvent(QPaintEvent* event) {
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(rect().adjusted(ButtonFocusMarkInset, ButtonFocusMarkInset,
                                    -ButtonFocusMarkInset - 1, -ButtonFocusMarkInset - 1));
+}
+
+void TCustomButton::changeEvent(QEvent* event) {
+  QPushButton::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange && !isEnabled() && hasFocus()) focusNextChild();
 }
 
 TButton::TButton(QWidget* parent) : TCustomButton(parent) {}

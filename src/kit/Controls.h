@@ -36,7 +36,9 @@ class TEdit : public QLineEdit {
 };
 
 // What both kinds of button share: Enter and Return press a focused button
-// as Space does, and a focused button carries a dotted focus mark.
+// as Space does, a focused button carries a dotted focus mark, and a
+// focused button that is disabled hands focus on (a disabled control gets
+// no keys, so focus left on it would trap the keyboard).
 class TCustomButton : public QPushButton {
   Q_OBJECT
  public:
@@ -45,6 +47,7 @@ class TCustomButton : public QPushButton {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 };
 
 class TButton : public TCustomButton {
