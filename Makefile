@@ -24,11 +24,7 @@ test: build
 # The program reads "dann.txt" from its current folder: it runs in a folder
 # of its own under the build folder, seeded with the example sample.
 run: build
-	@if [ ! -x $(PROGRAM) ]; then \
-	  echo "The core and its tests are built; the program's windows are not built yet."; \
-	  exit 0; \
-	fi; \
-	mkdir -p $(RUN_DIR); \
+	@mkdir -p $(RUN_DIR); \
 	test -f $(RUN_DIR)/dann.txt || cp examples/dann.txt $(RUN_DIR)/dann.txt; \
 	cd $(RUN_DIR) && exec $(abspath $(PROGRAM))
 

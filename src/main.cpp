@@ -3,19 +3,13 @@
 // until the main window closes.
 #include <cstdio>
 
-#include "Application.h"
-#include "LayoutError.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "kit/LayoutError.h"
+#include "windows/Program.h"
 
 int main(int argc, char** argv) {
   try {
-    TApplication app(argc, argv);
-    app.CreateForm(Form1);
-    app.CreateForm(Form3);
-    app.CreateForm(Form4);
-    return app.Run();
+    Program program(argc, argv);
+    return program.Run();
   } catch (const LayoutError& error) {
     // A broken layout is a build fault, not a user's: say what and where.
     std::fprintf(stderr, "descstat: %s\n", error.what());

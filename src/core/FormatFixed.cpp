@@ -1,4 +1,4 @@
-#include "FormatFixed.h"
+#include "core/FormatFixed.h"
 
 #include <array>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "Extended.h"
+#include "core/Extended.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "Moments.h"
+#include "core/Moments.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "Extended.h"
+#include "core/Extended.h"
 
 namespace {
 

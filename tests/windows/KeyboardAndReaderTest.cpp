@@ -7,15 +7,15 @@
 #include <QHeaderView>
 #include <QTest>
 
-#include "Chart.h"
+#include "kit/chart/Chart.h"
 #include <qcustomplot.h>
-#include "Controls.h"
-#include "ProgramFixture.h"
-#include "Series.h"
-#include "StringGrid.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "kit/Controls.h"
+#include "tests/windows/ProgramFixture.h"
+#include "kit/chart/Series.h"
+#include "kit/StringGrid.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
 
 namespace {
 

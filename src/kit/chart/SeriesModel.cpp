@@ -1,4 +1,4 @@
-#include "SeriesModel.h"
+#include "kit/chart/SeriesModel.h"
 
 #include <algorithm>
 #include <bit>
@@ -171,7 +171,7 @@ std::int64_t SeriesModel::AddAscending(SeriesPoint point) {
 // against the scan of the pending points that every append makes.
 std::size_t SeriesModel::PendingCapacity() const {
   const auto root = static_cast<std::size_t>(std::sqrt(static_cast<double>(groups_.size())));
-  return std::max(kMinPendingCapacity, root);
+  return std::max(MinPendingCapacity, root);
 }
 
 void SeriesModel::MergePending() const {

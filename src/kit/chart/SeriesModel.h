@@ -104,7 +104,7 @@ class SeriesModel {
     std::vector<std::int64_t> tree_;  // 1-based
   };
 
-  static constexpr std::size_t kMinPendingCapacity = 256;
+  static constexpr std::size_t MinPendingCapacity = 256;
 
   std::int64_t AddAscending(SeriesPoint point);
   std::size_t PendingCapacity() const;

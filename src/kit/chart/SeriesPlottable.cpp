@@ -1,6 +1,6 @@
-#include "SeriesPlottable.h"
+#include "kit/chart/SeriesPlottable.h"
 
-#include "Series.h"
+#include "kit/chart/Series.h"
 
 #include <QPolygonF>
 
@@ -9,42 +9,7 @@ namespace {
 void DrawPointer(QCPPainter* painter, const SeriesPointer& pointer, const QPointF& at) {
   const double h = pointer.horizSize;
   const double v = pointer.vertSize;
-  const double x = at.x();
-  const double y = at.y();
-  switch (pointer.shape) {
-    case PointerShape::Rectangle:
-      painter->drawRect(QRectF(x - h, y - v, 2 * h, 2 * v));
-      break;
-    case PointerShape::Circle:
-      painter->drawEllipse(at, h, v);
-      break;
-    case PointerShape::Triangle:
-      painter->drawPolygon(QPolygonF({{x - h, y + v}, {x + h, y + v}, {x, y - v}}));
-      break;
-    case PointerShape::DownTriangle:
-      painter->drawPolygon(QPolygonF({{x - h, y - v}, {x + h, y - v}, {x, y + v}}));
-      break;
-    case PointerShape::Diamond:
-      painter->drawPolygon(QPolygonF({{x, y - v}, {x + h, y}, {x, y + v}, {x - h, y}}));
-      break;
-    case PointerShape::Cross:
-      painter->drawLine(QPointF(x - h, y), QPointF(x + h, y));
-      painter->drawLine(QPointF(x, y - v), QPointF(x, y + v));
-      break;
-    case PointerShape::DiagCross:
-      painter->drawLine(QPointF(x - h, y - v), QPointF(x + h, y + v));
-      painter->drawLine(QPointF(x - h, y + v), QPointF(x + h, y - v));
-      break;
-    case PointerShape::Star:
-      painter->drawLine(QPointF(x - h, y), QPointF(x + h, y));
-      painter->drawLine(QPointF(x, y - v), QPointF(x, y + v));
-      painter->drawLine(QPointF(x - h, y - v), QPointF(x + h, y + v));
-      painter->drawLine(QPointF(x - h, y + v), QPointF(x + h, y - v));
-      break;
-    case PointerShape::SmallDot:
-      painter->drawPoint(at);
-      break;
-  }
+  painter->drawRect(QRectF(at.x() - h, at.y() - v, 2 * h, 2 * v));
 }
 
 }  // namespace
@@ -94,7 +59,6 @@ void SeriesPlottable::draw(QCPPainter* painter) {
   if (series_.Style().drawArea) DrawArea(painter, line);
   DrawLine(painter, line);
   if (series_.Style().pointer.visible) DrawPointers(painter);
-  if (series_.Style().marks.visible) DrawMarks(painter);
 }
 
 void SeriesPlottable::DrawArea(QCPPainter* painter, const std::vector<Vertex>& line) const {
@@ -142,18 +106,6 @@ void SeriesPlottable::DrawPointers(QCPPainter* painter) const {
     painter->setPen(QPen(color.darker(150), 1));
     painter->setBrush(color);
     DrawPointer(painter, pointer, coordsToPixels(point.point.x, point.point.y));
-  }
-}
-
-void SeriesPlottable::DrawMarks(QCPPainter* painter) const {
-  const int lift = series_.Style().marks.arrowLength;
-  painter->setPen(QPen(Qt::black));
-  painter->setFont(parentPlot()->font());
-  const QFontMetricsF metrics(parentPlot()->font());
-  for (const IndexedPoint& point : series_.Model().DrawPath()) {
-    const QString text = QString::number(point.point.y, 'g', 6);
-    const QPointF at = coordsToPixels(point.point.x, point.point.y);
-    painter->drawText(QPointF(at.x() - metrics.horizontalAdvance(text) / 2, at.y() - lift), text);
   }
 }
 

@@ -30,7 +30,6 @@ class SeriesPlottable : public QCPAbstractPlottable {
   void DrawArea(QCPPainter* painter, const std::vector<Vertex>& line) const;
   void DrawLine(QCPPainter* painter, const std::vector<Vertex>& line) const;
   void DrawPointers(QCPPainter* painter) const;
-  void DrawMarks(QCPPainter* painter) const;
   double BottomPixel() const;
 
   const TChartSeries& series_;

@@ -1,7 +1,7 @@
 // The words a screen reader says for a chart, and the legend drawn whole.
-#include "Chart.h"
-#include "ChartDescription.h"
-#include "Series.h"
+#include "kit/chart/Chart.h"
+#include "kit/chart/ChartDescription.h"
+#include "kit/chart/Series.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ TEST(ChartDescription, TellsTitleSeriesPointsRangesAndNoteThroughTheAccessibleIn
   EXPECT_EQ(reader->role(), QAccessible::Chart);
   EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("Гистограмма. Числа — в таблицах."));
 
-  auto* series = new TLineSeries(&chart);
+  auto* series = chart.AddSeries<TLineSeries>();
   series->SetTitle(QStringLiteral("f*(x^j)"));
   EXPECT_EQ(reader->text(QAccessible::Description),
             QStringLiteral("Гистограмма: f*(x^j), 0 точек. Числа — в таблицах."));
@@ -66,7 +66,7 @@ TEST(ChartLegend, LiesWhollyInsideTheChart) {
   TChart chart(&window);
   chart.resize(353, 449);
   for (const char* title : {"Point", "P*j(x)"}) {
-    auto* series = new TLineSeries(&chart);
+    auto* series = chart.AddSeries<TLineSeries>();
     series->SetTitle(QString::fromLatin1(title));
     series->AddXY(300, 1);
   }

@@ -7,11 +7,11 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "Controls.h"
-#include "ProgramFixture.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "kit/Controls.h"
+#include "tests/windows/ProgramFixture.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
 
 namespace {
 
