@@ -48,7 +48,9 @@ void TCustomButton::keyPressEvent(QKeyEvent* event) {
 
 void TCustomButton::paintEvent(QPaintEvent* event) {
   QPushButton::paintEvent(event);
-  if (!hasFocus()) return;
+  // Marked once the keyboard has moved focus in this window, not after a
+  // mere click.
+  if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
   QPainter painter(this);
   painter.setPen(QPen(palette().color(QPalette::ButtonText), 0, Qt::DotLine));
   painter.setBrush(Qt::NoBrush);

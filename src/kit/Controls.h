@@ -36,7 +36,8 @@ class TEdit : public QLineEdit {
 };
 
 // What both kinds of button share: Enter and Return press a focused button
-// as Space does, a focused button carries a dotted focus mark, and a
+// as Space does, a button focused from the keyboard carries a dotted focus
+// mark, and a
 // focused button that is disabled hands focus on (a disabled control gets
 // no keys, so focus left on it would trap the keyboard).
 class TCustomButton : public QPushButton {
