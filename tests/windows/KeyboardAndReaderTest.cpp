@@ -145,10 +145,15 @@ TEST_F(KeyboardAndReader, GridCellsReadWithTheirIntervalAndRowLabel) {
       ASSERT_NE(cell, nullptr);
       const QList<QAccessibleInterface*> columnHeaders = cell->columnHeaderCells();
       const QList<QAccessibleInterface*> rowHeaders = cell->rowHeaderCells();
-      ASSERT_EQ(columnHeaders.size(), 1);
-      ASSERT_EQ(rowHeaders.size(), 1);
+      EXPECT_EQ(columnHeaders.size(), 1);
+      EXPECT_EQ(rowHeaders.size(), 1);
+      if (columnHeaders.size() != 1 || rowHeaders.size() != 1) continue;
       EXPECT_EQ(columnHeaders[0]->text(QAccessible::Name), headings[col - 1]);
       EXPECT_EQ(rowHeaders[0]->text(QAccessible::Name), expected.label);
+      // Qt makes the header cells afresh for each ask and leaves them to the asker.
+      for (QAccessibleInterface* header : columnHeaders + rowHeaders) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
+      }
     }
   }
   // The grid still looks as designed: its own header sections stay hidden.
