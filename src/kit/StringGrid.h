@@ -1,5 +1,13 @@
 // A grid of text cells with one fixed column and one fixed row drawn as
 // header cells. Cells can be selected but not edited.
+//
+// From the keyboard the grid is one stop of the window's tab chain: Tab
+// and Shift+Tab leave it, the arrow keys move its cursor over the cells
+// that are not fixed, and the cursor's cell carries a dotted focus mark
+// while the grid has focus. To assistive technology the fixed cells are
+// the headers: the texts of the fixed rows head each column and those of
+// the fixed columns head each row (kept in Qt's hidden header sections,
+// which the grid never shows).
 #pragma once
 
 #include <QString>
@@ -57,6 +65,7 @@ class TStringGrid : public QTableWidget {
   // Ctrl+C (the platform's copy keys) puts SelectionText() on the clipboard.
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
  private:
   QString RowsText(const QList<int>& rows, const QList<int>& cols) const;
@@ -65,6 +74,10 @@ class TStringGrid : public QTableWidget {
   // default (editable, selectable) flags; fixed cells are not selectable.
   void RefreshItems();
   void CheckCell(int col, int row) const;
+  // The header section texts of a column or row: its fixed cells' texts.
+  void RefreshHeaders();
+  void RefreshColumnHeader(int col);
+  void RefreshRowHeader(int row);
 
   int fixedCols_ = 1;
   int fixedRows_ = 1;

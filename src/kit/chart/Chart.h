@@ -43,6 +43,13 @@ class TChart : public QWidget {
   // The legend's lines as shown, one per line, for tests and accessibility;
   // empty while the legend is not shown.
   QStringList LegendTexts() const;
+  // What the chart shows, for assistive technology: title, each series'
+  // title, point count and value ranges, then the note (ChartDescription.h).
+  QString Description() const;
+  // A sentence on where the chart's numbers can be read, ending the
+  // description; a layout setting.
+  void SetNumbersNote(const QString& note);
+  QString NumbersNote() const { return numbersNote_; }
 
   // Settings, as the layout loader applies them.
   void SetTitle(const QStringList& lines);
@@ -69,9 +76,12 @@ class TChart : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void SeriesChanged();
+  void DescriptionChanged();
 
   void ApplyAxes();  // the data-independent axis settings
   void ApplyLegend();
@@ -85,7 +95,9 @@ class TChart : public QWidget {
   QCustomPlot* plot_;
   QCPTextElement* title_ = nullptr;
   QCPLayoutGrid* legendColumn_;  // the legend over a spacer, right of the plot
+  QWidget* focusMark_;  // drawn over the plot while the chart has focus
   QStringList titleLines_;
+  QString numbersNote_;
   QBrush backWall_;
   ChartAxis axes_[3];
   ChartLegend legend_;
