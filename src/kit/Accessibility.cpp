@@ -2,6 +2,7 @@
 
 #include "kit/Controls.h"
 #include "kit/chart/Chart.h"
+#include "kit/chart/ChartDescription.h"
 
 #include <QAccessibleWidget>
 
@@ -68,7 +69,7 @@ class ChartAccessible : public QAccessibleWidget {
   explicit ChartAccessible(TChart* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Description) return static_cast<TChart*>(widget())->Description();
+    if (t == QAccessible::Description) return ChartDescription(*static_cast<TChart*>(widget()));
     return QAccessibleWidget::text(t);
   }
 };

@@ -1,6 +1,5 @@
 #include "kit/Controls.h"
 
-#include "kit/Accessibility.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -23,7 +22,7 @@ void TLabel::SizeToText() {
          static_cast<int>(std::ceil(metrics.height())));
 }
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { InstallKitAccessibility(); }
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void TEdit::SetShowsResult(bool showsResult) {
   if (showsResult_ == showsResult) return;

@@ -5,12 +5,15 @@
 
 #include <QApplication>
 
+#include "kit/Accessibility.h"
+
 int main(int argc, char** argv) {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   if (platform.isEmpty() || platform == "offscreen") {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" DESCSTAT_TEST_SCREEN);
   }
   QApplication app(argc, argv);
+  InstallKitAccessibility();  // as the application object does
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,10 +1,8 @@
 #include "kit/chart/Chart.h"
 
-#include "kit/Accessibility.h"
 #include "kit/chart/ChartPalette.h"
 #include "kit/chart/Series.h"
 #include "kit/chart/SeriesPlottable.h"
-#include "kit/chart/ChartDescription.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -50,7 +48,6 @@ QString LegendValueText(const TChartSeries& series) {
 
 TChart::TChart(QWidget* parent)
     : QWidget(parent), plot_(new QCustomPlot(this)), focusMark_(new ChartFocusMark(this)) {
-  InstallKitAccessibility();
   // A stop of the tab chain, so that a screen reader reaches its description.
   setFocusPolicy(Qt::TabFocus);
   plot_->setFocusPolicy(Qt::NoFocus);
@@ -98,7 +95,6 @@ QStringList TChart::LegendTexts() const {
   return lines;
 }
 
-QString TChart::Description() const { return ChartDescription(*this); }
 
 void TChart::SetNumbersNote(const QString& note) {
   numbersNote_ = note;

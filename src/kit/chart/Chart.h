@@ -43,9 +43,6 @@ class TChart : public QWidget {
   // The legend's lines as shown, one per line, for tests and accessibility;
   // empty while the legend is not shown.
   QStringList LegendTexts() const;
-  // What the chart shows, for assistive technology: title, each series'
-  // title, point count and value ranges, then the note (ChartDescription.h).
-  QString Description() const;
   // A sentence on where the chart's numbers can be read, ending the
   // description; a layout setting.
   void SetNumbersNote(const QString& note);
