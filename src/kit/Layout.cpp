@@ -6,6 +6,8 @@
 #include "kit/LayoutControls.h"
 #include "kit/LayoutEntry.h"
 #include "kit/LayoutError.h"
+#include "kit/LayoutMenus.h"
+#include "kit/PopupMenu.h"
 #include "kit/StringGrid.h"
 
 #include <QFile>
@@ -30,6 +32,7 @@ struct Component {
   QObject* object = nullptr;
   QJsonObject json;
   int tabOrder = -1;  // none
+  QString popupMenu;  // the name of the menu it shows; empty: none
 };
 
 // Reads one layout file into one form.
@@ -50,6 +53,7 @@ class Loader {
       for (int i = 0; i < components->size(); ++i) Build(components->at(i), i);
     }
     LinkCharts();
+    LinkPopupMenus();
     BindFields();
     ChainTabOrder(*form_.Client());
     NameForAccessibility();
@@ -98,6 +102,7 @@ class Loader {
     if (const auto ppi = entry.Int(QStringLiteral("PixelsPerInch"), 1, MaxPixelsPerInch); ppi && *ppi != DesignedPixelsPerInch) {
       entry.Fail(QStringLiteral("property \"PixelsPerInch\": only %1 is supported").arg(DesignedPixelsPerInch));
     }
+    formPopupMenu_ = entry.String(QStringLiteral("PopupMenu")).value_or(QString());
     const bool visible = entry.Bool(QStringLiteral("Visible")).value_or(false);
     entry.RejectUnknown();
     return visible;
@@ -117,7 +122,15 @@ class Loader {
     }
     component.kind = entry.RequiredString(QStringLiteral("Kind"));
     component.json = json;
+    if (IsMenuKind(component.kind)) {
+      // A menu lies on no control: it opens over whichever shows it.
+      component.object = CreatePopupMenu(form_, binding_, entry);
+      component.object->setObjectName(component.name);
+      Add(std::move(component));
+      return;
+    }
     QObject* parent = Parent(entry);
+    component.popupMenu = entry.String(QStringLiteral("PopupMenu")).value_or(QString());
 
     if (IsChartKind(component.kind)) {
       component.object = CreateChartComponent(component.kind, parent, json, file_);
@@ -140,6 +153,10 @@ class Loader {
     } else {
       entry.Fail(QStringLiteral("unknown kind \"%1\"").arg(component.kind));
     }
+    Add(std::move(component));
+  }
+
+  void Add(Component component) {
     byName_[component.name] = components_.size();
     components_.push_back(std::move(component));
   }
@@ -187,6 +204,27 @@ class Loader {
     }
   }
 
+  // Every control and the form that names a menu shows it; a menu whose
+  // items act on their control fits only controls of that class.
+  void LinkPopupMenus() const {
+    const auto link = [this](QWidget& widget, const QString& entry, const QString& menuName, const QString& kind) {
+      TPopupMenu* menu = qobject_cast<TPopupMenu*>(Find(menuName));
+      if (menu == nullptr) throw LayoutError(file_, entry, QStringLiteral("unknown popup menu \"%1\"").arg(menuName));
+      if (const QString missing = menu->MissingClass(widget); !missing.isEmpty()) {
+        throw LayoutError(file_, entry, QStringLiteral("popup menu \"%1\" is for a %2, not for a %3")
+                                            .arg(menuName, missing, kind));
+      }
+      AttachPopupMenu(widget, *menu);
+    };
+    if (!formPopupMenu_.isEmpty()) {
+      link(form_, formName_.isEmpty() ? FormEntry : formName_, formPopupMenu_, QLatin1String(form_.metaObject()->className()));
+    }
+    for (const Component& component : components_) {
+      auto* widget = qobject_cast<QWidget*>(component.object);
+      if (widget != nullptr && !component.popupMenu.isEmpty()) link(*widget, component.name, component.popupMenu, component.kind);
+    }
+  }
+
   void BindFields() const {
     for (const auto& [name, setField] : binding_.Fields()) {
       const auto it = byName_.find(name);
@@ -226,7 +264,7 @@ class Loader {
     form_.setAccessibleName(form_.windowTitle());
     for (const Component& component : components_) {
       auto* widget = qobject_cast<QWidget*>(component.object);
-      if (widget == nullptr || !widget->accessibleName().isEmpty()) continue;
+      if (widget == nullptr || IsMenuKind(component.kind) || !widget->accessibleName().isEmpty()) continue;
       QString name;
       if (auto* label = qobject_cast<QLabel*>(widget)) name = label->text();
       else if (auto* button = qobject_cast<QPushButton*>(widget)) name = button->text();
@@ -274,6 +312,7 @@ class Loader {
   const QString file_;
   const FormBinding& binding_;
   QString formName_;
+  QString formPopupMenu_;
   std::vector<Component> components_;
   std::map<QString, std::size_t> byName_;
   QWidget* lastInChain_ = nullptr;

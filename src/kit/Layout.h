@@ -6,7 +6,9 @@
 // designer "Name", optionally its "Parent" (another component; absent means
 // the form) and its properties. Components are bound to the form's fields
 // and their events to the form's handlers by name, through the binding the
-// form declared. Anything the loader does not know, or a field or handler
+// form declared. A menu (kind TPopupMenu, see kit/LayoutMenus.h) lies on no
+// control; a control or the form shows it on a right click when its
+// "PopupMenu" names it. Anything the loader does not know, or a field or handler
 // without its counterpart, throws LayoutError naming the file and entry.
 #pragma once
 

@@ -13,8 +13,6 @@
 #include <QString>
 #include <QTableWidget>
 
-class QMenu;
-
 class TStringGrid : public QTableWidget {
   Q_OBJECT
  public:
@@ -52,9 +50,6 @@ class TStringGrid : public QTableWidget {
   QString SelectionText() const;
   QString GridText() const;
 
-  // The right-click menu: "copy table" puts GridText() on the clipboard.
-  void FillContextMenu(QMenu& menu);
-
   static constexpr int DefaultColCount = 5;
   static constexpr int DefaultRowCount = 5;
   static constexpr int DefaultColWidth = 64;
@@ -64,7 +59,6 @@ class TStringGrid : public QTableWidget {
  protected:
   // Ctrl+C (the platform's copy keys) puts SelectionText() on the clipboard.
   void keyPressEvent(QKeyEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
   QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
  private:

@@ -1,12 +1,9 @@
 // Copying a grid's cells as text that a spreadsheet pastes as a grid.
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <algorithm>
 
-#include "kit/KitTexts.h"
 #include "kit/StringGrid.h"
 
 namespace {
@@ -54,11 +51,6 @@ QString TStringGrid::GridText() const {
   return RowsText(WithFixed(0, 0, RowCount() - 1), WithFixed(0, 0, ColCount() - 1));
 }
 
-void TStringGrid::FillContextMenu(QMenu& menu) {
-  connect(menu.addAction(KitTexts::CopyTable()), &QAction::triggered, this,
-          [this] { QGuiApplication::clipboard()->setText(GridText()); });
-}
-
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
     const QString text = SelectionText();
@@ -67,10 +59,4 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableWidget::keyPressEvent(event);
-}
-
-void TStringGrid::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu menu(this);
-  FillContextMenu(menu);
-  menu.exec(event->globalPos());
 }

@@ -10,9 +10,7 @@
 #include "kit/StringGrid.h"
 #include "core/Unit2.h"
 
-TForm1::TForm1(Unit2::SampleState& sample, const ProgramWindows& windows) : sample_(sample), windows_(windows) {
-  InstallFolderShortcut();
-}
+TForm1::TForm1(Unit2::SampleState& sample, const ProgramWindows& windows) : sample_(sample), windows_(windows) {}
 
 QString TForm1::LayoutResource() const { return QStringLiteral(":/layouts/Unit1.json"); }
 
@@ -42,6 +40,7 @@ void TForm1::Bind(FormBinding& binding) {
   binding.Handler("BitBtn4Click", &TForm1::BitBtn4Click);
   binding.Handler("BitBtn5Click", &TForm1::BitBtn5Click);
   binding.Handler("Button1Click", &TForm1::Button1Click);
+  binding.Handler("OpenFolderClick", &TForm1::OpenFolderClick);
 }
 
 namespace {

@@ -10,7 +10,6 @@
 #include "kit/Form.h"
 #include "windows/ProgramWindows.h"
 
-class QMenu;
 class QObject;
 class TAreaSeries;
 class TBitBtn;
@@ -60,18 +59,15 @@ class TForm1 : public TForm {
   // command chose another.
   Unit2::SampleFolder Folder;
   // The folder command (Ctrl+O, or the background's right-click menu): a
-  // folder dialog; the next command reads the chosen folder's sample.
-  void ChooseFolder();
-  void FillContextMenu(QMenu& menu);
+  // folder dialog titled with the menu item's caption; the next command
+  // reads the chosen folder's sample.
+  void OpenFolderClick(QObject* Sender);
 
  protected:
   QString LayoutResource() const override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
   void Bind(FormBinding& binding) override;
 
  private:
-  void InstallFolderShortcut();  // Ctrl+O
-
   Unit2::SampleState& sample_;
   const ProgramWindows& windows_;
 };

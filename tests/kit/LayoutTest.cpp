@@ -1,12 +1,16 @@
 #include "kit/Layout.h"
 #include "kit/LayoutError.h"
+#include "kit/PopupMenu.h"
+#include "tests/kit/OpenMenu.h"
 #include "tests/kit/TestForm.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -126,7 +130,8 @@ class TSmallForm : public TForm {
  public:
   explicit TSmallForm(QString file) : file_(std::move(file)) {}
   TBitBtn* BitBtn1 = nullptr;
-  void Click(QObject*) {}
+  QObject* clickedBy = nullptr;
+  void Click(QObject* Sender) { clickedBy = Sender; }
 
  protected:
   QString LayoutResource() const override { return file_; }
@@ -139,13 +144,37 @@ class TSmallForm : public TForm {
   QString file_;
 };
 
+struct ErrorCase {
+  const char* components;  // after the first component
+  const char* message;     // after the file part
+};
+
+// Loads each case's layout, the form and first component given, and
+// expects the error named.
+template <std::size_t N>
+void ExpectLayoutErrors(const char* form, const char* first, const ErrorCase (&cases)[N]) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("Bad.json"));
+  for (const auto& c : cases) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray("{ ") + form + ", \"Components\": [ " + first + c.components + " ] }");
+    file.close();
+    TSmallForm small(path);
+    try {
+      LoadFormLayout(small);
+      ADD_FAILURE() << "no error for " << c.components;
+    } catch (const LayoutError& error) {
+      EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("layout \"%1\"").arg(path) + QString::fromUtf8(c.message));
+    }
+  }
+}
+
 TEST(LayoutErrors, NameTheFileTheEntryAndTheProblem) {
   const char* form = R"("Form": { "Name": "Form9", "Caption": "Form9", "Font": { "Name": "Sans Serif" } })";
   const char* button = R"({ "Kind": "TBitBtn", "Name": "BitBtn1", "OnClick": "Click" })";
-  const struct {
-    const char* components;  // after BitBtn1
-    const char* message;     // after the file part
-  } cases[] = {
+  const ErrorCase cases[] = {
       {R"(, { "Kind": "TGauge", "Name": "Gauge1" })", R"(, entry "Gauge1": unknown kind "TGauge")"},
       {R"(, { "Kind": "TLabel", "Name": "Label1", "Captoin": "x" })", R"(, entry "Label1": unknown property "Captoin")"},
       {R"(, { "Kind": "TLabel", "Name": "Label1", "Font": { "Nme": "x" } })", R"(, entry "Label1": unknown property "Font.Nme")"},
@@ -160,22 +189,73 @@ TEST(LayoutErrors, NameTheFileTheEntryAndTheProblem) {
       {R"(, { "Kind": "TStringGrid", "Name": "Grid1", "RowCount": 2, "RowHeights": [24, 1e20] })", R"(, entry "Grid1": property "RowHeights" must list integers from 0 to 4096)"},
       {R"(, { "Kind": "TStringGrid", "Name": "Grid1", "RowCount": 2, "RowHeights": [24, 24, 24] })", R"(, entry "Grid1": property "RowHeights" has more entries than the grid has lines)"},
   };
+  ExpectLayoutErrors(form, button, cases);
+}
+
+TEST(LayoutErrors, PopupMenusNameTheEntryAndTheProblem) {
+  const char* form = R"("Form": { "Name": "Form9" })";
+  const char* button = R"({ "Kind": "TBitBtn", "Name": "BitBtn1" })";
+  const char* chartMenu = R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "Copy", "Action": "CopyChart" } ] })";
+  const std::string grid = std::string(chartMenu) + R"(, { "Kind": "TStringGrid", "Name": "Grid1", "PopupMenu": "PopupMenu1" })";
+  const ErrorCase cases[] = {
+      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "x", "Action": "Paste" } ] })", R"(, entry "PopupMenu1": property "Items[0].Action": unknown action "Paste")"},
+      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "x", "OnClick": "Clack" } ] })", R"(, entry "PopupMenu1": property "Items[0].OnClick": unknown handler "Clack")"},
+      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "x", "OnClick": "Click" }, { "Captoin": "y", "OnClick": "Click" } ] })", R"(, entry "PopupMenu1": missing property "Items[1].Caption")"},
+      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "x", "OnClick": "Click", "Hint": "y" } ] })", R"(, entry "PopupMenu1": unknown property "Items[0].Hint")"},
+      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "x", "OnClick": "Click", "Action": "CopyTable" } ] })", R"(, entry "PopupMenu1": property "Items[0]" needs either "OnClick" or "Action")"},
+      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "x" } ] })", R"(, entry "PopupMenu1": property "Items[0]" needs either "OnClick" or "Action")"},
+      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "x", "ShortCut": "Ctrl+Oops", "OnClick": "Click" } ] })", R"(, entry "PopupMenu1": property "Items[0].ShortCut": unknown shortcut "Ctrl+Oops")"},
+      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ "x" ] })", R"(, entry "PopupMenu1": property "Items[0]" must be an object)"},
+      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1" })", R"(, entry "PopupMenu1": missing property "Items")"},
+      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Parent": "BitBtn1", "Items": [] })", R"(, entry "PopupMenu1": unknown property "Parent")"},
+      {R"(, { "Kind": "TLabel", "Name": "Label1", "PopupMenu": "PopupMenu9" })", R"(, entry "Label1": unknown popup menu "PopupMenu9")"},
+      {R"(, { "Kind": "TLabel", "Name": "Label1", "PopupMenu": "BitBtn1" })", R"(, entry "Label1": unknown popup menu "BitBtn1")"},
+      {grid.c_str(), R"(, entry "Grid1": popup menu "PopupMenu1" is for a TChart, not for a TStringGrid)"},
+  };
+  ExpectLayoutErrors(form, button, cases);
+}
+
+TEST(PopupMenus, OpenOnKeysAndRunTheirItems) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath(QStringLiteral("Bad.json"));
-  for (const auto& c : cases) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QByteArray("{ ") + form + ", \"Components\": [ " + button + c.components + " ] }");
-    file.close();
-    TSmallForm small(path);
-    try {
-      LoadFormLayout(small);
-      ADD_FAILURE() << "no error for " << c.components;
-    } catch (const LayoutError& error) {
-      EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("layout \"%1\"").arg(path) + QString::fromUtf8(c.message));
-    }
-  }
+  const QString path = dir.filePath(QStringLiteral("Menus.json"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"({ "Form": { "Name": "Form9", "Width": 300, "Height": 200, "PopupMenu": "PopupMenu2" }, "Components": [
+    { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "Copy", "Action": "CopyTable" } ] },
+    { "Kind": "TPopupMenu", "Name": "PopupMenu2", "Items": [ { "Caption": "Open", "ShortCut": "Ctrl+K", "OnClick": "Click" } ] },
+    { "Kind": "TBitBtn", "Name": "BitBtn1", "Left": 8, "Top": 8, "Width": 80, "Height": 25 },
+    { "Kind": "TStringGrid", "Name": "Grid1", "Left": 8, "Top": 40, "Width": 200, "Height": 60,
+      "ColCount": 2, "RowCount": 2, "PopupMenu": "PopupMenu1" } ] })");
+  file.close();
+  TSmallForm small(path);
+  LoadFormLayout(small);
+  auto* grid = small.findChild<TStringGrid*>(QStringLiteral("Grid1"));
+  ASSERT_NE(grid, nullptr);
+  grid->SetCell(1, 1, QStringLiteral("7"));
+
+  // The item's shortcut works anywhere in the window while the menu is
+  // closed. (Before any menu opens: offscreen, a closed menu stays the
+  // active window.)
+  small.show();
+  small.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&small));
+  QTest::keyClick(small.BitBtn1, Qt::Key_K, Qt::ControlModifier);
+  ASSERT_NE(small.clickedBy, nullptr);
+  EXPECT_EQ(qobject_cast<QAction*>(small.clickedBy)->text(), QStringLiteral("Open"));
+  small.clickedBy = nullptr;
+
+  // Shift+F10 on the grid: its own menu, whose command copies the grid.
+  const MenuSeen gridMenu = UseMenu([grid] { QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier); }, QStringLiteral("Copy"));
+  EXPECT_EQ(gridMenu.menu, PopupMenuOf(*grid));
+  EXPECT_EQ(QApplication::clipboard()->text(), grid->GridText());
+
+  // The menu key on a button, which has no menu: the form's, whose item is
+  // the handler's Sender.
+  const MenuSeen formMenu = UseMenu([&small] { QTest::keyClick(small.BitBtn1, Qt::Key_Menu); }, QStringLiteral("Open"));
+  EXPECT_EQ(formMenu.texts, QStringList({QStringLiteral("Open")}));
+  ASSERT_NE(small.clickedBy, nullptr);
+  EXPECT_EQ(qobject_cast<QAction*>(small.clickedBy)->text(), QStringLiteral("Open"));
 }
 
 TEST(LayoutErrors, FileAndFieldFaults) {

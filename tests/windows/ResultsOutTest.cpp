@@ -5,12 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "kit/chart/Chart.h"
 #include "kit/Controls.h"
+#include "tests/kit/OpenMenu.h"
 #include "tests/windows/ProgramFixture.h"
 #include "kit/StringGrid.h"
 #include "windows/Unit1.h"
@@ -20,16 +20,9 @@ namespace {
 
 using ResultsOut = ProgramFixture;
 
-QStringList ActionTexts(const QMenu& menu) {
-  QStringList texts;
-  for (const QAction* action : menu.actions()) texts << action->text();
-  return texts;
-}
-
-void Trigger(QMenu& menu, const QString& text) {
-  for (QAction* action : menu.actions()) {
-    if (action->text() == text) action->trigger();
-  }
+// The menu of a right click at `at` in `widget`, its item `choose` chosen.
+QStringList RightClickMenu(QWidget& widget, QPoint at, const QString& choose = QString()) {
+  return UseMenu([&widget, at] { RightClick(widget, at); }, choose).texts;
 }
 
 TEST_F(ResultsOut, TablesCopyAsTabSeparatedGrids) {
@@ -37,10 +30,8 @@ TEST_F(ResultsOut, TablesCopyAsTabSeparatedGrids) {
   ClickOk(Form1->BitBtn3);
   TStringGrid& grid = *Form1->StringGrid2;
 
-  QMenu menu;
-  grid.FillContextMenu(menu);
-  EXPECT_EQ(ActionTexts(menu), QStringList({QStringLiteral("Копировать таблицу")}));
-  Trigger(menu, QStringLiteral("Копировать таблицу"));
+  EXPECT_EQ(RightClickMenu(grid, QPoint(100, 40), QStringLiteral("Копировать таблицу")),
+            QStringList({QStringLiteral("Копировать таблицу")}));
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
             QStringLiteral("\t[280..320]\t[320..360]\t[360..400]\t[400..440]\t[440..480]\t[480..520]\n"
                            "p*j\t0.41\t0.40\t0.19\t0.00\t0.00\t0.00\n").toStdString());
@@ -57,11 +48,9 @@ TEST_F(ResultsOut, ChartMenuSavesAndCopies) {
   ClickOk(Form1->BitBtn3);
   ClickOk(Form1->BitBtn5);
   TChart& chart = *Form3->Chart2;
-  QMenu menu;
-  chart.FillContextMenu(menu);
-  EXPECT_EQ(ActionTexts(menu), QStringList({QStringLiteral("Сохранить как…"), QStringLiteral("Копировать")}));
   QApplication::clipboard()->clear();
-  Trigger(menu, QStringLiteral("Копировать"));
+  EXPECT_EQ(RightClickMenu(chart, QPoint(180, 220), QStringLiteral("Копировать")),
+            QStringList({QStringLiteral("Сохранить как…"), QStringLiteral("Копировать")}));
   EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(377, 449));
 }
 
@@ -77,9 +66,8 @@ TEST_F(ResultsOut, CommandsWorkInTheChosenFolder) {
   EXPECT_TRUE(QFile::exists(other.filePath(QStringLiteral("dann.rez"))));
   EXPECT_FALSE(RezBytes().has_value());
 
-  QMenu menu;
-  Form1->FillContextMenu(menu);
-  EXPECT_EQ(ActionTexts(menu), QStringList({QStringLiteral("Открыть папку…")}));
+  // The background, right of the commands' controls.
+  EXPECT_EQ(RightClickMenu(*Form1, QPoint(740, 300)), QStringList({QStringLiteral("Открыть папку…")}));
   bool bound = false;
   for (const QAction* action : Form1->actions()) bound = bound || action->shortcut() == QKeySequence(QKeySequence::Open);
   EXPECT_TRUE(bound);

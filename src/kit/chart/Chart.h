@@ -10,7 +10,6 @@
 #include <vector>
 
 class QCPLayoutGrid;
-class QMenu;
 class QCustomPlot;
 class QCPTextElement;
 class SeriesPlottable;
@@ -64,15 +63,15 @@ class TChart : public QWidget {
   // The drawing, for tests and screenshots.
   QCustomPlot* Plot() const;
 
-  // The right-click menu: "save as" (a file dialog: PNG, SVG or PDF by the
-  // chosen type) and "copy" (the chart as an image on the clipboard).
-  void FillContextMenu(QMenu& menu);
+  // The commands of a chart's menu: save the chart through a file dialog
+  // with that title (PNG, SVG or PDF by the chosen type), and copy it to
+  // the clipboard as an image. A file that cannot be written throws.
+  void SaveWithDialog(const QString& title);
   void CopyToClipboard();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
