@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "AtomicReplace.h"
 #include "FormatInt.h"
-#include "PosixFile.h"
 #include "SampleFileNames.h"
 #include "Unit2.h"
 
@@ -61,9 +61,9 @@ void SortSample() {
   // SortedGrid new.
   SelectAscending(RawGrid, SortedGrid);
 
-  PosixFile file = PosixFile::CreateForWriting(SortedFileName);
-  file.WriteAll(SortedFileText(SortedGrid));
-  file.Close();
+  // Replaced, not written in place: a failed or stopped write keeps the
+  // earlier file, and a link under the name is never written through.
+  ReplaceFile(SortedFileName, SortedFileText(SortedGrid));
 }
 
 }  // namespace Unit2
