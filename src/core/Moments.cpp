@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "ExactVariance.h"
 #include "Extended.h"
 
 namespace {
@@ -35,14 +36,18 @@ Moments ComputeMoments(const Unit2::Grid& grid) {
       sumOfSquares = AddRounded(sumOfSquares, static_cast<long double>(square));
     }
 
-  const long double meanSquared = static_cast<long double>(result.Mean) * result.Mean;
-  const long double meanOfSquares = sumOfSquares / SampleSize;
-  const long double spread = meanOfSquares - meanSquared;
-  // Only rounding noise makes the spread negative, and only for values
-  // beyond 46340: the variance is then 0, never the root of a negative.
-  if (spread < 0) return result;
-
-  result.Variance = static_cast<double>(spread * CorrectionFactor);
+  if (HasValueBeyondExactSquares(grid)) {
+    result.Variance = ExactVariance(grid);
+  } else {
+    // Never negative: with all values equal every step is exact and the
+    // spread is 0; otherwise its exact value is at least 0.0099 (99 equal
+    // values and one 1 away), and its rounding error, mostly that of Mean²
+    // with Mean rounded to 53 bits, is at most about 2^-52 · 46340² < 5e-7.
+    const long double meanSquared = static_cast<long double>(result.Mean) * result.Mean;
+    const long double meanOfSquares = sumOfSquares / SampleSize;
+    const long double spread = meanOfSquares - meanSquared;
+    result.Variance = static_cast<double>(spread * CorrectionFactor);
+  }
   result.StdDev = static_cast<double>(std::sqrt(static_cast<long double>(result.Variance)));
   return result;
 }
