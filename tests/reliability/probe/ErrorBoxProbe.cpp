@@ -8,6 +8,12 @@
 //   range: <Edit1 after the second press>
 // Under X11 the box needs a descriptor of its own; without one the program
 // would wait inside it, and the test would stop this process.
+//
+// Built with the undefined behaviour sanitizer, the probe first presses the
+// button once with no "dann.txt" and answers that box: the sanitizer needs
+// a descriptor of its own the first time it checks a type, and would report
+// the types of the error path as invalid if it met them first with none
+// left.
 #include <sys/resource.h>
 
 #include <QAbstractButton>
@@ -16,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <filesystem>
 
 #include "Application.h"
 #include "Confinement.h"
@@ -64,6 +71,12 @@ int main(int argc, char** argv) {
     Report("box", "the main window never appeared");
     return 1;
   }
+
+#ifdef DESCSTAT_PROBE_MEETS_THE_ERROR_PATH_FIRST
+  std::filesystem::rename("dann.txt", "dann.txt.aside");
+  PressAndAnswer(Form1->BitBtn1);
+  std::filesystem::rename("dann.txt.aside", "dann.txt");
+#endif
 
   rlimit limit{};
   ::getrlimit(RLIMIT_NOFILE, &limit);
