@@ -8,9 +8,11 @@
 
 #include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "EInOutError.h"
 #include "PosixFile.h"
