@@ -71,22 +71,29 @@ check-arm64:
 	cmake --build $(ARM64_BUILD) -j $(JOBS)
 	cd $(ARM64_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Fuzzes the reading of "dann.txt" for FUZZ_SECONDS under AddressSanitizer and
-# UndefinedBehaviorSanitizer (clang and libFuzzer, core only). New inputs
-# collect in $(FUZZ_BUILD)/corpus, a failing one in $(FUZZ_BUILD)/crash-*; the
-# seeds are the tests' sample files and fuzz/seeds. The fuzzer works in a
-# scratch folder of its own, so every path it is given is absolute.
+# Fuzzes for FUZZ_SECONDS each, under AddressSanitizer and
+# UndefinedBehaviorSanitizer (clang and libFuzzer, core only): first the
+# reading of "dann.txt", then the whole core (read, sort, "dann.rez",
+# grouping, point lists, moments, texts). New inputs collect in
+# $(FUZZ_BUILD)/corpus and $(FUZZ_BUILD)/core-corpus, a failing one in
+# $(FUZZ_BUILD)/crash-*; the seeds are the tests' sample files, fuzz/seeds
+# and the example sample. The fuzzers work in a scratch folder of their
+# own, so every path they are given is absolute.
 FUZZ_SECONDS ?= 300
 FUZZ_BUILD   := build-fuzz
 FUZZER       := $(FUZZ_BUILD)/fuzz/descstat_fuzz_read_sample
+CORE_FUZZER  := $(FUZZ_BUILD)/fuzz/descstat_fuzz_core
 
 fuzz:
 	@tools/install-deps build fuzz
 	@test -f $(FUZZ_BUILD)/CMakeCache.txt || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDESCSTAT_CORE_ONLY=ON -DDESCSTAT_BUILD_FUZZ=ON \
 	  -DDESCSTAT_BUILD_TESTS=OFF -DDESCSTAT_SANITIZE=address,undefined
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target descstat_fuzz_read_sample
-	mkdir -p $(FUZZ_BUILD)/corpus
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target descstat_fuzz_read_sample descstat_fuzz_core
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/core-corpus
 	$(FUZZER) -max_total_time=$(FUZZ_SECONDS) -max_len=12000 -print_final_stats=1 \
 	  -dict=$(abspath fuzz/read_sample.dict) -artifact_prefix=$(abspath $(FUZZ_BUILD))/ \
 	  $(abspath $(FUZZ_BUILD)/corpus) $(abspath fuzz/seeds) $(abspath tests/core/fixtures)
+	$(CORE_FUZZER) -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 \
+	  -artifact_prefix=$(abspath $(FUZZ_BUILD))/core- \
+	  $(abspath $(FUZZ_BUILD)/core-corpus) $(abspath fuzz/seeds) $(abspath tests/core/fixtures) $(abspath examples)

@@ -1,6 +1,6 @@
 // The core of every command against the bare file round trip of the same
-// bytes: read "dann.txt", create "dann.rez" and write the sorted sample with
-// plain system calls. Each command that reads the sample must do at least
+// bytes: read "dann.txt", write the sorted sample to a new file, flush it to
+// the disk and rename it over "dann.rez", with plain system calls. Each command that reads the sample must do at least
 // that much, so the round trip is the floor its core is measured against.
 //
 // Run in a scratch folder seeded with the example sample (first argument
@@ -28,6 +28,7 @@ namespace {
 // Large enough for the whole sample file in one read, as the core's reader.
 constexpr std::size_t ReadBufferSize = 4096;
 constexpr mode_t NewFileMode = 0666;
+constexpr const char* NewRezName = ".dann.rez.bench";
 
 // The widths and decimals the windows show the numbers with.
 struct FixedFormat {
@@ -66,7 +67,8 @@ std::string SortedFileBytes() {
   return std::string(buffer.data(), size);
 }
 
-// The floor: one read of the sample file, one write of the sorted file.
+// The floor: one read of the sample file, and the sorted file replaced as
+// SortSample replaces it: written to a new file, flushed, renamed.
 void BareFileRoundTrip(benchmark::State& state) {
   const std::string sorted = SortedFileBytes();
   std::array<unsigned char, ReadBufferSize> buffer{};
@@ -74,11 +76,13 @@ void BareFileRoundTrip(benchmark::State& state) {
     const int in = ::open("dann.txt", O_RDONLY | O_CLOEXEC);
     const ssize_t got = ::read(in, buffer.data(), buffer.size());
     const int inClosed = ::close(in);
-    const int out = ::open("dann.rez", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NewFileMode);
+    const int out = ::open(NewRezName, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
     const ssize_t put = ::write(out, sorted.data(), sorted.size());
+    const int flushed = ::fsync(out);
     const int outClosed = ::close(out);
+    const int renamed = ::rename(NewRezName, "dann.rez");
     if (in < 0 || got <= 0 || inClosed != 0 || out < 0 || put != static_cast<ssize_t>(sorted.size()) ||
-        outClosed != 0) {
+        flushed != 0 || outClosed != 0 || renamed != 0) {
       state.SkipWithError("a file step of the round trip failed");
       break;
     }

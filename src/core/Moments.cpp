@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
+#include "core/ExactVariance.h"
 #include "core/Extended.h"
 
 namespace {
 
 constexpr Extended SampleSize{Unit2::SampleSize};
-constexpr Extended Zero{0};
 
 // The extended value nearest to 100/99 (1.01010101010101010100134...), a
 // constant rather than a quotient of the sample size: 0x8.14afd6a052bf5a8p-3.
@@ -35,14 +35,18 @@ Moments ComputeMoments(const Unit2::Grid& grid) {
       sumOfSquares = AddRounded(sumOfSquares, Extended(square));
     }
 
-  const Extended meanSquared = Extended(result.Mean) * Extended(result.Mean);
-  const Extended meanOfSquares = Extended(sumOfSquares) / SampleSize;
-  const Extended spread = meanOfSquares - meanSquared;
-  // Only rounding noise makes the spread negative, and only for values
-  // beyond 46340: the variance is then 0, never the root of a negative.
-  if (spread < Zero) return result;
-
-  result.Variance = static_cast<double>(spread * CorrectionFactor);
+  if (HasValueBeyondExactSquares(grid)) {
+    result.Variance = ExactVariance(grid);
+  } else {
+    // Never negative: with all values equal every step is exact and the
+    // spread is 0; otherwise its exact value is at least 0.0099 (99 equal
+    // values and one 1 away), and its rounding error, mostly that of Mean²
+    // with Mean rounded to 53 bits, is at most about 2^-52 · 46340² < 5e-7.
+    const Extended meanSquared = Extended(result.Mean) * Extended(result.Mean);
+    const Extended meanOfSquares = Extended(sumOfSquares) / SampleSize;
+    const Extended spread = meanOfSquares - meanSquared;
+    result.Variance = static_cast<double>(spread * CorrectionFactor);
+  }
   result.StdDev = static_cast<double>(Sqrt(Extended(result.Variance)));
   return result;
 }

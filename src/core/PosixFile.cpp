@@ -1,6 +1,7 @@
 #include "core/PosixFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,28 +13,48 @@ namespace {
 // Read and write for everyone, as the user's umask allows.
 constexpr mode_t NewFileMode = 0666;
 
+// What a name that is no regular file gets: the message of a file that may
+// not be opened, which a folder under the name gets too.
+EInOutError NotARegularFile() { return EInOutError::FromErrno(EACCES); }
+
+// A name opened for reading fails with ENXIO when it is a socket, or a
+// device node whose device is missing: names that are no regular file.
+EInOutError OpenError(int osError, int flags) {
+  if (osError == ENXIO && (flags & O_ACCMODE) == O_RDONLY) return NotARegularFile();
+  return EInOutError::FromErrno(osError);
+}
+
 }  // namespace
 
 // A FIFO in place of a file would block open() until its other end appears,
 // and the program would hang with no way to cancel. Opened without blocking,
-// a reading end with no writer reads as an empty file and a writing end with
-// no reader fails (ENXIO); for regular files the flag changes nothing. It is
-// cleared at once, so reads and writes wait for data as usual.
+// it opens at once and is then refused, like every file that is not regular;
+// for regular files the flag changes nothing. It is cleared at once, so reads
+// and writes wait for data as usual.
 PosixFile PosixFile::Open(const char* name, int flags) {
   int descriptor;
   do {
     descriptor = ::open(name, flags | O_CLOEXEC | O_NONBLOCK, NewFileMode);
   } while (descriptor < 0 && errno == EINTR);
-  if (descriptor < 0) throw EInOutError::FromErrno(errno);
+  if (descriptor < 0) throw OpenError(errno, flags);
   PosixFile file(descriptor);
   const int status = ::fcntl(descriptor, F_GETFL);
   if (status < 0 || ::fcntl(descriptor, F_SETFL, status & ~O_NONBLOCK) < 0) throw EInOutError::FromErrno(errno);
   return file;
 }
 
-PosixFile PosixFile::OpenForReading(const char* name) { return Open(name, O_RDONLY); }
+// What opened is checked on the descriptor itself, so the name cannot change
+// in between: a link to /dev/zero would otherwise be read for ever, and a
+// FIFO whose writer sends nothing would block the read.
+PosixFile PosixFile::OpenForReading(const char* name) {
+  PosixFile file = Open(name, O_RDONLY);
+  struct stat status {};
+  if (::fstat(file.descriptor_, &status) != 0) throw EInOutError::FromErrno(errno);
+  if (!S_ISREG(status.st_mode)) throw NotARegularFile();
+  return file;
+}
 
-PosixFile PosixFile::CreateForWriting(const char* name) { return Open(name, O_WRONLY | O_CREAT | O_TRUNC); }
+PosixFile PosixFile::CreateNew(const char* name) { return Open(name, O_WRONLY | O_CREAT | O_EXCL); }
 
 PosixFile::PosixFile(PosixFile&& other) noexcept : descriptor_(other.descriptor_) { other.descriptor_ = Closed; }
 
@@ -59,6 +80,18 @@ void PosixFile::WriteAll(std::string_view bytes) {
     }
     bytes.remove_prefix(static_cast<std::size_t>(count));
   }
+}
+
+void PosixFile::SetPermissions(mode_t permissions) {
+  if (::fchmod(descriptor_, permissions) != 0) throw EInOutError::FromErrno(errno);
+}
+
+void PosixFile::Sync() {
+  int result;
+  do {
+    result = ::fsync(descriptor_);
+  } while (result < 0 && errno == EINTR);
+  if (result < 0) throw EInOutError::FromErrno(errno);
 }
 
 void PosixFile::Close() {

@@ -2,14 +2,20 @@
 // path. A failed step throws EInOutError from errno.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string_view>
 
 class PosixFile {
  public:
+  // Opens a regular file for reading. A device, FIFO or socket under the
+  // name is refused as "File access denied" before anything is read: it
+  // could block the read for ever, or never end.
   static PosixFile OpenForReading(const char* name);
-  // Creates the file, or empties it when it exists.
-  static PosixFile CreateForWriting(const char* name);
+  // Creates a new file, failing when the name exists in any form (a link
+  // included). Its mode is read and write for everyone, less the umask.
+  static PosixFile CreateNew(const char* name);
 
   PosixFile(PosixFile&& other) noexcept;
   PosixFile(const PosixFile&) = delete;
@@ -23,6 +29,10 @@ class PosixFile {
   std::size_t ReadSome(unsigned char* buffer, std::size_t capacity);
   // Writes all of `bytes`, however many calls the system needs.
   void WriteAll(std::string_view bytes);
+  // Sets the permission bits.
+  void SetPermissions(mode_t permissions);
+  // Waits until what was written is on the disk.
+  void Sync();
   // Closes the file, checking the result.
   void Close();
 

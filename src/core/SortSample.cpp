@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "core/AtomicReplace.h"
 #include "core/FormatInt.h"
-#include "core/PosixFile.h"
 #include "core/SampleFileNames.h"
 #include "core/Unit2.h"
 
@@ -61,9 +61,9 @@ void SortSample(SampleState& state, const SampleFolder& folder) {
   // SortedGrid new.
   SelectAscending(state.RawGrid, state.SortedGrid);
 
-  PosixFile file = PosixFile::CreateForWriting(folder.FilePath(SortedFileName).c_str());
-  file.WriteAll(SortedFileText(state.SortedGrid));
-  file.Close();
+  // Replaced, not written in place: a failed or stopped write keeps the
+  // earlier file, and a link under the name is never written through.
+  ReplaceFile(folder.FilePath(SortedFileName).c_str(), SortedFileText(state.SortedGrid));
 }
 
 }  // namespace Unit2

@@ -38,6 +38,7 @@ int TApplication::Run() {
 }
 
 void TApplication::ShowException(const std::exception& error) {
+  const DescriptorReserve::Lent lent = reserve_.Lend();
   QMessageBox box(QMessageBox::Critical, Title, ErrorBoxText(QString::fromUtf8(error.what())),
                   QMessageBox::Ok, MainForm);
   box.setWindowModality(Qt::ApplicationModal);

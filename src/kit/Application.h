@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "kit/DescriptorReserve.h"
+
 class TForm;
 
 class TApplication {
@@ -33,7 +35,8 @@ class TApplication {
   // any other form only hides it. Returns the process exit code.
   int Run();
 
-  // Shows the error box for an exception that ended a command.
+  // Shows the error box for an exception that ended a command, also when
+  // every file descriptor is in use.
   void ShowException(const std::exception& error);
 
   // The error box's text for a message: the message, with "." appended
@@ -52,6 +55,8 @@ class TApplication {
 
   // Qt's application object, made here unless one exists already (tests).
   std::unique_ptr<QApplication> qt_;
+  // The descriptors that the error box is built with when none is left.
+  DescriptorReserve reserve_;
   // The forms in creation order; destroyed, last first, with the application.
   std::vector<std::unique_ptr<TForm>> forms_;
 };

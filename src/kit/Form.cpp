@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QtGlobal>
@@ -56,8 +58,24 @@ void TForm::Show() {
 
 void TForm::Hide() { hide(); }
 
+namespace {
+
+// The busy cursor for as long as this lives. It is set before the handler
+// starts, as the handler gives the event loop no chance to set it later,
+// and it is gone before an error box appears.
+class BusyCursor {
+ public:
+  BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+  ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace
+
 void TForm::RunHandler(const FormBinding::HandlerFn& handler, QObject* sender) {
   try {
+    const BusyCursor busy;
     handler(sender);
   } catch (const std::exception& error) {
     Report(error);

@@ -34,14 +34,30 @@ const MomentsCase MomentsCases[] = {
     {"AllSeven", SampleBuilder().Add(7, 100), 7, 0, 0},
     {"Magnitude46340", SampleBuilder().Add(-46340, 50).Add(46340, 50), 0, 0x1.029344014afd7p+31,
      0x1.6bdae79b9d0f4p+15},
-    // 46341^2 no longer fits 32 bits; the square is formed in 64 bits.
+    // Within ±46340 the one-pass formula stands, rounding error and all: the
+    // exact variance is 0.01 (0x1.47ae147ae147bp-7).
+    {"Edge46340WithinTheDomain", SampleBuilder().Add(46340, 99).Add(46339), 0x1.6a07fae147ae1p+15,
+     0x1.47afadf5a814bp-7, 0x1.999a998605e5fp-4},
+    // Beyond it the variance is the exact sum of squared deviations over 99,
+    // correctly rounded; the one-pass formula would give 0x1.47ac7b052bf5bp-7.
+    {"Edge46341BeyondTheDomain", SampleBuilder().Add(46340, 99).Add(46341), 0x1.6a08051eb851fp+15,
+     0x1.47ae147ae147bp-7, 0x1.999999999999ap-4},
+    {"EdgeMinus46341BeyondTheDomain", SampleBuilder().Add(-46340, 99).Add(-46341), -0x1.6a08051eb851fp+15,
+     0x1.47ae147ae147bp-7, 0x1.999999999999ap-4},
     {"Magnitude46341", SampleBuilder().Add(-46341, 50).Add(46341, 50), 0, 0x1.02961f63a2e8cp+31,
      0x1.6bdcea2fee16dp+15},
-    // Sums of squares beyond 2^53 are rounded at every addition.
+    // Large values with a small spread, where the one-pass formula cancels:
+    // it gave 123.1061 and 11.0953 for the first, 0 and 0 for the second.
+    {"BillionsWithASpreadOf100", SampleBuilder().Add(1000000000, 99).Add(1000000100), 1000000001, 100, 10},
+    {"TwoBillionAndOneMore", SampleBuilder().Add(2000000000, 50).Add(2000000001, 50), 2000000000.5,
+     0x1.0295fad40a57fp-2, 0x1.014a2883c8175p-1},
     {"Int32Extremes", SampleBuilder().Add(Int32Min, 50).Add(Int32Max, 50), -0.5, 0x1.0295fad2052bfp+62,
      0x1.014a2882c6cd2p+31},
-    // The rounded sum of squares lands below Mean^2: variance 0, not a NaN.
-    {"NegativeSpreadIsZero", SampleBuilder().Add(Int32Max, 100), 2147483647.0, 0, 0},
+    {"Int32MinAmongZeros", SampleBuilder().Add(Int32Min).Add(0, 99), -0x1.47ae147ae147bp+24, 0x1.47ae147ae147bp+55,
+     0x1.999999999999ap+27},
+    // Equal values have no spread at all, however large.
+    {"AllInt32Max", SampleBuilder().Add(Int32Max, 100), 2147483647.0, 0, 0},
+    {"AllInt32Min", SampleBuilder().Add(Int32Min, 100), -2147483648.0, 0, 0},
 };
 
 // Failures name the case rather than dumping its bytes.

@@ -1,12 +1,11 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <fstream>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/EInOutError.h"
@@ -138,54 +137,37 @@ TEST_F(ReadSampleTest, WhateverFollowsTheLastNumberIsIgnored) {
   ExpectSample(SampleText::Head1, SampleText::Head2, values);
 }
 
-// "dann.txt" is a pipe whose writer sends the 102 numbers and then junk for
-// as long as someone reads. A reader that stops after the 102nd number
-// closes the pipe, and the writer learns it (EPIPE) once the pipe and the
-// reader's one buffer are full; a reader that went on would take it all.
-// An idle reader holds the pipe open from the start, so the writer is there
-// before ReadSample opens it (which does not wait for one); closed once
-// ReadSample is done, it leaves the writer with no reader at all.
-TEST_F(ReadSampleTest, ReadingStopsAfterTheLastNumber) {
-  constexpr std::size_t JunkLimit = 16 << 20;
-  constexpr std::size_t ReadBound = 1 << 20;  // far above a pipe's capacity plus one buffer
-  ASSERT_EQ(::mkfifo(Unit2::SampleFileName, 0600), 0) << errno;
-
-  struct sigaction ignore {};
-  struct sigaction previous {};
-  ignore.sa_handler = SIG_IGN;
-  ASSERT_EQ(::sigaction(SIGPIPE, &ignore, &previous), 0);
-
-  const int idleReader = ::open(Unit2::SampleFileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  ASSERT_GE(idleReader, 0) << errno;
-  const int fd = ::open(Unit2::SampleFileName, O_WRONLY | O_CLOEXEC);
-  ASSERT_GE(fd, 0) << errno;
-
-  const auto values = SampleText::Values();
-  std::size_t junkWritten = 0;
-  std::thread writer([&] {
-    const std::string data = SampleText::Join(values, "\n") + "\n";
-    const std::string junk(4096, 'j');
-    if (::write(fd, data.data(), data.size()) == static_cast<ssize_t>(data.size())) {
-      while (junkWritten < JunkLimit) {
-        const ssize_t count = ::write(fd, junk.data(), junk.size());
-        if (count <= 0) break;
-        junkWritten += static_cast<std::size_t>(count);
-      }
-    }
-    ::close(fd);
-  });
-
-  try {
-    ReadSample(state);
-  } catch (const EInOutError& error) {
-    ADD_FAILURE() << error.what();
+// The bytes this thread has received from read calls so far ("rchar"), or
+// nothing where the kernel keeps no such count.
+std::optional<std::uint64_t> BytesReadByThisThread() {
+  std::ifstream counters("/proc/thread-self/io");
+  for (std::string name; counters >> name;) {
+    std::uint64_t value = 0;
+    if (!(counters >> value)) break;
+    if (name == "rchar:") return value;
   }
-  ::close(idleReader);
-  writer.join();
-  ::sigaction(SIGPIPE, &previous, nullptr);
+  return std::nullopt;
+}
+
+// "dann.txt" holds the 102 numbers and then 16 MB of zero bytes, which are
+// separators: a reader that went on past the 102nd number would read them
+// all. The zeros are a hole in the file, so they take no disk space.
+TEST_F(ReadSampleTest, ReadingStopsAfterTheLastNumber) {
+  constexpr off_t HoleSize = 16 << 20;
+  constexpr std::uint64_t ReadBound = 1 << 20;  // far above one buffer and the counters' own text
+  const auto values = SampleText::Values();
+  const std::string data = SampleText::Join(values, "\n") + "\n";
+  WriteFile(Unit2::SampleFileName, data);
+  ASSERT_EQ(::truncate(Unit2::SampleFileName, static_cast<off_t>(data.size()) + HoleSize), 0) << errno;
+
+  const std::optional<std::uint64_t> before = BytesReadByThisThread();
+  if (!before) GTEST_SKIP() << "the kernel counts no bytes read here";
+  ReadSample(state);
+  const std::optional<std::uint64_t> after = BytesReadByThisThread();
+  ASSERT_TRUE(after.has_value());
 
   ExpectSample(SampleText::Head1, SampleText::Head2, values);
-  EXPECT_LT(junkWritten, ReadBound);
+  EXPECT_LT(*after - *before, ReadBound);
 }
 
 }  // namespace

@@ -82,15 +82,6 @@ TEST_F(SampleFileFailureTest, SampleFileThatCannotBeReadAsAFile) {
   ExpectError(ErrorOf([&] { Unit2::ReadSample(state); }), 3, "Invalid filename");
 }
 
-TEST_F(SampleFileFailureTest, FullDeviceFailsTheWriteAfterTheSort) {
-  ASSERT_TRUE(std::filesystem::exists("/dev/full"));
-  std::filesystem::create_symlink("/dev/full", Unit2::SortedFileName);
-  state.RawGrid = GridOf(sample_);
-
-  ExpectError(ErrorOf([&] { Unit2::SortSample(state); }), 28, "I/O error 28");
-  EXPECT_EQ(state.SortedGrid, GridOf(sorted_));
-}
-
 // Root ignores permission bits, so the check runs in a child process that
 // first becomes the unprivileged user "nobody". The child reports what went
 // wrong through a pipe; an empty report is a pass.

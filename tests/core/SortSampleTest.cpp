@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -88,6 +90,59 @@ TEST_F(SortSampleTest, TypedSampleGivesItsSortedFile) {
   EXPECT_EQ(state.HeadValue1, 12);
   EXPECT_EQ(state.HeadValue2, 100);
   EXPECT_EQ(ReadFile(Unit2::SortedFileName), Fixture("typed.rez"));
+}
+
+// Whatever stood under the name "dann.rez" is replaced as a directory entry:
+// a link's target is never written, whether a file, a device or nothing.
+TEST_F(SortSampleTest, LinksNamedDannRezAreReplacedNotWrittenThrough) {
+  const std::string profile = "export PATH\n";
+  const struct {
+    const char* name;
+    const char* target;
+    bool symbolic;
+  } cases[] = {
+      {"link to a file", "profile", true},
+      {"link to a full device", "/dev/full", true},
+      {"link to nothing", "missing", true},
+      {"hard link", "profile", false},
+  };
+  WriteFile("profile", profile);
+  state.RawGrid = GridOf(SampleText::Values());
+  std::vector<std::int32_t> sorted = SampleText::Values();
+  std::sort(sorted.begin(), sorted.end());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(Unit2::SortedFileName);
+    if (c.symbolic) std::filesystem::create_symlink(c.target, Unit2::SortedFileName);
+    else std::filesystem::create_hard_link(c.target, Unit2::SortedFileName);
+    state.RawGrid = GridOf(SampleText::Values());
+    SortSample(state);
+    EXPECT_FALSE(std::filesystem::is_symlink(Unit2::SortedFileName));
+    EXPECT_EQ(std::filesystem::hard_link_count(Unit2::SortedFileName), 1u);
+    EXPECT_EQ(InReadingOrder(state.SortedGrid), sorted);
+    EXPECT_EQ(ReadFile("profile"), profile);
+    EXPECT_FALSE(std::filesystem::exists("missing"));
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2) << "a new file was left behind";
+}
+
+// The new "dann.rez" takes the old one's permission bits; a first one gets
+// read and write for everyone, less the umask.
+TEST_F(SortSampleTest, RezKeepsItsPermissionBits) {
+  const mode_t umaskBefore = ::umask(027);
+  const auto modeOfRez = [] {
+    struct stat status {};
+    ::stat(Unit2::SortedFileName, &status);
+    return status.st_mode & 0777;
+  };
+  SortSample(state);
+  EXPECT_EQ(modeOfRez(), 0640u);
+  for (const mode_t kept : {0600u, 0644u, 0666u, 0604u}) {
+    ASSERT_EQ(::chmod(Unit2::SortedFileName, kept), 0);
+    SortSample(state);
+    EXPECT_EQ(modeOfRez(), kept);
+  }
+  ::umask(umaskBefore);
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QTimer>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -51,6 +55,37 @@ TEST_F(ErrorBoxTest, HandlerExceptionShowsModalBoxAndKeepsCompletedSteps) {
     EXPECT_EQ(form_->Edit1->text(), QString::number(step));
     EXPECT_EQ(form_->lastSender, form_->BitBtn1);
   }
+}
+
+std::optional<Qt::CursorShape> OverrideCursorShape() {
+  const QCursor* cursor = QGuiApplication::overrideCursor();
+  if (cursor == nullptr) return std::nullopt;
+  return cursor->shape();
+}
+
+// A command holds the only thread: the busy cursor says so while it runs,
+// and is gone when it ends, also when it ends in the error box, which must
+// not show it.
+TEST_F(ErrorBoxTest, BusyCursorShowsWhileTheHandlerRunsAndNotOverTheBox) {
+  std::optional<Qt::CursorShape> duringHandler;
+  std::optional<Qt::CursorShape> underBox = Qt::BlankCursor;
+  form_->onBitBtn1 = [&] {
+    duringHandler = OverrideCursorShape();
+    QTimer::singleShot(0, [&] { underBox = OverrideCursorShape(); });
+    throw std::runtime_error("I/O error 28");
+  };
+  ModalBoxSeen seen;
+  AnswerNextModalBox(seen);
+  form_->BitBtn1->click();
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ(duringHandler, Qt::WaitCursor);
+  EXPECT_EQ(underBox, std::nullopt);
+  EXPECT_EQ(OverrideCursorShape(), std::nullopt);
+
+  form_->onBitBtn1 = [&] { duringHandler = OverrideCursorShape(); };
+  form_->BitBtn1->click();
+  EXPECT_EQ(duringHandler, Qt::WaitCursor);
+  EXPECT_EQ(OverrideCursorShape(), std::nullopt);
 }
 
 }  // namespace

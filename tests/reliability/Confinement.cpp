@@ -17,6 +17,8 @@ namespace {
 constexpr uid_t Nobody = 65534;
 constexpr gid_t NoGroup = 65534;
 constexpr const char* ScratchFileSystemOptions = "size=1m,mode=0755";
+constexpr const char* FillerName = "filler";
+constexpr std::size_t FillerChunk = 4096;
 
 std::string Because(const char* what) { return std::string(SkipMark) + what + ": " + std::strerror(errno); }
 
@@ -69,7 +71,8 @@ int LowestFreeDescriptor() {
   return descriptor;
 }
 
-std::string MountReadOnly(const std::string& folder, const std::function<void()>& fill) {
+// A small file system of its own on `folder`, entered, with `fill`'s files.
+std::string MountScratch(const std::string& folder, const std::function<void()>& fill) {
   if (std::string entered = EnterOwnMountNamespace(); !entered.empty()) return entered;
   if (::mount("scratch", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, ScratchFileSystemOptions) != 0)
     return Because("cannot mount a scratch file system");
@@ -77,7 +80,28 @@ std::string MountReadOnly(const std::string& folder, const std::function<void()>
   // mount, so that relative names such as "dann.rez" reach it.
   if (::chdir(folder.c_str()) != 0) return Because("cannot enter the scratch file system");
   fill();
+  return "";
+}
+
+std::string MountReadOnly(const std::string& folder, const std::function<void()>& fill) {
+  if (std::string mounted = MountScratch(folder, fill); !mounted.empty()) return mounted;
   if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) != 0)
     return Because("cannot make the scratch file system read-only");
+  return "";
+}
+
+// Whole chunks first, then single bytes, so that not one byte is left.
+std::string MountFull(const std::string& folder, const std::function<void()>& fill) {
+  if (std::string mounted = MountScratch(folder, fill); !mounted.empty()) return mounted;
+  const int filler = ::open(FillerName, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (filler < 0) return Because("cannot create the filler");
+  const char chunk[FillerChunk] = {};
+  while (::write(filler, chunk, sizeof chunk) == static_cast<ssize_t>(sizeof chunk)) {
+  }
+  while (::write(filler, chunk, 1) == 1) {
+  }
+  const int lastError = errno;
+  ::close(filler);
+  if (lastError != ENOSPC) return std::string(SkipMark) + "the filler stopped short of a full disk";
   return "";
 }

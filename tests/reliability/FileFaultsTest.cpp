@@ -3,12 +3,15 @@
 // process, since what brings the fault about (a dropped privilege, a lowered
 // limit, a system call filter, a mount) must not reach the test process.
 // Each checks the message, what the routine leaves behind, and that no
-// descriptor stays open.
+// descriptor stays open. A child that would wait for ever is stopped by an
+// alarm, and the test fails.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,20 +48,19 @@ constexpr std::int32_t EarlierRaw = 7777;
 constexpr std::int32_t EarlierSorted = 333;
 const std::string EarlierRez = "earlier\r\n";
 
-// Where the file size limit cuts "dann.rez": inside its first line.
+// Where the file size limit stops the write of "dann.rez": inside its first
+// line.
 constexpr rlim_t RezSizeLimit = 100;
 
-constexpr const char* ReadOnlyFolder = "read-only";
+constexpr const char* ScratchFolder = "scratch";
 
-// "dann.rez" for a sorted sample: each value and a blank, ten to a line.
-std::string RezText(const std::vector<std::int32_t>& sorted) {
-  std::string text;
-  for (std::size_t i = 0; i < sorted.size(); ++i) {
-    text += std::to_string(sorted[i]) + " ";
-    if (i % Unit2::GridColumns == Unit2::GridColumns - 1) text += "\r\n";
-  }
-  return text;
-}
+// Far longer than any check takes; a routine that waits on a FIFO or reads
+// a device for ever is stopped by it.
+constexpr unsigned HangSeconds = 10;
+
+// A file of the user's that a link named "dann.rez" might point to.
+constexpr const char* UsersFile = "profile";
+const std::string UsersFileText = "export PATH\n";
 
 std::vector<std::int32_t> Sorted(std::vector<std::int32_t> values) {
   std::sort(values.begin(), values.end());
@@ -102,6 +104,22 @@ std::string BindSocketAt(const char* name) {
 // the number whose close is to fail.
 void MeetTheErrorType() { (void)ErrorOf([] { throw EInOutError::FromErrno(EIO); }); }
 
+// Replaces "dann.txt" by a FIFO. With `silentWriter` the child also holds
+// its writing end open, as a writer that never sends anything.
+std::string SampleIsAFifo(bool silentWriter) {
+  std::filesystem::remove(Unit2::SampleFileName);
+  if (::mkfifo(Unit2::SampleFileName, 0644) != 0) return std::string(SkipMark) + "cannot make a FIFO";
+  if (silentWriter && ::open(Unit2::SampleFileName, O_RDWR | O_CLOEXEC) < 0)
+    return std::string(SkipMark) + "cannot open the FIFO";
+  return "";  // the writing end stays open for the child's short life
+}
+
+std::string SampleLinksTo(const char* target) {
+  std::filesystem::remove(Unit2::SampleFileName);
+  std::filesystem::create_symlink(target, Unit2::SampleFileName);
+  return "";
+}
+
 // ReadSample's faults. The folder holds a valid "dann.txt" when `prepare`
 // runs in the child, right before the routine.
 struct ReadFault {
@@ -122,13 +140,8 @@ const ReadFault ReadFaults[] = {
      5, "File access denied"},
     {"NoDescriptorLeft", [] { return LowerSoftLimit(RLIMIT_NOFILE, LowestFreeDescriptor()); }, 4,
      "Too many open files"},
-    {"Socket",
-     [] {
-       std::filesystem::remove(Unit2::SampleFileName);
-       return BindSocketAt(Unit2::SampleFileName);
-     },
-     6, "I/O error 6"},
-    // Opened, then the read fails: the open descriptor must be closed.
+    // Only a regular file is read: whatever else opens is refused at once,
+    // as a folder is. A device would be read for ever, a FIFO could block.
     {"Directory",
      [] {
        std::filesystem::remove(Unit2::SampleFileName);
@@ -136,21 +149,40 @@ const ReadFault ReadFaults[] = {
        return std::string();
      },
      5, "File access denied"},
-    // The process's own memory at address 0, which is never mapped: the
-    // kernel fails the read with EIO.
-    {"ReadError",
+    {"Socket",
      [] {
        std::filesystem::remove(Unit2::SampleFileName);
-       std::filesystem::create_symlink("/proc/self/mem", Unit2::SampleFileName);
-       return std::string();
+       return BindSocketAt(Unit2::SampleFileName);
      },
-     5, "I/O error 5"},
+     5, "File access denied"},
+    {"LinkToDevZero", [] { return SampleLinksTo("/dev/zero"); }, 5, "File access denied"},
+    {"FifoWithNoWriter", [] { return SampleIsAFifo(false); }, 5, "File access denied"},
+    {"FifoWithSilentWriter", [] { return SampleIsAFifo(true); }, 5, "File access denied"},
+    // The process's own memory at address 0, which is never mapped: the
+    // kernel fails the read with EIO. It is a regular file to fstat.
+    {"ReadError", [] { return SampleLinksTo("/proc/self/mem"); }, 5, "I/O error 5"},
     {"CloseFails", [] { return FailCloseOf(LowestFreeDescriptor()); }, 5, "I/O error 5",
      true},
 };
 
-// SortSample's faults. RawGrid holds the sample when `prepare` runs.
-enum class RezLeft { Earlier, Directory, Fifo, CutShort, Complete };
+void WriteEarlierRez() { std::ofstream(Unit2::SortedFileName, std::ios::binary) << EarlierRez; }
+
+// "dann.rez" and "dann.txt" in a folder of its own that the user "nobody"
+// may enter and read but not write.
+std::string InReadOnlyFolder() {
+  std::filesystem::create_directory(ScratchFolder);
+  std::filesystem::copy_file(Unit2::SampleFileName, std::string(ScratchFolder) + "/" + Unit2::SampleFileName);
+  if (::chdir(ScratchFolder) != 0) return std::string(SkipMark) + "cannot enter the folder";
+  WriteEarlierRez();
+  ::chmod(".", 0555);
+  ::chmod("..", 0755);
+  return DropRootPrivileges();
+}
+
+// SortSample's faults. RawGrid holds the sample when `prepare` runs. Every
+// failure leaves an earlier "dann.rez" as it was (or what stood under the
+// name), and no new file beside it.
+enum class RezLeft { Earlier, Directory, Fifo };
 
 struct SortFault {
   const char* name;
@@ -168,32 +200,63 @@ const SortFault SortFaults[] = {
        return std::string();
      },
      5, "File access denied", RezLeft::Directory},
-    {"ReadOnlyFileSystem",
+    {"ReadOnlyRez",
      [] {
-       std::filesystem::create_directory(ReadOnlyFolder);
-       return MountReadOnly(std::filesystem::absolute(ReadOnlyFolder).string(), [] {
-         std::ofstream(Unit2::SortedFileName, std::ios::binary) << EarlierRez;
-       });
+       WriteEarlierRez();
+       ::chmod(Unit2::SortedFileName, 0444);
+       ::chmod(".", 0755);
+       return DropRootPrivileges();
      },
      5, "File access denied", RezLeft::Earlier},
-    // A FIFO that nobody reads: the open fails at once rather than waiting
-    // for a reader.
-    {"RezIsAFifoWithNoReader",
+    // The old file may be written, but no new file can be made beside it.
+    {"ReadOnlyFolder", InReadOnlyFolder, 5, "File access denied", RezLeft::Earlier},
+    {"ReadOnlyFileSystem",
+     [] {
+       std::filesystem::create_directory(ScratchFolder);
+       return MountReadOnly(std::filesystem::absolute(ScratchFolder).string(), WriteEarlierRez);
+     },
+     5, "File access denied", RezLeft::Earlier},
+    {"DiskFull",
+     [] {
+       std::filesystem::create_directory(ScratchFolder);
+       return MountFull(std::filesystem::absolute(ScratchFolder).string(), WriteEarlierRez);
+     },
+     28, "I/O error 28", RezLeft::Earlier},
+    // A FIFO is no file to replace, whether or not someone reads it.
+    {"RezIsAFifo",
      [] {
        if (::mkfifo(Unit2::SortedFileName, 0644) != 0) return std::string(SkipMark) + "cannot make a FIFO";
        return std::string();
      },
-     6, "I/O error 6", RezLeft::Fifo},
-    // A short write, then EFBIG: without SIGXFSZ ignored the signal would end
-    // the process instead.
+     5, "File access denied", RezLeft::Fifo},
+    // EFBIG part way: without SIGXFSZ ignored the signal would end the
+    // process instead (KilledWhileWritingKeepsTheEarlierRez).
     {"FileSizeLimit",
      [] {
+       WriteEarlierRez();
        std::signal(SIGXFSZ, SIG_IGN);
        return LowerSoftLimit(RLIMIT_FSIZE, RezSizeLimit);
      },
-     27, "I/O error 27", RezLeft::CutShort},
-    {"CloseFails", [] { return FailCloseOf(LowestFreeDescriptor()); }, 5, "I/O error 5", RezLeft::Complete, true},
+     27, "I/O error 27", RezLeft::Earlier},
+    {"CloseFails",
+     [] {
+       WriteEarlierRez();
+       return FailCloseOf(LowestFreeDescriptor());
+     },
+     5, "I/O error 5", RezLeft::Earlier, true},
 };
+
+// Names in the current folder beside "dann.txt", "dann.rez" and the filler
+// of a full file system: a new file left behind shows here.
+std::vector<std::string> StrayFiles() {
+  std::vector<std::string> stray;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    const std::string name = entry.path().filename().string();
+    if (name != Unit2::SampleFileName && name != Unit2::SortedFileName && name != "filler" && name != ScratchFolder)
+      stray.push_back(name);
+  }
+  return stray;
+}
 
 class FileFaultTest : public ScratchDirectoryTest {
  protected:
@@ -224,6 +287,7 @@ class SortSampleFault : public FileFaultTest, public testing::WithParamInterface
 TEST_P(ReadSampleFault, ReportsItsErrorAndChangesNothingALaterCommandShows) {
   const ReadFault& fault = GetParam();
   ExpectInChild([&] {
+    ::alarm(HangSeconds);
     MeetTheErrorType();
     if (std::string ready = fault.prepare(); !ready.empty()) return ready;
     const int descriptors = OpenDescriptorCount();
@@ -270,35 +334,33 @@ TEST_P(SortSampleFault, ReportsItsErrorAfterTheSortIsComplete) {
       case RezLeft::Fifo:
         problems.Expect(std::filesystem::is_fifo(Unit2::SortedFileName), "dann.rez is no longer a FIFO");
         break;
-      case RezLeft::CutShort:
-        problems.Expect(rez == RezText(sorted).substr(0, RezSizeLimit), "dann.rez is not cut at the limit: \"" + rez + "\"");
-        break;
-      case RezLeft::Complete:
-        problems.Expect(rez == RezText(sorted), "dann.rez is not complete: \"" + rez + "\"");
-        break;
     }
+    for (const std::string& name : StrayFiles()) problems.Expect(false, "left behind: " + name);
     return problems.Text();
   });
 }
 
-// A FIFO that nobody writes to reads as an empty file, a sample of zeros,
-// instead of holding the program in open() until a writer comes. The alarm
-// ends the child should it wait all the same.
-TEST_F(FileFaultTest, FifoWithNoWriterReadsAsAnEmptyFile) {
-  constexpr unsigned HangSeconds = 10;
-  std::filesystem::remove(Unit2::SampleFileName);
-  ASSERT_EQ(::mkfifo(Unit2::SampleFileName, 0644), 0) << std::strerror(errno);
-  ExpectInChild([&] {
-    ::alarm(HangSeconds);
-    const int descriptors = OpenDescriptorCount();
-    const auto error = ErrorOf([&] { Unit2::ReadSample(state); });
-    Problems problems;
-    problems.Expect(!error, error ? std::string("error: ") + error->what() : "");
-    problems.Expect(OpenDescriptorCount() == descriptors, "a descriptor was left open");
-    problems.Expect(state.HeadValue1 == 0 && state.HeadValue2 == 0, "head values not 0");
-    problems.Expect(state.RawGrid == Unit2::Grid{}, "RawGrid not all 0");
-    return problems.Text();
-  });
+// Stopped by a signal in the middle of the write, as a program killed then
+// is: the earlier "dann.rez" is still whole. Only the hidden new file may
+// stay behind, since nothing runs after the signal to remove it.
+TEST_F(FileFaultTest, KilledWhileWritingKeepsTheEarlierRez) {
+  state.RawGrid = GridOf(SampleText::Values());
+  WriteEarlierRez();
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    std::signal(SIGXFSZ, SIG_DFL);  // the write past the limit ends the process
+    if (LowerSoftLimit(RLIMIT_FSIZE, RezSizeLimit).empty()) (void)ErrorOf([&] { Unit2::SortSample(state); });
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+  EXPECT_EQ(ReadFile(Unit2::SortedFileName), EarlierRez);
+  for (const std::string& name : StrayFiles()) EXPECT_EQ(name.front(), '.') << name << " is not hidden";
 }
 
 void PrintTo(const ReadFault& fault, std::ostream* out) { *out << fault.name; }

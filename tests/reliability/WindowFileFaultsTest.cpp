@@ -2,12 +2,19 @@
 // message, the command's window keeps what it showed, and no descriptor
 // stays open. These faults need no child process, so the whole program
 // runs as it does for a user; they fail alike for root and for others.
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "kit/chart/Chart.h"
+#include "tests/reliability/ChildProcess.h"
+#include "tests/reliability/Confinement.h"
 #include "kit/Controls.h"
 #include "tests/reliability/Descriptors.h"
 #include "tests/windows/ProgramFixture.h"
@@ -38,7 +45,11 @@ void SampleReadFails() {
   std::filesystem::create_symlink("/proc/self/mem", "dann.txt");
 }
 
-void RezOnAFullDevice() { std::filesystem::create_symlink("/dev/full", "dann.rez"); }
+// A link to a device that never ends: reading it would never finish.
+void SampleIsALinkToDevZero() {
+  std::filesystem::remove("dann.txt");
+  std::filesystem::create_symlink("/dev/zero", "dann.txt");
+}
 
 void RezIsADirectory() { std::filesystem::create_directory("dann.rez"); }
 
@@ -64,12 +75,11 @@ const WindowFault WindowFaults[] = {
        EXPECT_EQ(w.Form1->StringGrid2->Cell(1, 1), "");
        EXPECT_TRUE(std::filesystem::is_directory("dann.rez"));
      }},
-    {"MomentsCommandFullDevice", RezOnAFullDevice, [](const ProgramWindows& w) -> QAbstractButton* { return w.Form1->Button1; },
-     "I/O error 28.",
+    {"ChartCommandSampleIsALinkToDevZero", SampleIsALinkToDevZero,
+     [](const ProgramWindows& w) -> QAbstractButton* { return w.Form1->BitBtn1; }, "File access denied.",
      [](const ProgramWindows& w) {
-       EXPECT_TRUE(w.Form4->isVisible());
-       EXPECT_EQ(w.Form4->Edit1->text(), "");
-       EXPECT_EQ(w.Form4->Edit3->text(), "");
+       EXPECT_FALSE(w.Form1->Chart1->isVisible());
+       EXPECT_EQ(w.Form1->Edit1->text(), "Edit1");
      }},
 };
 
@@ -92,5 +102,57 @@ TEST_P(WindowFileFault, ShowsTheErrorBoxAndChangesNothingElse) {
 std::string NameOf(const testing::TestParamInfo<WindowFault>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(, WindowFileFault, testing::ValuesIn(WindowFaults), NameOf);
+
+const std::string EarlierRez = "earlier\r\n";
+
+// The folder becomes a small file system of its own, filled up: the test
+// process enters a mount namespace of its own for it, which only root may.
+TEST_F(WindowFileFault, DiskFullKeepsTheEarlierRez) {
+  const std::string folder = std::filesystem::current_path().string();
+  const std::string mounted = MountFull(folder, [] {
+    WriteSample(Range(1, 100));
+    WriteFile("dann.rez", EarlierRez);
+  });
+  if (mounted.starts_with(SkipMark)) GTEST_SKIP() << mounted.substr(SkipMark.size());
+  ASSERT_EQ(mounted, "");
+
+  const int descriptors = OpenDescriptorCount();
+  const std::optional<ErrorBoxSeen> box = Click(Form1->Button1);
+  ASSERT_TRUE(box.has_value()) << "no error box";
+  EXPECT_EQ(box->Text, "I/O error 28.");
+  EXPECT_EQ(OpenDescriptorCount(), descriptors) << "a descriptor was left open";
+  EXPECT_TRUE(Form4->isVisible());
+  EXPECT_EQ(Form4->Edit1->text(), "");
+  EXPECT_EQ(RezBytes(), EarlierRez);
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    EXPECT_TRUE(entry.path().filename() == "dann.txt" || entry.path().filename() == "dann.rez" ||
+                entry.path().filename() == "filler")
+        << entry.path() << " was left behind";
+
+  ASSERT_EQ(::chdir(".."), 0);
+  ::umount2(folder.c_str(), MNT_DETACH);
+}
+
+// A folder that came with a link named "dann.rez": the link is replaced by
+// the sorted sample, and the file it named keeps what it held.
+TEST_F(WindowFileFault, LinkNamedDannRezIsReplacedNotWrittenThrough) {
+  const std::string profile = "export PATH\n";
+  WriteSample(Range(1, 100));
+  WriteFile("profile", profile);
+  for (const bool symbolic : {true, false}) {
+    SCOPED_TRACE(symbolic ? "symbolic link" : "hard link");
+    std::filesystem::remove("dann.rez");
+    if (symbolic) std::filesystem::create_symlink("profile", "dann.rez");
+    else std::filesystem::create_hard_link("profile", "dann.rez");
+
+    ClickOk(Form1->BitBtn1);
+    EXPECT_EQ(Form1->Edit1->text(), "99");
+    EXPECT_FALSE(std::filesystem::is_symlink("dann.rez"));
+    EXPECT_EQ(RezBytes(), RezFor(Range(1, 100)));
+    EXPECT_EQ(std::filesystem::hard_link_count("profile"), 1u);
+    std::ifstream in("profile", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), profile);
+  }
+}
 
 }  // namespace

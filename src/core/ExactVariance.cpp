@@ -1,0 +1,74 @@
+#include "core/ExactVariance.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// GCC and Clang's 128-bit integer; __extension__ keeps -Wpedantic quiet.
+__extension__ typedef unsigned __int128 Uint128;
+
+constexpr int SampleSize = Unit2::SampleSize;
+// n (n - 1): the sum of squared deviations is N / n with
+// N = n Σx² - (Σx)², and the variance is that over n - 1.
+constexpr std::uint64_t Divisor = SampleSize * (SampleSize - 1);  // 9900
+constexpr int DoubleSignificandBits = 53;
+// The quotient is formed with at least this many bits (ending above the
+// significand by a guard bit and more), and a sticky remainder.
+constexpr int QuotientBits = 64;
+constexpr int Uint128Bits = 128;
+constexpr int DivisorBits = std::bit_width(Divisor);  // 14
+
+int BitWidth(Uint128 value) {
+  const auto high = static_cast<std::uint64_t>(value >> 64);
+  return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(value));
+}
+
+// numerator / Divisor, correctly rounded to a double, for a numerator below
+// 2^(QuotientBits + DivisorBits). The numerator is shifted left by `scale`
+// to QuotientBits + DivisorBits bits, so that the integer quotient q has 64
+// or 65; q, with the remainder as a sticky bit, is then rounded to 53 bits.
+double DivideRounded(Uint128 numerator) {
+  static_assert(QuotientBits + DivisorBits <= Uint128Bits);
+  if (numerator == 0) return 0;
+  const int scale = QuotientBits + DivisorBits - BitWidth(numerator);
+  const Uint128 shifted = numerator << scale;
+  const Uint128 quotient = shifted / Divisor;
+  const bool sticky = shifted % Divisor != 0;
+
+  const int dropped = BitWidth(quotient) - DoubleSignificandBits;  // 11 or 12
+  Uint128 significand = quotient >> dropped;
+  const Uint128 rest = quotient & ((Uint128{1} << dropped) - 1);
+  const Uint128 half = Uint128{1} << (dropped - 1);
+  if (rest > half || (rest == half && (sticky || (significand & 1) != 0))) ++significand;
+  // A carry to 2^53 is still exact as a double.
+  return std::ldexp(static_cast<double>(static_cast<std::uint64_t>(significand)), dropped - scale);
+}
+
+}  // namespace
+
+bool HasValueBeyondExactSquares(const Unit2::Grid& grid) {
+  for (const auto& row : grid)
+    for (const std::int32_t x : row)
+      if (x < -LargestExactSquareRoot || x > LargestExactSquareRoot) return true;
+  return false;
+}
+
+// |Σx| <= 100 · 2^31 < 2^38 and Σx² <= 100 · 2^62 < 2^69, so n Σx² < 2^76
+// and (Σx)² < 2^76: every step is exact in 128 bits, and N stays below the
+// 2^78 that DivideRounded takes. N is never negative (Cauchy-Schwarz:
+// (Σx)² <= n Σx²).
+double ExactVariance(const Unit2::Grid& grid) {
+  std::int64_t sum = 0;
+  Uint128 sumOfSquares = 0;
+  for (const auto& row : grid)
+    for (const std::int32_t x : row) {
+      sum += x;
+      const auto magnitude = static_cast<std::uint64_t>(x < 0 ? -std::int64_t{x} : std::int64_t{x});
+      sumOfSquares += Uint128{magnitude} * magnitude;
+    }
+  const auto sumMagnitude = static_cast<std::uint64_t>(sum < 0 ? -sum : sum);
+  const Uint128 numerator = Uint128{SampleSize} * sumOfSquares - Uint128{sumMagnitude} * sumMagnitude;
+  return DivideRounded(numerator);
+}
