@@ -127,26 +127,31 @@ class ColumnThinner {
 
 }  // namespace
 
-// The series' points in pixels, read from the model once. Pointers and
-// marks stand at every point, so a series that shows them is not thinned.
-std::vector<SeriesPlottable::Vertex> SeriesPlottable::PointVertices() const {
+// The series' points in pixels, read from the model once: those the line
+// and area go through (thinned where crowded) and, for a series that shows
+// pointers or marks, every point, since those stand at each one.
+SeriesPlottable::Points SeriesPlottable::PointVertices() const {
   const SeriesModel& model = series_.Model();
   const SeriesStyle& style = series_.Style();
   const std::size_t length = model.DrawPathLength();
   const auto columns = static_cast<std::size_t>(std::max(1, keyAxis()->axisRect()->width()));
-  const bool thin = !style.pointer.visible && !style.marks.visible && length > ThinAbovePointsPerColumn * columns;
-  std::vector<Vertex> points;
-  points.reserve(thin ? 2 * KeptPerColumn * columns : length);
-  ColumnThinner<Vertex> thinner(points);
+  const bool thin = length > ThinAbovePointsPerColumn * columns;
+  const bool every = style.pointer.visible || style.marks.visible;
+  Points points;
+  points.line.reserve(thin ? 2 * KeptPerColumn * columns : length);
+  if (every) points.every.reserve(length);
+  ColumnThinner<Vertex> thinner(points.line);
   model.VisitDrawPath([&](const SeriesPoint& point, std::int64_t index) {
     const Vertex vertex{coordsToPixels(point.x, point.y), index, true};
     if (thin) {
       thinner.Add(vertex);
     } else {
-      points.push_back(vertex);
+      points.line.push_back(vertex);
     }
+    if (every) points.every.push_back(vertex);
   });
   if (thin) thinner.Flush();
+  points.thinned = thin;
   return points;
 }
 
@@ -166,12 +171,12 @@ std::vector<SeriesPlottable::Vertex> SeriesPlottable::LineVertices(const std::ve
 
 void SeriesPlottable::draw(QCPPainter* painter) {
   if (series_.Model().Empty()) return;
-  const std::vector<Vertex> points = PointVertices();
-  const std::vector<Vertex> line = LineVertices(points);
-  if (series_.Style().drawArea) DrawArea(painter, line, points);
-  DrawLine(painter, line);
-  if (series_.Style().pointer.visible) DrawPointers(painter, points);
-  if (series_.Style().marks.visible) DrawMarks(painter, points);
+  const Points points = PointVertices();
+  const std::vector<Vertex> line = LineVertices(points.line);
+  if (series_.Style().drawArea) DrawArea(painter, line, points.line);
+  DrawLine(painter, line, points.thinned);
+  if (series_.Style().pointer.visible) DrawPointers(painter, points.every);
+  if (series_.Style().marks.visible) DrawMarks(painter, points.every);
 }
 
 void SeriesPlottable::DrawArea(QCPPainter* painter, const std::vector<Vertex>& line,
@@ -195,11 +200,28 @@ void SeriesPlottable::DrawArea(QCPPainter* painter, const std::vector<Vertex>& l
   }
 }
 
-void SeriesPlottable::DrawLine(QCPPainter* painter, const std::vector<Vertex>& line) const {
+// Where the line is thinned, each of its pixel columns is crossed by many
+// passes of the full line, whose dots or dashes fill the column between its
+// lowest and highest point: the thinned line is drawn solid to match, and as
+// separate segments, since one self-overlapping outline of a wide pen costs
+// far more to fill than its pieces.
+void SeriesPlottable::DrawLine(QCPPainter* painter, const std::vector<Vertex>& line, bool thinned) const {
   const SeriesStyle& style = series_.Style();
   painter->setBrush(Qt::NoBrush);
+  const auto penFor = [&](std::int64_t index) {
+    QPen pen = MakePen(style.linePen, series_.LineColor(index));
+    if (thinned && pen.style() != Qt::NoPen) pen.setStyle(Qt::SolidLine);
+    return pen;
+  };
   if (!style.colorEachPoint) {
-    painter->setPen(MakePen(style.linePen, series_.LineColor(0)));
+    painter->setPen(penFor(0));
+    if (thinned) {
+      QList<QLineF> lines;
+      lines.reserve(static_cast<qsizetype>(line.size()));
+      for (std::size_t i = 0; i + 1 < line.size(); ++i) lines.append(QLineF(line[i].pixel, line[i + 1].pixel));
+      painter->drawLines(lines);
+      return;
+    }
     QPolygonF polyline;
     polyline.reserve(static_cast<qsizetype>(line.size()));
     for (const Vertex& vertex : line) polyline << vertex.pixel;
@@ -207,7 +229,7 @@ void SeriesPlottable::DrawLine(QCPPainter* painter, const std::vector<Vertex>& l
     return;
   }
   for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-    painter->setPen(MakePen(style.linePen, series_.LineColor(line[i].index)));
+    painter->setPen(penFor(line[i].index));
     painter->drawLine(line[i].pixel, line[i + 1].pixel);
   }
 }

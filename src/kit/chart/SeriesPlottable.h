@@ -30,10 +30,15 @@ class SeriesPlottable : public QCPAbstractPlottable {
     std::int64_t index;  // the series index whose colour the line from here takes
     bool point;          // a point of the series, not a corner of a stair
   };
-  std::vector<Vertex> PointVertices() const;
+  struct Points {
+    std::vector<Vertex> line;   // what the line and the area go through
+    std::vector<Vertex> every;  // every point, where pointers or marks need them
+    bool thinned = false;
+  };
+  Points PointVertices() const;
   std::vector<Vertex> LineVertices(const std::vector<Vertex>& points) const;
   void DrawArea(QCPPainter* painter, const std::vector<Vertex>& line, const std::vector<Vertex>& points) const;
-  void DrawLine(QCPPainter* painter, const std::vector<Vertex>& line) const;
+  void DrawLine(QCPPainter* painter, const std::vector<Vertex>& line, bool thinned) const;
   void DrawPointers(QCPPainter* painter, const std::vector<Vertex>& points) const;
   void DrawMarks(QCPPainter* painter, const std::vector<Vertex>& points) const;
   double BottomPixel() const;
