@@ -1,36 +1,53 @@
 # The project's front door. `make run` and `make test` install what is
-# missing, build, and then open the program or run every test.
+# missing, build, and then open the program or run every test; `make deb`
+# builds the Debian package, `make install PREFIX=...` installs into a prefix.
 
 BUILD     ?= build
 JOBS      ?= $(shell nproc)
 CMAKE_ARGS ?=
 RUN_DIR   := $(BUILD)/run
 PROGRAM   := $(BUILD)/src/descstat
+PREFIX    ?= /usr/local
+# What an install or the package holds: the program and the files of data/.
+INSTALLED := descstat descstat_data
 
-.PHONY: all deps build test run clean bench fuzz
+.PHONY: all deps package-deps configure build test run deb install clean bench fuzz check-arm64
 
 all: build
 
 deps:
 	@tools/install-deps build
 
-build: deps
+# The tools that make and check the package (dpkg-shlibdeps, lintian, ...).
+package-deps:
+	@tools/install-deps package
+
+configure: deps
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(CMAKE_ARGS)
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+test: package-deps build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The program reads "dann.txt" from its current folder: it runs in a folder
-# of its own under the build folder, seeded with the example sample.
-run: build
-	@if [ ! -x $(PROGRAM) ]; then \
-	  echo "The core and its tests are built; the program's windows are not built yet."; \
-	  exit 0; \
-	fi; \
-	mkdir -p $(RUN_DIR); \
-	test -f $(RUN_DIR)/dann.txt || cp examples/dann.txt $(RUN_DIR)/dann.txt; \
+# of its own under the build folder, seeded with the example sample. Only the
+# program is built, no test.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target descstat
+	mkdir -p $(RUN_DIR)
+	test -f $(RUN_DIR)/dann.txt || cp examples/dann.txt $(RUN_DIR)/dann.txt
 	cd $(RUN_DIR) && exec $(abspath $(PROGRAM))
+
+# $(BUILD)/descstat_<version>_<arch>.deb, for `apt-get install ./...deb`.
+deb: package-deps configure
+	cmake --build $(BUILD) -j $(JOBS) --target $(INSTALLED)
+	cd $(BUILD) && cpack -G DEB
+
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target $(INSTALLED)
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # Benchmarks (not part of test): an optimised build of their own, then one
 # table of figures against the targets (docs/performance.md).
@@ -42,6 +59,17 @@ bench:
 
 clean:
 	rm -rf $(BUILD)
+
+# The core and its tests for arm64: built with Debian's cross compiler and
+# run under qemu-user, with the same expected values as on x86.
+ARM64_BUILD := build-arm64
+
+check-arm64:
+	@tools/install-deps build cross
+	@test -f $(ARM64_BUILD)/CMakeCache.txt || cmake -S . -B $(ARM64_BUILD) \
+	  -DCMAKE_TOOLCHAIN_FILE=$(abspath cmake/aarch64-linux-gnu.cmake) -DDESCSTAT_CORE_ONLY=ON
+	cmake --build $(ARM64_BUILD) -j $(JOBS)
+	cd $(ARM64_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Fuzzes the reading of "dann.txt" for FUZZ_SECONDS under AddressSanitizer and
 # UndefinedBehaviorSanitizer (clang and libFuzzer, core only). New inputs

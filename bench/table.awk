@@ -2,6 +2,7 @@
 # Input lines (bench/run collects them):
 #   core FS NAME NANOSECONDS         median of Google Benchmark's repetitions
 #   fs FS TYPE                       the file system a core run used
+#   soft FS NAME NANOSECONDS         the same with the integer extended arithmetic
 #   click SCENARIO COMMAND MILLIS    click to painted window, median
 #   points SCENARIO COUNT            distinct points the series hold
 #   click changingN COMMAND MILLIS   the same after N runs on changing samples
@@ -17,6 +18,7 @@ BEGIN {
 
   split("ReadAndSort Grouping DistributionPointLists PolygonPointLists SampleMoments Texts", pieces, " ")
   split("ChartCommandCore TablesCommandCore ChartsWindowCommandCore MomentsCommandCore", commandCores, " ")
+  split("SampleMoments Texts ChartCommandCore TablesCommandCore ChartsWindowCommandCore MomentsCommandCore", softPieces, " ")
   label["ReadAndSort"] = "read + sort, dann.rez written"
   label["Grouping"] = "grouping"
   label["DistributionPointLists"] = "distribution points"
@@ -46,6 +48,7 @@ BEGIN {
 
 $1 == "core"    { core[$2, $3] = $4; coreSeen[$2] = 1 }
 $1 == "fs"      { fsType[$2] = $3 }
+$1 == "soft"    { soft[$2, $3] = $4; softSeen[$2] = 1 }
 $1 == "click"   { click[$2, $3] = $4; clicksSeen = 1 }
 $1 == "points"  { points[$2] = $3 }
 $1 == "memory"  { memoryStart = $3; memoryPeak = $4; memoryPoints = $5 }
@@ -71,11 +74,20 @@ function coreRows(fs, title,    i, name, r) {
         "<= " CoreTarget, verdict(r, CoreTarget))
   }
 }
+# What the integer extended arithmetic costs, against the x87's.
+function softRows(fs,    i, name, r) {
+  if (!(fs in softSeen)) return
+  for (i = 1; i in softPieces; i++) {
+    name = softPieces[i]; r = soft[fs, name] / core[fs, name]
+    row("soft extended, " fs ": " label[name], micros(soft[fs, name]), "x87 extended", sprintf("%.2f", r), "", "")
+  }
+}
 
 END {
   row("measure", "figure", "baseline", "ratio", "target", "met")
   print "|----------------------------------------------------|-------------|----------------------------|--------|-------------------|-----|"
   coreRows("ram")
+  softRows("ram")
   coreRows("disk")
 
   if (clicksSeen) {

@@ -1,4 +1,4 @@
-#include "ProcessProbe.h"
+#include "fuzz/ProcessProbe.h"
 
 #include <fcntl.h>
 #include <unistd.h>

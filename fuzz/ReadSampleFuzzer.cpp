@@ -19,12 +19,12 @@
 #include <string>
 #include <string_view>
 
-#include "BufferedByteReader.h"
-#include "EInOutError.h"
-#include "ProcessProbe.h"
-#include "ReadStop.h"
-#include "SampleFileNames.h"
-#include "Unit2.h"
+#include "core/BufferedByteReader.h"
+#include "core/EInOutError.h"
+#include "fuzz/ProcessProbe.h"
+#include "fuzz/ReadStop.h"
+#include "core/SampleFileNames.h"
+#include "core/Unit2.h"
 
 namespace {
 
@@ -83,15 +83,17 @@ std::uint64_t ReadAllowance(std::size_t lastNeeded) {
 
 Outcome ReadOutcome(std::span<const std::uint8_t> bytes, const ReadStop& stop) {
   WriteSampleFile(bytes);
-  Unit2::HeadValue1 = Untouched;
-  Unit2::HeadValue2 = Untouched;
-  for (Unit2::GridRow& row : Unit2::RawGrid) row.fill(Untouched);
+  // A fresh state, marked, so that the test sees what the read wrote.
+  Unit2::SampleState state;
+  state.HeadValue1 = Untouched;
+  state.HeadValue2 = Untouched;
+  for (Unit2::GridRow& row : state.RawGrid) row.fill(Untouched);
 
   Outcome outcome;
   const auto readBefore = BytesReadSoFar();
   try {
-    Unit2::ReadSample();
-    outcome = {true, Unit2::HeadValue1, Unit2::HeadValue2, Unit2::RawGrid};
+    Unit2::ReadSample(state);
+    outcome = {true, state.HeadValue1, state.HeadValue2, state.RawGrid};
   } catch (const EInOutError& error) {
     if (error.ErrorCode != EInOutError::InvalidNumericInput || std::strcmp(error.what(), ExpectedMessage) != 0)
       Fail("unexpected error " + std::to_string(error.ErrorCode) + " \"" + error.what() + "\"");

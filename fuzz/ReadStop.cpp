@@ -1,7 +1,7 @@
-#include "ReadStop.h"
+#include "fuzz/ReadStop.h"
 
-#include "NumberToken.h"
-#include "Unit2.h"
+#include "core/NumberToken.h"
+#include "core/Unit2.h"
 
 namespace {
 

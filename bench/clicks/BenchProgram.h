@@ -2,13 +2,13 @@
 // object and the three windows, created as the entry point creates them,
 // driven through the real buttons. Qt's own application object outlives
 // every BenchProgram, so the process pays for the platform once and each
-// BenchProgram starts with empty series and zero module state.
+// BenchProgram starts with empty series and an all-zero sample state.
 #pragma once
 
 #include <QApplication>
 #include <array>
 
-#include "Application.h"
+#include "windows/Program.h"
 
 class QAbstractButton;
 class QWidget;
@@ -16,8 +16,8 @@ class QWidget;
 // A command: the button that runs it and the window it changes.
 struct Command {
   const char* key;  // how the runner names the command
-  QAbstractButton* (*button)();
-  QWidget* (*window)();
+  QAbstractButton* (*button)(const ProgramWindows&);
+  QWidget* (*window)(const ProgramWindows&);
 };
 
 // The six commands in the order of one round: draw the chart, show the
@@ -42,14 +42,16 @@ class BenchProgram {
   // Clicks the command's button, lets the event loop deliver what the
   // click posted, and renders the command's window: the milliseconds from
   // the click to the painted window.
-  static double ClickToPaintMillis(const Command& command);
+  double ClickToPaintMillis(const Command& command);
   // Clicks the button only, for runs that just accumulate points.
-  static void Click(const Command& command);
+  void Click(const Command& command);
+
+  const ProgramWindows& Windows() const { return program_.Windows(); }
 
  private:
   // Shows every window, chart and panel once and hides them again, so that
   // the first measured click does not pay for creating native windows.
-  static void ShowEverythingOnce();
+  void ShowEverythingOnce();
 
-  TApplication app_;
+  Program program_;
 };

@@ -39,14 +39,14 @@
 #include <utility>
 #include <vector>
 
-#include "BenchProgram.h"
-#include "Series.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "DistributionPoints.h"
-#include "PolygonPoints.h"
-#include "ScratchFolder.h"
-#include "Unit2.h"
+#include "bench/clicks/BenchProgram.h"
+#include "bench/common/ScratchFolder.h"
+#include "core/DistributionPoints.h"
+#include "core/PolygonPoints.h"
+#include "core/Unit2.h"
+#include "kit/chart/Series.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
 
 namespace {
 
@@ -85,9 +85,9 @@ void Print(const char* scenario, const Timings& timings) {
   std::fflush(stdout);
 }
 
-void MeasureRound(Timings& timings) {
+void MeasureRound(BenchProgram& program, Timings& timings) {
   for (const Command& command : RoundOfCommands())
-    timings[command.key].push_back(BenchProgram::ClickToPaintMillis(command));
+    timings[command.key].push_back(program.ClickToPaintMillis(command));
 }
 
 struct Samples {
@@ -107,10 +107,11 @@ void WriteFile(const char* name, const std::string& bytes) {
 // The example as read by the program, and the same values shifted.
 Samples MakeSamples() {
   Samples samples{ReadFile("dann.txt"), {}};
-  Unit2::ReadSample();
-  samples.second = std::to_string(Unit2::HeadValue1) + " " + std::to_string(Unit2::HeadValue2) + "\n";
+  Unit2::SampleState read;
+  Unit2::ReadSample(read);
+  samples.second = std::to_string(read.HeadValue1) + " " + std::to_string(read.HeadValue2) + "\n";
   for (int q = 1; q <= Unit2::SampleSize; ++q) {
-    samples.second += std::to_string(Unit2::At(Unit2::RawGrid, q) + AlternateShift);
+    samples.second += std::to_string(Unit2::At(read.RawGrid, q) + AlternateShift);
     samples.second += q % Unit2::GridColumns == 0 ? "\n" : " ";
   }
   return samples;
@@ -127,11 +128,12 @@ std::size_t DistinctPoints(const std::vector<const std::string*>& samples) {
   };
   for (const std::string* sample : samples) {
     WriteFile("dann.txt", *sample);
-    Unit2::ReadSample();
-    Unit2::SortSample();
-    Unit2::BuildIntervals();
-    const DistributionPoints distribution = BuildDistributionPoints(Unit2::SortedGrid);
-    const PolygonChartPoints polygonPoints = BuildPolygonPoints(Unit2::SortedGrid[0][0], Unit2::IntervalTable);
+    Unit2::SampleState state;
+    Unit2::ReadSample(state);
+    Unit2::SortSample(state);
+    Unit2::BuildIntervals(state);
+    const DistributionPoints distribution = BuildDistributionPoints(state.SortedGrid);
+    const PolygonChartPoints polygonPoints = BuildPolygonPoints(state.SortedGrid[0][0], state.IntervalTable);
     add(steps, distribution.StepPoints);
     add(curve, distribution.CurvePoints);
     add(polygon, polygonPoints.PolygonPoints);
@@ -142,23 +144,23 @@ std::size_t DistinctPoints(const std::vector<const std::string*>& samples) {
 
 // Hides the tables and the chart, as the last two commands of a round do,
 // so that every measured round starts from what a fresh program shows.
-void BackToStartOfRound() {
+void BackToStartOfRound(BenchProgram& program) {
   const auto& round = RoundOfCommands();
-  BenchProgram::Click(round[CommandCount - 2]);
-  BenchProgram::Click(round[CommandCount - 1]);
+  program.Click(round[CommandCount - 2]);
+  program.Click(round[CommandCount - 1]);
   QCoreApplication::processEvents();
 }
 
 // Runs of the chart and charts window commands, with the tables panel (and
 // so the charts window's button) shown, as a user would click them.
-void Accumulate(int runs) {
-  BenchProgram::Click(TablesCommand());
+void Accumulate(BenchProgram& program, int runs) {
+  program.Click(TablesCommand());
   for (int run = 1; run <= runs; ++run) {
-    BenchProgram::Click(ChartCommand());
-    BenchProgram::Click(ChartsWindowCommand());
+    program.Click(ChartCommand());
+    program.Click(ChartsWindowCommand());
     if (run % RunsBetweenEventLoops == 0) QCoreApplication::processEvents();
   }
-  BackToStartOfRound();
+  BackToStartOfRound(program);
 }
 
 // The first run in fresh programs, half of them on each sample.
@@ -166,9 +168,9 @@ void FirstRuns(const Samples& samples) {
   Timings timings;
   for (int program = 0; program <= FreshPrograms; ++program) {
     WriteFile("dann.txt", program % 2 == 0 ? samples.first : samples.second);
-    const BenchProgram fresh;
+    BenchProgram fresh;
     Timings discarded;
-    MeasureRound(program == 0 ? discarded : timings);
+    MeasureRound(fresh, program == 0 ? discarded : timings);
   }
   Print("first", timings);
 }
@@ -177,15 +179,15 @@ void FirstRuns(const Samples& samples) {
 // and again, with a measured round at each mark.
 void AccumulatedRuns(const Samples& samples) {
   WriteFile("dann.txt", samples.first);
-  const BenchProgram program;
+  BenchProgram program;
   Timings untimed;
-  MeasureRound(untimed);  // groups the sample and leaves the panel's buttons as a user finds them
+  MeasureRound(program, untimed);  // groups the sample and leaves the panel's buttons as a user finds them
   int accumulated = 1;
   for (const auto& [mark, scenario] : {std::pair{FirstMark, "after1000"}, std::pair{SecondMark, "after10000"}}) {
-    Accumulate(mark - accumulated);
+    Accumulate(program, mark - accumulated);
     accumulated = mark;
     Timings timings;
-    for (int round = 0; round < RoundsMeasured; ++round) MeasureRound(timings);
+    for (int round = 0; round < RoundsMeasured; ++round) MeasureRound(program, timings);
     accumulated += RoundsMeasured;
     Print(scenario, timings);
   }
@@ -193,20 +195,20 @@ void AccumulatedRuns(const Samples& samples) {
 
 // One program whose sample changes before every run.
 void AlternatingRunsOfTwoSamples(const Samples& samples) {
-  const BenchProgram program;
+  BenchProgram program;
   const auto sampleOfRun = [&](int run) -> const std::string& { return run % 2 == 0 ? samples.first : samples.second; };
   for (int run = 0; run < AlternatingRuns; ++run) {
     WriteFile("dann.txt", sampleOfRun(run));
-    BenchProgram::Click(ChartCommand());
-    BenchProgram::Click(TablesCommand());
-    BenchProgram::Click(ChartsWindowCommand());
+    program.Click(ChartCommand());
+    program.Click(TablesCommand());
+    program.Click(ChartsWindowCommand());
     if (run % RunsBetweenEventLoops == 0) QCoreApplication::processEvents();
   }
-  BackToStartOfRound();
+  BackToStartOfRound(program);
   Timings timings;
   for (int round = 0; round < RoundsMeasured; ++round) {
     WriteFile("dann.txt", sampleOfRun(AlternatingRuns + round));
-    MeasureRound(timings);
+    MeasureRound(program, timings);
   }
   Print("alternating", timings);
 }
@@ -237,10 +239,12 @@ double StatusKiB(const char* field) {
   throw std::runtime_error(std::string("no ") + field + " in /proc/self/status");
 }
 
-double PointsKiB() {
+double PointsKiB(const ProgramWindows& windows) {
   std::int64_t points = 0;
+  const TForm1& form1 = *windows.Form1;
+  const TForm3& form3 = *windows.Form3;
   for (const TChartSeries* series : std::initializer_list<const TChartSeries*>{
-           Form1->Series1, Form1->Series2, Form3->Series1, Form3->Series2, Form3->Series3}) {
+           form1.Series1, form1.Series2, form3.Series1, form3.Series2, form3.Series3}) {
     points += series->Count();
   }
   return static_cast<double>(points) * sizeof(SeriesPoint) / KiB;
@@ -248,34 +252,35 @@ double PointsKiB() {
 
 void ChangingSamples(const Samples& samples) {
   WriteFile("dann.txt", samples.first);
-  Unit2::ReadSample();
-  const Example example{Unit2::HeadValue1, Unit2::HeadValue2, Unit2::RawGrid};
+  Unit2::SampleState read;
+  Unit2::ReadSample(read);
+  const Example example{read.HeadValue1, read.HeadValue2, read.RawGrid};
   const auto sampleOfRun = [&](int run) { return ShiftedSample(example, run); };
-  const BenchProgram program;
+  BenchProgram program;
   const double startKiB = StatusKiB("VmRSS");
   int run = 0;
   for (const int mark : ChangingMarks) {
     for (; run < mark; ++run) {
       WriteFile("dann.txt", sampleOfRun(run));
-      BenchProgram::Click(ChartCommand());
-      BenchProgram::Click(TablesCommand());
-      BenchProgram::Click(ChartsWindowCommand());
+      program.Click(ChartCommand());
+      program.Click(TablesCommand());
+      program.Click(ChartsWindowCommand());
       if (run % RunsBetweenEventLoops == 0) QCoreApplication::processEvents();
     }
-    BackToStartOfRound();
+    BackToStartOfRound(program);
     Timings timings;
     for (int round = 0; round < RoundsMeasured; ++round, ++run) {
       WriteFile("dann.txt", sampleOfRun(run));
-      timings["chart"].push_back(BenchProgram::ClickToPaintMillis(ChartCommand()));
-      timings["tables"].push_back(BenchProgram::ClickToPaintMillis(TablesCommand()));
-      timings["charts-window"].push_back(BenchProgram::ClickToPaintMillis(ChartsWindowCommand()));
+      timings["chart"].push_back(program.ClickToPaintMillis(ChartCommand()));
+      timings["tables"].push_back(program.ClickToPaintMillis(TablesCommand()));
+      timings["charts-window"].push_back(program.ClickToPaintMillis(ChartsWindowCommand()));
     }
     const std::string scenario = "changing" + std::to_string(mark);
     for (const char* command : {"chart", "charts-window"})
       std::printf("click %s %s %.4f\n", scenario.c_str(), command, Median(timings.at(command)));
     std::fflush(stdout);
   }
-  std::printf("memory changing %.0f %.0f %.0f\n", startKiB, StatusKiB("VmHWM"), PointsKiB());
+  std::printf("memory changing %.0f %.0f %.0f\n", startKiB, StatusKiB("VmHWM"), PointsKiB(program.Windows()));
 }
 
 // An error box would wait for a click that never comes: a command failed,

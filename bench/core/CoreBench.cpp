@@ -14,14 +14,14 @@
 #include <filesystem>
 #include <string>
 
-#include "DistributionPoints.h"
-#include "FormatFixed.h"
-#include "FormatInt64.h"
-#include "IntervalHeading.h"
-#include "Moments.h"
-#include "PolygonPoints.h"
-#include "ScratchFolder.h"
-#include "Unit2.h"
+#include "core/DistributionPoints.h"
+#include "core/FormatFixed.h"
+#include "core/FormatInt64.h"
+#include "core/IntervalHeading.h"
+#include "core/Moments.h"
+#include "core/PolygonPoints.h"
+#include "bench/common/ScratchFolder.h"
+#include "core/Unit2.h"
 
 namespace {
 
@@ -42,10 +42,22 @@ constexpr FixedFormat SpreadFormat{3, 4};
 
 std::string Format(double value, FixedFormat format) { return FormatFixed(value, format.width, format.decimals); }
 
+// The example as the commands leave it: read, sorted and grouped once, in
+// the scratch folder, before any timing.
+const Unit2::SampleState& Example() {
+  static const Unit2::SampleState example = [] {
+    Unit2::SampleState sample;
+    Unit2::ReadSample(sample);
+    Unit2::SortSample(sample);
+    Unit2::BuildIntervals(sample);
+    return sample;
+  }();
+  return example;
+}
+
 // The bytes "dann.rez" holds after SortSample, read back once before timing.
 std::string SortedFileBytes() {
-  Unit2::ReadSample();
-  Unit2::SortSample();
+  (void)Example();
   std::array<char, ReadBufferSize> buffer{};
   std::FILE* file = std::fopen("dann.rez", "rb");
   if (file == nullptr) return {};
@@ -77,38 +89,40 @@ void BareFileRoundTrip(benchmark::State& state) {
 // --- The pieces that the commands are made of -------------------------------
 
 void ReadAndSort(benchmark::State& state) {
+  Unit2::SampleState sample;
   for (auto _ : state) {
-    Unit2::ReadSample();
-    Unit2::SortSample();
-    benchmark::DoNotOptimize(Unit2::SortedGrid);
+    Unit2::ReadSample(sample);
+    Unit2::SortSample(sample);
+    benchmark::DoNotOptimize(sample.SortedGrid);
   }
 }
 
 void Grouping(benchmark::State& state) {
+  Unit2::SampleState sample = Example();
   for (auto _ : state) {
-    Unit2::BuildIntervals();
-    benchmark::DoNotOptimize(Unit2::IntervalTable);
+    Unit2::BuildIntervals(sample);
+    benchmark::DoNotOptimize(sample.IntervalTable);
   }
 }
 
 void DistributionPointLists(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(BuildDistributionPoints(Unit2::SortedGrid));
+  for (auto _ : state) benchmark::DoNotOptimize(BuildDistributionPoints(Example().SortedGrid));
 }
 
 void PolygonPointLists(benchmark::State& state) {
   for (auto _ : state)
-    benchmark::DoNotOptimize(BuildPolygonPoints(Unit2::SortedGrid[0][0], Unit2::IntervalTable));
+    benchmark::DoNotOptimize(BuildPolygonPoints(Example().SortedGrid[0][0], Example().IntervalTable));
 }
 
 void SampleMoments(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(ComputeMoments(Unit2::SortedGrid));
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeMoments(Example().SortedGrid));
 }
 
 // The texts of the tables: six headings and three rows of six values.
-void TableTexts() {
-  const Unit2::IntervalTableT& table = Unit2::IntervalTable;
+void TableTexts(const Unit2::SampleState& sample) {
+  const Unit2::IntervalTableT& table = sample.IntervalTable;
   for (int k = 1; k <= Unit2::IntervalCount; ++k) {
-    benchmark::DoNotOptimize(IntervalHeading(Unit2::SortedGrid[0][0], k));
+    benchmark::DoNotOptimize(IntervalHeading(sample.SortedGrid[0][0], k));
     benchmark::DoNotOptimize(Format(table.Counts[k - 1], CountFormat));
     benchmark::DoNotOptimize(Format(table.RelFreqs[k - 1], RelFreqFormat));
     benchmark::DoNotOptimize(Format(table.Densities[k - 1], DensityFormat));
@@ -123,11 +137,11 @@ void MomentTexts(const Moments& moments) {
 
 // Every text the commands write: the range, the tables, the moments.
 void Texts(benchmark::State& state) {
-  const Moments moments = ComputeMoments(Unit2::SortedGrid);
-  const std::int64_t range = BuildDistributionPoints(Unit2::SortedGrid).RangeValue;
+  const Moments moments = ComputeMoments(Example().SortedGrid);
+  const std::int64_t range = BuildDistributionPoints(Example().SortedGrid).RangeValue;
   for (auto _ : state) {
     benchmark::DoNotOptimize(FormatInt64(range));
-    TableTexts();
+    TableTexts(Example());
     MomentTexts(moments);
   }
 }
@@ -135,34 +149,37 @@ void Texts(benchmark::State& state) {
 // --- The core of each command ----------------------------------------------
 
 void ChartCommandCore(benchmark::State& state) {
+  Unit2::SampleState sample;
   for (auto _ : state) {
-    Unit2::ReadSample();
-    Unit2::SortSample();
-    const DistributionPoints points = BuildDistributionPoints(Unit2::SortedGrid);
+    Unit2::ReadSample(sample);
+    Unit2::SortSample(sample);
+    const DistributionPoints points = BuildDistributionPoints(sample.SortedGrid);
     benchmark::DoNotOptimize(FormatInt64(points.RangeValue));
     benchmark::DoNotOptimize(points);
   }
 }
 
 void TablesCommandCore(benchmark::State& state) {
+  Unit2::SampleState sample;
   for (auto _ : state) {
-    Unit2::ReadSample();
-    Unit2::SortSample();
-    Unit2::BuildIntervals();
-    TableTexts();
+    Unit2::ReadSample(sample);
+    Unit2::SortSample(sample);
+    Unit2::BuildIntervals(sample);
+    TableTexts(sample);
   }
 }
 
 void ChartsWindowCommandCore(benchmark::State& state) {
   for (auto _ : state)
-    benchmark::DoNotOptimize(BuildPolygonPoints(Unit2::SortedGrid[0][0], Unit2::IntervalTable));
+    benchmark::DoNotOptimize(BuildPolygonPoints(Example().SortedGrid[0][0], Example().IntervalTable));
 }
 
 void MomentsCommandCore(benchmark::State& state) {
+  Unit2::SampleState sample;
   for (auto _ : state) {
-    Unit2::ReadSample();
-    Unit2::SortSample();
-    MomentTexts(ComputeMoments(Unit2::SortedGrid));
+    Unit2::ReadSample(sample);
+    Unit2::SortSample(sample);
+    MomentTexts(ComputeMoments(sample.SortedGrid));
   }
 }
 
@@ -189,11 +206,7 @@ int main(int argc, char** argv) {
   }
   try {
     const ScratchFolder folder{std::filesystem::path(argv[1])};
-    // Every piece after the first reads the state that a read and sort of
-    // the example leaves, grouped once.
-    Unit2::ReadSample();
-    Unit2::SortSample();
-    Unit2::BuildIntervals();
+    (void)Example();
     benchmark::RunSpecifiedBenchmarks();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", argv[0], error.what());

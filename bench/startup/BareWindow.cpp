@@ -20,7 +20,7 @@
 #include <qcustomplot.h>
 #endif
 
-#include "FirstPaint.h"
+#include "bench/startup/FirstPaint.h"
 
 namespace {
 

@@ -11,26 +11,28 @@
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <unistd.h>
 
-#include "Application.h"
-#include "Controls.h"
-#include "LayoutError.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "kit/Controls.h"
+#include "kit/LayoutError.h"
+#include "windows/Program.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
 
 namespace {
 
 constexpr long long NanosPerSecond = 1'000'000'000;
 
-void RunTheExercise() {
+void RunTheExercise(const ProgramWindows& windows) {
+  TForm1* const form1 = windows.Form1;
   const struct {
     QAbstractButton* button;
     QWidget* window;
   } steps[] = {
-      {Form1->BitBtn1, Form1}, {Form1->BitBtn3, Form1}, {Form1->BitBtn5, Form3},
-      {Form1->Button1, Form4}, {Form1->BitBtn4, Form1}, {Form1->BitBtn2, Form1},
+      {form1->BitBtn1, form1}, {form1->BitBtn3, form1}, {form1->BitBtn5, windows.Form3},
+      {form1->Button1, windows.Form4}, {form1->BitBtn4, form1}, {form1->BitBtn2, form1},
   };
   for (const auto& step : steps) {
     step.button->click();
@@ -48,17 +50,20 @@ void RunTheExercise() {
 class AfterFirstPaint : public QObject {
  public:
   explicit AfterFirstPaint(QObject* window) { window->installEventFilter(this); }
+  // The windows are all there once the program is made, before any paint.
+  void SetProgram(const Program& program) { program_ = &program; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !seen_) {
       seen_ = true;
-      QTimer::singleShot(0, this, &RunTheExercise);
+      QTimer::singleShot(0, this, [this] { RunTheExercise(program_->Windows()); });
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
+  const Program* program_ = nullptr;
   bool seen_ = false;
 };
 
@@ -66,14 +71,13 @@ class AfterFirstPaint : public QObject {
 
 int main(int argc, char** argv) {
   try {
-    TApplication app(argc, argv);
-    app.CreateForm(Form1);
-    const AfterFirstPaint start(Form1);
-    app.CreateForm(Form3);
-    app.CreateForm(Form4);
-    return app.Run();
+    std::unique_ptr<AfterFirstPaint> start;
+    Program program(argc, argv, [&start](TForm1& Form1) { start = std::make_unique<AfterFirstPaint>(&Form1); });
+    start->SetProgram(program);
+    return program.Run();
   } catch (const LayoutError& error) {
-    std::fprintf(stderr, "descstat_exercise_probe: %s\n", error.what());
+    std::fprintf(stderr, "descstat_exercise_probe: %s
+", error.what());
     return 1;
   }
 }

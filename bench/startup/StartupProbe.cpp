@@ -2,22 +2,18 @@
 // (application object, Form1, Form3, Form4, message loop), ending at the
 // main window's first paint.
 #include <cstdio>
+#include <memory>
 
-#include "Application.h"
-#include "FirstPaint.h"
-#include "LayoutError.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "bench/startup/FirstPaint.h"
+#include "kit/LayoutError.h"
+#include "windows/Program.h"
+#include "windows/Unit1.h"
 
 int main(int argc, char** argv) {
   try {
-    TApplication app(argc, argv);
-    app.CreateForm(Form1);
-    const FirstPaintExit exitRule(Form1);
-    app.CreateForm(Form3);
-    app.CreateForm(Form4);
-    return app.Run();
+    std::unique_ptr<FirstPaintExit> exitRule;
+    Program program(argc, argv, [&exitRule](TForm1& Form1) { exitRule = std::make_unique<FirstPaintExit>(&Form1); });
+    return program.Run();
   } catch (const LayoutError& error) {
     std::fprintf(stderr, "descstat_startup_probe: %s\n", error.what());
     return 1;

@@ -1,4 +1,4 @@
-#include "BufferedByteReader.h"
+#include "core/BufferedByteReader.h"
 
 int BufferedByteReader::Peek() {
   if (next_ == filled_ && !atEnd_) {

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "PosixFile.h"
+#include "core/PosixFile.h"
 
 class BufferedByteReader {
  public:

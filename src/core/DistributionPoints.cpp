@@ -1,4 +1,4 @@
-#include "DistributionPoints.h"
+#include "core/DistributionPoints.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "PointList.h"
-#include "Unit2.h"
+#include "core/PointList.h"
+#include "core/Unit2.h"
 
 struct DistributionPoints {
   PointList StepPoints;   // F*(x): the foot (v - eps, level) and top (v, g) of each step

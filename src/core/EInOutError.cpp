@@ -1,8 +1,8 @@
-#include "EInOutError.h"
+#include "core/EInOutError.h"
 
 #include <cerrno>
 
-#include "FormatInt.h"
+#include "core/FormatInt.h"
 
 EInOutError EInOutError::FromErrno(int osError) {
   switch (osError) {

@@ -1,15 +1,20 @@
 // The statistics fix where every result is rounded: intermediate steps run in
-// the 80-bit extended format (64-bit significand), results are stored as
-// doubles. `long double` is that format only on some targets; elsewhere the
-// moments and the fixed-point text would differ in their last digits, so the
-// build stops instead.
+// the 80-bit extended format (64-bit significand, round to nearest, ties to
+// even), results are stored as doubles. `Extended` is that format with the
+// operations the core uses. On x86 the x87 computes it; elsewhere, or with
+// DESCSTAT_SOFT_EXTENDED defined, the integer implementation does, bit for
+// bit the same, so every CPU shows the same numbers.
 #pragma once
 
-#include <limits>
+#include "core/HardwareExtended.h"
+#if defined(__SIZEOF_INT128__)
+#include "core/SoftExtended.h"
+#endif
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "descstat needs `long double` to be the 80-bit extended format with a 64-bit "
-              "significand (x86/x86-64 with the x87 long double); this compiler's long double "
-              "has a different significand, so the statistics would not be bit-exact");
-static_assert(std::numeric_limits<long double>::max_exponent == 16384,
-              "descstat needs `long double` to have the 15-bit exponent of the 80-bit extended format");
+#if defined(DESCSTAT_HAS_HARDWARE_EXTENDED) && !defined(DESCSTAT_SOFT_EXTENDED)
+using Extended = HardwareExtended;
+#elif defined(__SIZEOF_INT128__)
+using Extended = SoftExtended;
+#else
+#error "the extended arithmetic needs the x87 or a compiler with unsigned __int128 (a 64-bit target)"
+#endif

@@ -1,4 +1,4 @@
-#include "FormatFixed.h"
+#include "core/FormatFixed.h"
 
 #include <array>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "Extended.h"
+#include "core/Extended.h"
 
 namespace {
 
@@ -15,34 +15,51 @@ namespace {
 constexpr int Log10Of2Numerator = 19728;
 constexpr int Log10Of2Shift = 16;  // 65536 = 2^16
 
-// Extended powers of ten for the scaling. Up to 10^27 they are exact; above,
-// each literal is the extended value nearest to the power. Values below
-// 2^120 need at most 10^35.
-constexpr std::array<long double, 36> PowersOfTen = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L,
-    1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L,
-    1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L, 1e32L, 1e33L, 1e34L, 1e35L};
-constexpr int LargestPower = static_cast<int>(PowersOfTen.size()) - 1;
+// Extended powers of ten for the scaling. Up to 10^27 they are exact
+// (10^27 = 5^27 * 2^27 and 5^27 < 2^64); above, each is the extended value
+// nearest to the power. Values below 2^120 need at most 10^35.
+constexpr int LargestPower = 35;
+constexpr int LargestInt64Power = 18;  // 10^18 < 2^63
 
-constexpr long double StageOneScale = 1e17L;     // 17 decimal places
+constexpr std::int64_t IntegerPowerOfTen(int j) {
+  std::int64_t power = 1;
+  for (int i = 0; i < j; ++i) power *= 10;
+  return power;
+}
+
+// 10^j from exact int64 factors: one factor up to 10^18, else the product
+// of 10^18 and 10^(j - 18), rounded once and so the nearest to 10^j.
+constexpr Extended PowerOfTen(int j) {
+  if (j <= LargestInt64Power) return Extended(IntegerPowerOfTen(j));
+  return Extended(IntegerPowerOfTen(LargestInt64Power)) * Extended(IntegerPowerOfTen(j - LargestInt64Power));
+}
+
+template <std::size_t... J>
+constexpr std::array<Extended, sizeof...(J)> PowersOfTenUpTo(std::index_sequence<J...>) {
+  return {PowerOfTen(static_cast<int>(J))...};
+}
+constexpr auto PowersOfTen = PowersOfTenUpTo(std::make_index_sequence<LargestPower + 1>());
+
+constexpr Extended ScaledFrom{10};                  // values from 10 on are scaled below 16
+constexpr Extended StageOneScale = PowerOfTen(17);  // 17 decimal places
 constexpr std::uint64_t StageOneLimit = 1000000000000000000u;  // 10^18
 constexpr int StageOneDigits = 18;
 
 struct Scaled {
-  long double significand;  // below 16; at least 1 when the value was at least 10
-  int exponent;             // the value is significand * 10^exponent
+  Extended significand;  // below 16; at least 1 when the value was at least 10
+  int exponent;          // the value is significand * 10^exponent
 };
 
-Scaled ScaleBelowSixteen(long double magnitude) {
+Scaled ScaleBelowSixteen(Extended magnitude) {
   Scaled scaled{magnitude, 0};
-  if (magnitude < 10) return scaled;
+  if (magnitude < ScaledFrom) return scaled;
   for (;;) {
-    const int binaryExponent = std::ilogb(scaled.significand);
+    const int binaryExponent = BinaryExponent(scaled.significand);
     int j = (binaryExponent * Log10Of2Numerator) >> Log10Of2Shift;
     if (j == 0) return scaled;
     // Only values far beyond what the program formats ask for more.
     if (j > LargestPower) j = LargestPower;
-    scaled.significand /= PowersOfTen[static_cast<std::size_t>(j)];
+    scaled.significand = scaled.significand / PowersOfTen[static_cast<std::size_t>(j)];
     scaled.exponent += j;
   }
 }
@@ -56,8 +73,8 @@ struct DigitString {
 // string of the whole value.
 DigitString StageOne(const Scaled& scaled) {
   // Rounded to extended by the product, then to an integer, ties to even.
-  const long double product = scaled.significand * StageOneScale;
-  std::uint64_t n = static_cast<std::uint64_t>(std::nearbyint(product));
+  const Extended product = scaled.significand * StageOneScale;
+  std::uint64_t n = RoundToInteger(product);
 
   std::string digits;
   int integerDigits = scaled.exponent + 1;
@@ -107,7 +124,7 @@ std::string FormatFixed(double value, int width, int decimals) {
   if (!std::isfinite(value)) return PadLeft(NonFiniteText(value), width);
   if (decimals < 0) decimals = 0;
 
-  const long double magnitude = std::fabs(static_cast<long double>(value));
+  const Extended magnitude(std::fabs(value));
   const DigitString stageOne = StageOne(ScaleBelowSixteen(magnitude));
 
   // Stage two: integer digits and the first `decimals` decimals, zeros past

@@ -1,6 +1,6 @@
-#include "FormatInt.h"
+#include "core/FormatInt.h"
 
-#include "FormatInt64.h"
+#include "core/FormatInt64.h"
 
 // Every 32-bit value is a 64-bit one, and the text form is the same.
 std::string FormatInt(std::int32_t value) { return FormatInt64(value); }

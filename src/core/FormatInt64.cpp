@@ -1,4 +1,4 @@
-#include "FormatInt64.h"
+#include "core/FormatInt64.h"
 
 std::string FormatInt64(std::int64_t value) {
   // The magnitude in unsigned arithmetic: negating the most negative value

@@ -1,7 +1,7 @@
-#include "IntervalHeading.h"
+#include "core/IntervalHeading.h"
 
-#include "FormatInt64.h"
-#include "Unit2.h"
+#include "core/FormatInt64.h"
+#include "core/Unit2.h"
 
 std::string IntervalHeading(std::int32_t smallest, int k) {
   // In 64 bits: near the ends of the 32-bit range the true bounds are shown.

@@ -1,7 +1,7 @@
 // Mean, corrected variance and standard deviation of the 100 sample values.
 #pragma once
 
-#include "Unit2.h"
+#include "core/Unit2.h"
 
 struct Moments {
   double Mean = 0;

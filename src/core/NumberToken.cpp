@@ -1,9 +1,9 @@
-#include "NumberToken.h"
+#include "core/NumberToken.h"
 
 #include <array>
 
-#include "BufferedByteReader.h"
-#include "EInOutError.h"
+#include "core/BufferedByteReader.h"
+#include "core/EInOutError.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "PolygonPoints.h"
+#include "core/PolygonPoints.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "PosixFile.h"
+#include "core/PosixFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "EInOutError.h"
+#include "core/EInOutError.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
-#include "BufferedByteReader.h"
-#include "NumberToken.h"
-#include "PosixFile.h"
-#include "SampleFileNames.h"
-#include "Unit2.h"
+#include "core/BufferedByteReader.h"
+#include "core/NumberToken.h"
+#include "core/PosixFile.h"
+#include "core/SampleFileNames.h"
+#include "core/Unit2.h"
 
 namespace Unit2 {
 
-void ReadSample() {
+void ReadSample(SampleState& state) {
   PosixFile file = PosixFile::OpenForReading(SampleFileName);
   BufferedByteReader reader(file);
 
-  HeadValue1 = ReadSampleNumber(reader);
-  HeadValue2 = ReadSampleNumber(reader);
+  state.HeadValue1 = ReadSampleNumber(reader);
+  state.HeadValue2 = ReadSampleNumber(reader);
   // Nothing after the last sample value is asked for, so nothing of the
   // file beyond it is read.
-  for (int q = 1; q <= SampleSize; ++q) At(RawGrid, q) = ReadSampleNumber(reader);
+  for (int q = 1; q <= SampleSize; ++q) At(state.RawGrid, q) = ReadSampleNumber(reader);
 
   file.Close();
 }

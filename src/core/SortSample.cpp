@@ -5,10 +5,10 @@
 #include <limits>
 #include <string>
 
-#include "FormatInt.h"
-#include "PosixFile.h"
-#include "SampleFileNames.h"
-#include "Unit2.h"
+#include "core/FormatInt.h"
+#include "core/PosixFile.h"
+#include "core/SampleFileNames.h"
+#include "core/Unit2.h"
 
 namespace Unit2 {
 
@@ -56,13 +56,13 @@ std::string SortedFileText(const Grid& sorted) {
 
 }  // namespace
 
-void SortSample() {
+void SortSample(SampleState& state) {
   // The sort is complete before the file is touched: a failed write leaves
   // SortedGrid new.
-  SelectAscending(RawGrid, SortedGrid);
+  SelectAscending(state.RawGrid, state.SortedGrid);
 
   PosixFile file = PosixFile::CreateForWriting(SortedFileName);
-  file.WriteAll(SortedFileText(SortedGrid));
+  file.WriteAll(SortedFileText(state.SortedGrid));
   file.Close();
 }
 

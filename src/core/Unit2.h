@@ -1,4 +1,5 @@
-// The sample and its grouping: module-level state shared by every command.
+// The sample and its grouping: the state every command shares, and the
+// routines that read, sort and group it.
 //
 // Rows and columns are numbered from 1 in the program's texts; here they are
 // indices from 0. Both grids are stored row after row, so reading order
@@ -21,13 +22,6 @@ using Grid = std::array<GridRow, GridRows>;
 inline std::int32_t& At(Grid& grid, int q) { return grid[(q - 1) / GridColumns][(q - 1) % GridColumns]; }
 inline std::int32_t At(const Grid& grid, int q) { return grid[(q - 1) / GridColumns][(q - 1) % GridColumns]; }
 
-// The sample state. Zero at start; a successful ReadSample followed by a
-// successful SortSample replaces all of it.
-extern std::int32_t HeadValue1;  // first number of "dann.txt", read and not used
-extern std::int32_t HeadValue2;  // second number of "dann.txt", read and not used
-extern Grid RawGrid;             // the sample in file order; SortSample reads it
-extern Grid SortedGrid;          // the sample in ascending order
-
 inline constexpr int IntervalCount = 6;
 inline constexpr int IntervalWidth = 40;
 
@@ -40,18 +34,27 @@ struct IntervalTableT {
   IntervalColumn Densities{}; // f*(xi): nj / 40
 };
 
-// Written only by BuildIntervals; zero at start.
-extern IntervalTableT IntervalTable;
+// The sample and its grouping, shared by every command of the program. A
+// fresh state is all zero; a successful ReadSample followed by a successful
+// SortSample replaces the sample part of it, and only BuildIntervals writes
+// the table, so the table may belong to an earlier sample than SortedGrid.
+struct SampleState {
+  std::int32_t HeadValue1 = 0;  // first number of "dann.txt", read and not used
+  std::int32_t HeadValue2 = 0;  // second number of "dann.txt", read and not used
+  Grid RawGrid{};               // the sample in file order; SortSample reads it
+  Grid SortedGrid{};            // the sample in ascending order
+  IntervalTableT IntervalTable{};
+};
 
 // Reads "dann.txt" into HeadValue1, HeadValue2 and RawGrid.
 // Throws EInOutError when a file step fails or a token is not a number.
-void ReadSample();
+void ReadSample(SampleState& state);
 
 // Sorts RawGrid into SortedGrid, then writes SortedGrid to "dann.rez".
 // The sort is complete before the file is created. Throws EInOutError.
-void SortSample();
+void SortSample(SampleState& state);
 
 // Groups SortedGrid into the six intervals of IntervalTable. Cannot fail.
-void BuildIntervals();
+void BuildIntervals(SampleState& state);
 
 }  // namespace Unit2

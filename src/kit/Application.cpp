@@ -1,28 +1,29 @@
-#include "Application.h"
+#include "kit/Application.h"
 
-#include "Form.h"
+#include "kit/Form.h"
+#include "kit/Layout.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
-
-TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv) {
   if (QApplication::instance() == nullptr) qt_ = std::make_unique<QApplication>(argc, argv);
   Title = TitleFromProgramPath(argc > 0 ? QString::fromLocal8Bit(argv[0])
                                         : QCoreApplication::applicationFilePath());
-  Application = this;
 }
 
 TApplication::~TApplication() {
   while (!forms_.empty()) forms_.pop_back();
-  if (Application == this) Application = nullptr;
 }
 
 void TApplication::Adopt(TForm* form) {
   forms_.emplace_back(form);
-  if (MainForm == nullptr) MainForm = form;
-  form->LoadLayout();
+  if (MainForm == nullptr) {
+    MainForm = form;
+    form->SetEndsProgram(true);
+  }
+  form->SetErrorHandler([this](const std::exception& error) { ShowException(error); });
+  LoadFormLayout(*form);
 }
 
 int TApplication::Run() {
@@ -42,8 +43,8 @@ void TApplication::ShowException(const std::exception& error) {
 }
 
 QString TApplication::ErrorBoxText(const QString& message) {
-  constexpr QChar kFullStop = QLatin1Char('.');
-  if (!message.isEmpty() && message.back() > kFullStop) return message + kFullStop;
+  constexpr QChar FullStop = QLatin1Char('.');
+  if (!message.isEmpty() && message.back() > FullStop) return message + FullStop;
   return message;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <exception>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TForm;
@@ -19,11 +20,11 @@ class TApplication {
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
-  // Creates a form of class F, loads its layout and stores it in variable.
-  // The first form created becomes the main form.
-  template <class F>
-  void CreateForm(F*& variable) {
-    auto* form = new F();
+  // Creates a form of class F (constructed from args), loads its layout and
+  // stores it in variable. The first form created becomes the main form.
+  template <class F, class... Args>
+  void CreateForm(F*& variable, Args&&... args) {
+    auto* form = new F(std::forward<Args>(args)...);
     variable = form;
     Adopt(form);
   }
@@ -54,6 +55,3 @@ class TApplication {
   // The forms in creation order; destroyed, last first, with the application.
   std::vector<std::unique_ptr<TForm>> forms_;
 };
-
-// The one application object, set while it exists.
-extern TApplication* Application;

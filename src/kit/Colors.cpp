@@ -1,4 +1,4 @@
-#include "Colors.h"
+#include "kit/Colors.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -13,7 +13,7 @@ struct FixedColor {
 };
 
 // The sixteen fixed colours, by their layout names.
-constexpr std::array<FixedColor, 16> kFixedColors{{
+constexpr std::array<FixedColor, 16> FixedColors{{
     {"clBlack", 0x000000},   {"clMaroon", 0x800000}, {"clGreen", 0x008000},
     {"clOlive", 0x808000},   {"clNavy", 0x000080},   {"clPurple", 0x800080},
     {"clTeal", 0x008080},    {"clGray", 0x808080},   {"clSilver", 0xC0C0C0},
@@ -30,7 +30,7 @@ struct SystemColor {
 
 // System colours, by the palette role that plays the same part on a Qt
 // desktop.
-constexpr std::array<SystemColor, 13> kSystemColors{{
+constexpr std::array<SystemColor, 13> SystemColors{{
     {"clBtnFace", QPalette::Active, QPalette::Button},
     {"clBtnText", QPalette::Active, QPalette::ButtonText},
     {"clBtnHighlight", QPalette::Active, QPalette::Light},
@@ -46,20 +46,20 @@ constexpr std::array<SystemColor, 13> kSystemColors{{
     {"clInfoText", QPalette::Active, QPalette::ToolTipText},
 }};
 
-constexpr int kHexColorLength = 7;  // "#rrggbb"
+constexpr int HexColorLength = 7;  // "#rrggbb"
 
 }  // namespace
 
 std::optional<QColor> LayoutColor(const QString& name) {
-  for (const FixedColor& fixed : kFixedColors) {
+  for (const FixedColor& fixed : FixedColors) {
     if (name == QLatin1String(fixed.name)) return QColor::fromRgb(fixed.rgb);
   }
-  for (const SystemColor& system : kSystemColors) {
+  for (const SystemColor& system : SystemColors) {
     if (name == QLatin1String(system.name)) {
       return QGuiApplication::palette().color(system.group, system.role);
     }
   }
-  if (name.size() == kHexColorLength && name.startsWith(QLatin1Char('#'))) {
+  if (name.size() == HexColorLength && name.startsWith(QLatin1Char('#'))) {
     const QStringView digits = QStringView(name).mid(1);
     // toUInt alone would also take a sign or blanks.
     const bool hex = std::all_of(digits.begin(), digits.end(), [](QChar c) {

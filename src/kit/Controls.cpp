@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "kit/Controls.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "Fonts.h"
+#include "kit/Fonts.h"
 
 #include <QFontDatabase>
 #include <array>
@@ -12,7 +12,7 @@ struct FamilyMapping {
 };
 
 // Families whose metrics the Liberation fonts reproduce.
-constexpr std::array<FamilyMapping, 6> kFamilyMappings{{
+constexpr std::array<FamilyMapping, 6> FamilyMappings{{
     {"Sans Serif", "Liberation Sans"},
     {"MS Sans Serif", "Liberation Sans"},
     {"Arial", "Liberation Sans"},
@@ -24,7 +24,7 @@ constexpr std::array<FamilyMapping, 6> kFamilyMappings{{
 }  // namespace
 
 QString ResolveFontFamily(const QString& layoutName) {
-  for (const FamilyMapping& mapping : kFamilyMappings) {
+  for (const FamilyMapping& mapping : FamilyMappings) {
     if (layoutName.compare(QLatin1String(mapping.layoutName), Qt::CaseInsensitive) != 0) continue;
     const QString family = QLatin1String(mapping.family);
     // Without the package the generic name still finds some sans-serif face.

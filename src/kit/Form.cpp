@@ -1,20 +1,13 @@
-#include "Form.h"
-
-#include "Application.h"
-#include "Layout.h"
+#include "kit/Form.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QtGlobal>
+#include <stdexcept>
 
 TForm::TForm() : QWidget(nullptr) {}
 
 TForm::~TForm() = default;
-
-void TForm::LoadLayout() {
-  FormBinding binding(*this);
-  Bind(binding);
-  LoadFormLayout(*this, LayoutResource(), binding);
-}
 
 void TForm::Show() {
   if (isVisible()) return;  // neither moved nor raised
@@ -22,6 +15,28 @@ void TForm::Show() {
 }
 
 void TForm::Hide() { hide(); }
+
+void TForm::RunHandler(const FormBinding::HandlerFn& handler, QObject* sender) {
+  try {
+    handler(sender);
+  } catch (const std::exception& error) {
+    Report(error);
+  } catch (...) {
+    Report(std::runtime_error("Unknown exception"));
+  }
+}
+
+void TForm::Report(const std::exception& error) const {
+  try {
+    if (errorHandler_) {
+      errorHandler_(error);
+      return;
+    }
+  } catch (...) {
+    // Showing the error failed (out of memory, say): fall through to the log.
+  }
+  qCritical("%s", error.what());
+}
 
 void TForm::SetDesignedGeometry(const QRect& outer) {
   designed_ = outer;
@@ -56,7 +71,7 @@ void TForm::moveEvent(QMoveEvent* event) {
 }
 
 void TForm::closeEvent(QCloseEvent* event) {
-  if (Application != nullptr && Application->MainForm == this) {
+  if (endsProgram_) {
     // Closing the main form ends the program, whatever else is shown.
     // exit(), not quit(): quit() first asks every window to close, and the
     // other forms refuse (they only hide), which would cancel the quit.

@@ -7,8 +7,10 @@
 #include <QRect>
 #include <QWidget>
 #include <QString>
+#include <exception>
 #include <functional>
 #include <map>
+#include <utility>
 
 class QObject;
 class TForm;
@@ -53,14 +55,26 @@ class TForm : public QWidget {
   TForm();
   ~TForm() override;
 
-  // Builds the form and its components from LayoutResource(). Throws
-  // LayoutError naming the file and the entry when the layout is wrong.
-  void LoadLayout();
+  // The Qt resource path of the form's layout, e.g. ":/layouts/Unit1.json".
+  virtual QString LayoutResource() const = 0;
+  // Declares the form's component fields and event handlers.
+  virtual void Bind(FormBinding& binding) = 0;
 
   // Makes the form visible; a form that is already visible is neither
   // moved nor raised.
   void Show();
   void Hide();
+
+  // Closing this form ends the message loop, whatever else is shown; any
+  // other form only hides when closed.
+  void SetEndsProgram(bool endsProgram) { endsProgram_ = endsProgram; }
+
+  // Runs an event handler of this form. No exception leaves it: one that
+  // ends the handler goes to the error handler (the application's error
+  // box), and the program goes on with what the completed steps left.
+  using ErrorHandler = std::function<void(const std::exception&)>;
+  void SetErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }
+  void RunHandler(const FormBinding::HandlerFn& handler, QObject* sender);
 
   // The loader's setting of the form's place: the outer frame's left and
   // top on the screen and its outer width and height. Where the platform
@@ -72,18 +86,16 @@ class TForm : public QWidget {
   QRect DesignedGeometry() const { return designed_; }
 
  protected:
-  // The Qt resource path of the form's layout, e.g. ":/layouts/Unit1.json".
-  virtual QString LayoutResource() const = 0;
-  // Declares the form's component fields and event handlers.
-  virtual void Bind(FormBinding& binding) = 0;
-
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 
  private:
   void FitFrame();
+  void Report(const std::exception& error) const;
 
+  bool endsProgram_ = false;
+  ErrorHandler errorHandler_;
   QRect designed_;
   QMargins fittedMargins_;  // the frame margins the client size was fitted to
 };

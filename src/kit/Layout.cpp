@@ -1,13 +1,12 @@
-#include "Layout.h"
+#include "kit/Layout.h"
 
-#include "ChartLayout.h"
-#include "Controls.h"
-#include "EventDispatch.h"
-#include "Form.h"
-#include "LayoutControls.h"
-#include "LayoutEntry.h"
-#include "LayoutError.h"
-#include "StringGrid.h"
+#include "kit/chart/ChartLayout.h"
+#include "kit/Controls.h"
+#include "kit/Form.h"
+#include "kit/LayoutControls.h"
+#include "kit/LayoutEntry.h"
+#include "kit/LayoutError.h"
+#include "kit/StringGrid.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -20,9 +19,10 @@
 
 namespace {
 
-constexpr int kMaxTabOrder = 32767;
-constexpr int kMaxPixelsPerInch = 10000;
-const QString kFormEntry = QStringLiteral("Form");
+constexpr int MaxTabOrder = 32767;
+constexpr int MaxPixelsPerInch = 10000;
+constexpr int DesignedPixelsPerInch = 96;
+const QString FormEntry = QStringLiteral("Form");
 
 struct Component {
   QString name;
@@ -40,7 +40,7 @@ class Loader {
 
   void Load() {
     LayoutEntry document(file_, QString(), ReadDocument());
-    auto formEntry = document.Child(kFormEntry);
+    auto formEntry = document.Child(FormEntry);
     if (!formEntry) document.Fail(QStringLiteral("missing property \"Form\""));
     const auto components = document.Array(QStringLiteral("Components"));
     document.RejectUnknown();
@@ -74,25 +74,30 @@ class Loader {
 
   // The form's own properties; returns whether the form is to be shown.
   bool ApplyForm(LayoutEntry& outer) {
-    const QString name = outer.Object().value(QStringLiteral("Name")).toString(kFormEntry);
+    const QString name = outer.Object().value(QStringLiteral("Name")).toString(FormEntry);
     LayoutEntry entry(file_, name, outer.Object());
     formName_ = entry.String(QStringLiteral("Name")).value_or(QString());
     form_.setObjectName(formName_);
-    // The class is fixed by the code that loads the layout; the name is
-    // kept in the file for the reader's sake.
-    entry.String(QStringLiteral("Class"));
+    // The layout belongs to one form class: loaded into another, it fails.
+    if (const auto formClass = entry.String(QStringLiteral("Class"));
+        formClass && *formClass != QLatin1String(form_.metaObject()->className())) {
+      entry.Fail(QStringLiteral("the layout is for class \"%1\", not for \"%2\"")
+                     .arg(*formClass, QLatin1String(form_.metaObject()->className())));
+    }
     if (const auto caption = entry.String(QStringLiteral("Caption"))) form_.setWindowTitle(*caption);
     QRect outerRect = form_.geometry();
-    if (const auto v = entry.Int(QStringLiteral("Left"), kMinCoordinate, kMaxCoordinate)) outerRect.moveLeft(*v);
-    if (const auto v = entry.Int(QStringLiteral("Top"), kMinCoordinate, kMaxCoordinate)) outerRect.moveTop(*v);
-    if (const auto v = entry.Int(QStringLiteral("Width"), 1, kMaxExtent)) outerRect.setWidth(*v);
-    if (const auto v = entry.Int(QStringLiteral("Height"), 1, kMaxExtent)) outerRect.setHeight(*v);
+    if (const auto v = entry.Int(QStringLiteral("Left"), MinCoordinate, MaxCoordinate)) outerRect.moveLeft(*v);
+    if (const auto v = entry.Int(QStringLiteral("Top"), MinCoordinate, MaxCoordinate)) outerRect.moveTop(*v);
+    if (const auto v = entry.Int(QStringLiteral("Width"), 1, MaxExtent)) outerRect.setWidth(*v);
+    if (const auto v = entry.Int(QStringLiteral("Height"), 1, MaxExtent)) outerRect.setHeight(*v);
     form_.SetDesignedGeometry(outerRect);
     if (const auto color = entry.Color(QStringLiteral("Color"))) ApplyBackground(form_, *color);
     if (auto font = entry.Child(QStringLiteral("Font"))) ApplyFont(form_, *font);
-    // Sizes are pixels as designed at this density; they are not rescaled.
-    entry.Int(QStringLiteral("PixelsPerInch"), 1, kMaxPixelsPerInch);
-    entry.Int(QStringLiteral("TextHeight"), 0, kMaxExtent);
+    // Sizes are pixels as designed at 96 pixels per inch, Qt's device-
+    // independent pixel, which the platform scales to the screen.
+    if (const auto ppi = entry.Int(QStringLiteral("PixelsPerInch"), 1, MaxPixelsPerInch); ppi && *ppi != DesignedPixelsPerInch) {
+      entry.Fail(QStringLiteral("property \"PixelsPerInch\": only %1 is supported").arg(DesignedPixelsPerInch));
+    }
     const bool visible = entry.Bool(QStringLiteral("Visible")).value_or(false);
     entry.RejectUnknown();
     return visible;
@@ -155,7 +160,7 @@ class Loader {
   }
 
   static int TabOrder(LayoutEntry& entry) {
-    return entry.Int(QStringLiteral("TabOrder"), 0, kMaxTabOrder).value_or(-1);
+    return entry.Int(QStringLiteral("TabOrder"), 0, MaxTabOrder).value_or(-1);
   }
 
   void BindClick(QPushButton& button, LayoutEntry& entry) const {
@@ -164,7 +169,7 @@ class Loader {
     const auto it = binding_.Handlers().find(*handlerName);
     if (it == binding_.Handlers().end()) entry.Fail(QStringLiteral("unknown handler \"%1\"").arg(*handlerName));
     QObject::connect(&button, &QPushButton::clicked, &button,
-                     [handler = it->second, sender = &button] { DispatchEvent(handler, sender); });
+                     [&form = form_, handler = it->second, sender = &button] { form.RunHandler(handler, sender); });
   }
 
   QObject* Find(const QString& name) const {
@@ -274,6 +279,8 @@ class Loader {
 
 }  // namespace
 
-void LoadFormLayout(TForm& form, const QString& file, const FormBinding& binding) {
-  Loader(form, file, binding).Load();
+void LoadFormLayout(TForm& form) {
+  FormBinding binding(form);
+  form.Bind(binding);
+  Loader(form, form.LayoutResource(), binding).Load();
 }

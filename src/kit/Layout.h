@@ -10,9 +10,9 @@
 // without its counterpart, throws LayoutError naming the file and entry.
 #pragma once
 
-#include <QString>
-
-class FormBinding;
 class TForm;
 
-void LoadFormLayout(TForm& form, const QString& file, const FormBinding& binding);
+// Builds the form and its components from the form's LayoutResource(), with
+// the fields and handlers its Bind() declares. Throws LayoutError naming the
+// file and the entry when the layout is wrong.
+void LoadFormLayout(TForm& form);

@@ -1,9 +1,9 @@
-#include "LayoutControls.h"
+#include "kit/LayoutControls.h"
 
-#include "Controls.h"
-#include "Fonts.h"
-#include "LayoutEntry.h"
-#include "StringGrid.h"
+#include "kit/Controls.h"
+#include "kit/Fonts.h"
+#include "kit/LayoutEntry.h"
+#include "kit/StringGrid.h"
 
 #include <QJsonArray>
 #include <QPalette>
@@ -15,13 +15,10 @@
 
 namespace {
 
-constexpr int kMaxFontPixels = 1000;
-constexpr int kMaxGridLines = 256;  // columns or rows of a grid
-constexpr int kMaxCellExtent = 4096;
+constexpr int MaxFontPixels = 1000;
+constexpr int MaxGridLines = 256;  // columns or rows of a grid
+constexpr int MaxCellExtent = 4096;
 
-constexpr std::array<const char*, 6> kCharsets{
-    "DEFAULT_CHARSET", "ANSI_CHARSET", "RUSSIAN_CHARSET",
-    "EASTEUROPE_CHARSET", "OEM_CHARSET", "SYMBOL_CHARSET"};
 
 void ApplyFontStyle(QFont& font, LayoutEntry& entry, const QJsonArray& styles) {
   for (const QJsonValue& style : styles) {
@@ -40,12 +37,12 @@ void ApplyCaption(LayoutEntry& entry, const std::function<void(const QString&)>&
 }
 
 void ApplyGrid(TStringGrid& grid, LayoutEntry& entry) {
-  if (const auto n = entry.Int(QStringLiteral("ColCount"), 1, kMaxGridLines)) grid.SetColCount(*n);
-  if (const auto n = entry.Int(QStringLiteral("RowCount"), 1, kMaxGridLines)) grid.SetRowCount(*n);
+  if (const auto n = entry.Int(QStringLiteral("ColCount"), 1, MaxGridLines)) grid.SetColCount(*n);
+  if (const auto n = entry.Int(QStringLiteral("RowCount"), 1, MaxGridLines)) grid.SetRowCount(*n);
   if (const auto n = entry.Int(QStringLiteral("FixedCols"), 0, grid.ColCount())) grid.SetFixedCols(*n);
   if (const auto n = entry.Int(QStringLiteral("FixedRows"), 0, grid.RowCount())) grid.SetFixedRows(*n);
-  if (const auto w = entry.Int(QStringLiteral("DefaultColWidth"), 0, kMaxCellExtent)) grid.SetDefaultColWidth(*w);
-  if (const auto h = entry.Int(QStringLiteral("DefaultRowHeight"), 0, kMaxCellExtent)) grid.SetDefaultRowHeight(*h);
+  if (const auto w = entry.Int(QStringLiteral("DefaultColWidth"), 0, MaxCellExtent)) grid.SetDefaultColWidth(*w);
+  if (const auto h = entry.Int(QStringLiteral("DefaultRowHeight"), 0, MaxCellExtent)) grid.SetDefaultRowHeight(*h);
   const auto applyList = [&entry](const QString& key, int count, const std::function<void(int, int)>& set) {
     const auto list = entry.Array(key);
     if (!list) return;
@@ -53,13 +50,12 @@ void ApplyGrid(TStringGrid& grid, LayoutEntry& entry) {
     for (int i = 0; i < list->size(); ++i) {
       const QJsonValue value = list->at(i);
       const double extent = value.toDouble(-1);
-      if (!value.isDouble() || extent < 0 || extent > kMaxCellExtent || extent != std::floor(extent)) {
-        entry.Fail(QStringLiteral("property \"%1\" must list integers from 0 to %2").arg(key).arg(kMaxCellExtent));
+      if (!value.isDouble() || extent < 0 || extent > MaxCellExtent || extent != std::floor(extent)) {
+        entry.Fail(QStringLiteral("property \"%1\" must list integers from 0 to %2").arg(key).arg(MaxCellExtent));
       }
       set(i, static_cast<int>(extent));
     }
   };
-  applyList(QStringLiteral("ColWidths"), grid.ColCount(), [&grid](int i, int w) { grid.SetColWidth(i, w); });
   applyList(QStringLiteral("RowHeights"), grid.RowCount(), [&grid](int i, int h) { grid.SetRowHeight(i, h); });
 }
 
@@ -85,17 +81,15 @@ void ApplyBackground(QWidget& widget, const QColor& color) {
 void ApplyFont(QWidget& widget, LayoutEntry& entry) {
   QFont font = widget.font();
   if (const auto name = entry.String(QStringLiteral("Name"))) font.setFamily(ResolveFontFamily(*name));
-  if (const auto height = entry.Int(QStringLiteral("Height"), -kMaxFontPixels, kMaxFontPixels)) {
+  if (const auto height = entry.Int(QStringLiteral("Height"), -MaxFontPixels, MaxFontPixels)) {
     if (*height == 0) entry.Fail(QStringLiteral("property \"%1\" must not be 0").arg(entry.Qualified(QStringLiteral("Height"))));
     font.setPixelSize(FontPixelSize(*height));
   }
   if (const auto styles = entry.Array(QStringLiteral("Style"))) ApplyFontStyle(font, entry, *styles);
-  if (const auto charset = entry.String(QStringLiteral("Charset"))) {
-    // Text is Unicode throughout; the charset is checked, not used.
-    const bool known = std::any_of(kCharsets.begin(), kCharsets.end(),
-                                   [&](const char* c) { return *charset == QLatin1String(c); });
-    if (!known) entry.Fail(QStringLiteral("property \"%1\": unknown charset \"%2\"")
-                               .arg(entry.Qualified(QStringLiteral("Charset")), *charset));
+  // Text is Unicode throughout, which is what the default charset means.
+  if (const auto charset = entry.String(QStringLiteral("Charset")); charset && *charset != QLatin1String("DEFAULT_CHARSET")) {
+    entry.Fail(QStringLiteral("property \"%1\": only DEFAULT_CHARSET is supported")
+                   .arg(entry.Qualified(QStringLiteral("Charset"))));
   }
   widget.setFont(font);
   if (const auto color = entry.Color(QStringLiteral("Color"))) {
@@ -113,10 +107,10 @@ void ApplyFont(QWidget& widget, LayoutEntry& entry) {
 
 void ApplyControlProperties(QWidget& widget, LayoutEntry& entry) {
   QRect rect = widget.geometry();
-  if (const auto v = entry.Int(QStringLiteral("Left"), kMinCoordinate, kMaxCoordinate)) rect.moveLeft(*v);
-  if (const auto v = entry.Int(QStringLiteral("Top"), kMinCoordinate, kMaxCoordinate)) rect.moveTop(*v);
-  if (const auto v = entry.Int(QStringLiteral("Width"), 0, kMaxExtent)) rect.setWidth(*v);
-  if (const auto v = entry.Int(QStringLiteral("Height"), 0, kMaxExtent)) rect.setHeight(*v);
+  if (const auto v = entry.Int(QStringLiteral("Left"), MinCoordinate, MaxCoordinate)) rect.moveLeft(*v);
+  if (const auto v = entry.Int(QStringLiteral("Top"), MinCoordinate, MaxCoordinate)) rect.moveTop(*v);
+  if (const auto v = entry.Int(QStringLiteral("Width"), 0, MaxExtent)) rect.setWidth(*v);
+  if (const auto v = entry.Int(QStringLiteral("Height"), 0, MaxExtent)) rect.setHeight(*v);
   widget.setGeometry(rect);
   if (auto font = entry.Child(QStringLiteral("Font"))) ApplyFont(widget, *font);
   if (const auto color = entry.Color(QStringLiteral("Color"))) ApplyBackground(widget, *color);

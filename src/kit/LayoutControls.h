@@ -29,6 +29,6 @@ void ApplyFont(QWidget& widget, LayoutEntry& font);
 void ApplyBackground(QWidget& widget, const QColor& color);
 
 // Limits of the values a layout may give.
-inline constexpr int kMinCoordinate = -32768;
-inline constexpr int kMaxCoordinate = 32767;
-inline constexpr int kMaxExtent = 32767;
+inline constexpr int MinCoordinate = -32768;
+inline constexpr int MaxCoordinate = 32767;
+inline constexpr int MaxExtent = 32767;

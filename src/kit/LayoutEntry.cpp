@@ -1,7 +1,7 @@
-#include "LayoutEntry.h"
+#include "kit/LayoutEntry.h"
 
-#include "Colors.h"
-#include "LayoutError.h"
+#include "kit/Colors.h"
+#include "kit/LayoutError.h"
 
 #include <cmath>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "StringGrid.h"
+#include "kit/StringGrid.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -40,7 +40,7 @@ class FixedCellDelegate : public QStyledItemDelegate {
 
 void FixHeader(QHeaderView* header, int sectionSize) {
   header->hide();
-  header->setMinimumSectionSize(TStringGrid::kGridLineWidth);
+  header->setMinimumSectionSize(TStringGrid::GridLineWidth);
   header->setDefaultSectionSize(sectionSize);
   header->setSectionResizeMode(QHeaderView::Fixed);
 }
@@ -48,8 +48,8 @@ void FixHeader(QHeaderView* header, int sectionSize) {
 }  // namespace
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
-  FixHeader(horizontalHeader(), kDefaultColWidth + kGridLineWidth);
-  FixHeader(verticalHeader(), kDefaultRowHeight + kGridLineWidth);
+  FixHeader(horizontalHeader(), DefaultColWidth + GridLineWidth);
+  FixHeader(verticalHeader(), DefaultRowHeight + GridLineWidth);
   setItemDelegate(new FixedCellDelegate(this));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -58,8 +58,8 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
   setGridStyle(Qt::SolidLine);
   setWordWrap(false);
   setCornerButtonEnabled(false);
-  setColumnCount(kDefaultColCount);
-  setRowCount(kDefaultRowCount);
+  setColumnCount(DefaultColCount);
+  setRowCount(DefaultRowCount);
   RefreshItems();
 }
 
@@ -103,16 +103,14 @@ void TStringGrid::SetFixedRows(int count) {
 }
 
 void TStringGrid::SetDefaultColWidth(int width) {
-  horizontalHeader()->setDefaultSectionSize(width + kGridLineWidth);
+  horizontalHeader()->setDefaultSectionSize(width + GridLineWidth);
 }
 
 void TStringGrid::SetDefaultRowHeight(int height) {
-  verticalHeader()->setDefaultSectionSize(height + kGridLineWidth);
+  verticalHeader()->setDefaultSectionSize(height + GridLineWidth);
 }
 
-void TStringGrid::SetColWidth(int col, int width) { setColumnWidth(col, width + kGridLineWidth); }
-
-void TStringGrid::SetRowHeight(int row, int height) { setRowHeight(row, height + kGridLineWidth); }
+void TStringGrid::SetRowHeight(int row, int height) { setRowHeight(row, height + GridLineWidth); }
 
 void TStringGrid::RefreshItems() {
   for (int row = 0; row < rowCount(); ++row) {

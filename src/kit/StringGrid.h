@@ -33,14 +33,13 @@ class TStringGrid : public QTableWidget {
   void SetFixedRows(int count);
   void SetDefaultColWidth(int width);
   void SetDefaultRowHeight(int height);
-  void SetColWidth(int col, int width);
   void SetRowHeight(int row, int height);
 
-  static constexpr int kDefaultColCount = 5;
-  static constexpr int kDefaultRowCount = 5;
-  static constexpr int kDefaultColWidth = 64;
-  static constexpr int kDefaultRowHeight = 24;
-  static constexpr int kGridLineWidth = 1;
+  static constexpr int DefaultColCount = 5;
+  static constexpr int DefaultRowCount = 5;
+  static constexpr int DefaultColWidth = 64;
+  static constexpr int DefaultRowHeight = 24;
+  static constexpr int GridLineWidth = 1;
 
  private:
   // Every cell holds an item, so that no cell falls back to the model's

@@ -1,18 +1,16 @@
 // The main window's components and handlers by designer name, and the chart
 // command and the hide chart command.
-#include "Unit1.h"
+#include "windows/Unit1.h"
 
-#include "Chart.h"
-#include "Controls.h"
-#include "DistributionPoints.h"
-#include "FormatInt64.h"
-#include "Series.h"
-#include "StringGrid.h"
-#include "Unit2.h"
+#include "kit/chart/Chart.h"
+#include "kit/Controls.h"
+#include "core/DistributionPoints.h"
+#include "core/FormatInt64.h"
+#include "kit/chart/Series.h"
+#include "kit/StringGrid.h"
+#include "core/Unit2.h"
 
-TForm1* Form1 = nullptr;
-std::int64_t RangeValue = 0;
-std::string RangeText;
+TForm1::TForm1(Unit2::SampleState& sample, const ProgramWindows& windows) : sample_(sample), windows_(windows) {}
 
 QString TForm1::LayoutResource() const { return QStringLiteral(":/layouts/Unit1.json"); }
 
@@ -55,20 +53,18 @@ void AppendPoints(TChartSeries& series, const PointList& points) {
 // A failing file step throws out of the handler before anything on screen
 // has changed; the application object shows the error box.
 void TForm1::BitBtn1Click(QObject* /*Sender*/) {
-  Unit2::ReadSample();
-  Unit2::SortSample();
-  Form1->Chart1->show();
-  Form1->BitBtn2->setEnabled(true);
-  const DistributionPoints points = BuildDistributionPoints(Unit2::SortedGrid);
-  AppendPoints(*Form1->Series1, points.StepPoints);
-  AppendPoints(*Form1->Series2, points.CurvePoints);
-  RangeValue = points.RangeValue;
-  RangeText = FormatInt64(RangeValue);
-  Form1->Edit1->setText(QString::fromStdString(RangeText));
+  Unit2::ReadSample(sample_);
+  Unit2::SortSample(sample_);
+  Chart1->show();
+  BitBtn2->setEnabled(true);
+  const DistributionPoints points = BuildDistributionPoints(sample_.SortedGrid);
+  AppendPoints(*Series1, points.StepPoints);
+  AppendPoints(*Series2, points.CurvePoints);
+  Edit1->setText(QString::fromStdString(FormatInt64(points.RangeValue)));
 }
 
 void TForm1::BitBtn2Click(QObject* /*Sender*/) {
-  Form1->Chart1->hide();
-  Form1->BitBtn2->setEnabled(false);
+  Chart1->hide();
+  BitBtn2->setEnabled(false);
 }
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
-#include <string>
 
-#include "Form.h"
+#include "core/Unit2.h"
+#include "kit/Form.h"
+#include "windows/ProgramWindows.h"
 
 class QObject;
 class TAreaSeries;
@@ -23,6 +23,10 @@ class TStringGrid;
 class TForm1 : public TForm {
   Q_OBJECT
  public:
+  // The commands act on the sample state and on the other two windows,
+  // which are created after this one; both outlive it.
+  TForm1(Unit2::SampleState& sample, const ProgramWindows& windows);
+
   TBitBtn* BitBtn1 = nullptr;
   TChart* Chart1 = nullptr;
   TAreaSeries* Series1 = nullptr;
@@ -52,11 +56,8 @@ class TForm1 : public TForm {
  protected:
   QString LayoutResource() const override;
   void Bind(FormBinding& binding) override;
+
+ private:
+  Unit2::SampleState& sample_;
+  const ProgramWindows& windows_;
 };
-
-extern TForm1* Form1;
-
-// The range computed by the last chart command that completed, and the text
-// it put into Edit1.
-extern std::int64_t RangeValue;
-extern std::string RangeText;

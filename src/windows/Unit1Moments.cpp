@@ -2,12 +2,12 @@
 // sample afresh and writes its mean, variance and standard deviation.
 #include <QString>
 
-#include "Controls.h"
-#include "FormatFixed.h"
-#include "Moments.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit4.h"
+#include "kit/Controls.h"
+#include "core/FormatFixed.h"
+#include "core/Moments.h"
+#include "windows/Unit1.h"
+#include "core/Unit2.h"
+#include "windows/Unit4.h"
 
 namespace {
 
@@ -21,11 +21,12 @@ constexpr int SpreadDecimals = 4;  // variance and standard deviation
 // The window is shown before the sample is read: a failing file step leaves
 // it shown with the numbers of the last run that completed.
 void TForm1::Button1Click(QObject* /*Sender*/) {
-  Form4->Show();
-  Unit2::ReadSample();
-  Unit2::SortSample();
-  const Moments moments = ComputeMoments(Unit2::SortedGrid);
-  Form4->Edit1->setText(QString::fromStdString(FormatFixed(moments.Mean, MomentWidth, MeanDecimals)));
-  Form4->Edit2->setText(QString::fromStdString(FormatFixed(moments.Variance, MomentWidth, SpreadDecimals)));
-  Form4->Edit3->setText(QString::fromStdString(FormatFixed(moments.StdDev, MomentWidth, SpreadDecimals)));
+  TForm4& Form4 = *windows_.Form4;
+  Form4.Show();
+  Unit2::ReadSample(sample_);
+  Unit2::SortSample(sample_);
+  const Moments moments = ComputeMoments(sample_.SortedGrid);
+  Form4.Edit1->setText(QString::fromStdString(FormatFixed(moments.Mean, MomentWidth, MeanDecimals)));
+  Form4.Edit2->setText(QString::fromStdString(FormatFixed(moments.Variance, MomentWidth, SpreadDecimals)));
+  Form4.Edit3->setText(QString::fromStdString(FormatFixed(moments.StdDev, MomentWidth, SpreadDecimals)));
 }

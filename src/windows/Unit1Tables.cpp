@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "Controls.h"
-#include "FormatFixed.h"
-#include "IntervalHeading.h"
-#include "StringGrid.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "kit/Controls.h"
+#include "core/FormatFixed.h"
+#include "core/IntervalHeading.h"
+#include "kit/StringGrid.h"
+#include "windows/Unit1.h"
+#include "core/Unit2.h"
+#include "windows/Unit3.h"
 
 namespace {
 
@@ -33,29 +33,29 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 // The panel is shown before the sample is read: a failing file step leaves
 // it shown with the texts of the last run that completed.
 void TForm1::BitBtn3Click(QObject* /*Sender*/) {
-  Form1->Panel1->show();
-  Unit2::ReadSample();
-  Unit2::SortSample();
-  Unit2::BuildIntervals();
+  Panel1->show();
+  Unit2::ReadSample(sample_);
+  Unit2::SortSample(sample_);
+  Unit2::BuildIntervals(sample_);
 
-  const std::int32_t smallest = Unit2::SortedGrid[0][0];
-  const Unit2::IntervalTableT& table = Unit2::IntervalTable;
+  const std::int32_t smallest = sample_.SortedGrid[0][0];
+  const Unit2::IntervalTableT& table = sample_.IntervalTable;
   for (int c = 1; c <= Unit2::IntervalCount; ++c) {
     const QString heading = Text(IntervalHeading(smallest, c));
-    Form1->StringGrid1->SetCell(c, HeadingRow, heading);
-    Form1->StringGrid2->SetCell(c, HeadingRow, heading);
-    Form1->StringGrid3->SetCell(c, HeadingRow, heading);
+    StringGrid1->SetCell(c, HeadingRow, heading);
+    StringGrid2->SetCell(c, HeadingRow, heading);
+    StringGrid3->SetCell(c, HeadingRow, heading);
     const int k = c - 1;
-    Form1->StringGrid1->SetCell(c, ValueRow, Text(FormatFixed(table.Counts[k], CountWidth, CountDecimals)));
-    Form1->StringGrid2->SetCell(c, ValueRow, Text(FormatFixed(table.RelFreqs[k], RelFreqWidth, RelFreqDecimals)));
-    Form1->StringGrid3->SetCell(c, ValueRow, Text(FormatFixed(table.Densities[k], DensityWidth, DensityDecimals)));
+    StringGrid1->SetCell(c, ValueRow, Text(FormatFixed(table.Counts[k], CountWidth, CountDecimals)));
+    StringGrid2->SetCell(c, ValueRow, Text(FormatFixed(table.RelFreqs[k], RelFreqWidth, RelFreqDecimals)));
+    StringGrid3->SetCell(c, ValueRow, Text(FormatFixed(table.Densities[k], DensityWidth, DensityDecimals)));
   }
-  Form1->StringGrid1->SetCell(LabelColumn, ValueRow, QStringLiteral("nj"));
-  Form1->StringGrid2->SetCell(LabelColumn, ValueRow, QStringLiteral("p*j"));
-  Form1->StringGrid3->SetCell(LabelColumn, ValueRow, QStringLiteral("f*(xi)"));
+  StringGrid1->SetCell(LabelColumn, ValueRow, QStringLiteral("nj"));
+  StringGrid2->SetCell(LabelColumn, ValueRow, QStringLiteral("p*j"));
+  StringGrid3->SetCell(LabelColumn, ValueRow, QStringLiteral("f*(xi)"));
 }
 
 void TForm1::BitBtn4Click(QObject* /*Sender*/) {
-  Form1->Panel1->hide();
-  Form3->Hide();
+  Panel1->hide();
+  windows_.Form3->Hide();
 }

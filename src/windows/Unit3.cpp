@@ -1,9 +1,7 @@
-#include "Unit3.h"
+#include "windows/Unit3.h"
 
-#include "Chart.h"
-#include "Series.h"
-
-TForm3* Form3 = nullptr;
+#include "kit/chart/Chart.h"
+#include "kit/chart/Series.h"
 
 QString TForm3::LayoutResource() const { return QStringLiteral(":/layouts/Unit3.json"); }
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "Form.h"
+#include "kit/Form.h"
 
 class TAreaSeries;
 class TChart;
@@ -24,5 +24,3 @@ class TForm3 : public TForm {
   QString LayoutResource() const override;
   void Bind(FormBinding& binding) override;
 };
-
-extern TForm3* Form3;

@@ -1,8 +1,6 @@
-#include "Unit4.h"
+#include "windows/Unit4.h"
 
-#include "Controls.h"
-
-TForm4* Form4 = nullptr;
+#include "kit/Controls.h"
 
 QString TForm4::LayoutResource() const { return QStringLiteral(":/layouts/Unit4.json"); }
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "Form.h"
+#include "kit/Form.h"
 
 class TEdit;
 class TLabel;
@@ -24,5 +24,3 @@ class TForm4 : public TForm {
   QString LayoutResource() const override;
   void Bind(FormBinding& binding) override;
 };
-
-extern TForm4* Form4;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "DistributionPoints.h"
-#include "SampleBuilder.h"
+#include "core/DistributionPoints.h"
+#include "tests/core/SampleBuilder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "EInOutError.h"
+#include "core/EInOutError.h"
 
 template <typename Step>
 std::optional<EInOutError> ErrorOf(Step step) {

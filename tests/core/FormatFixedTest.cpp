@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "FormatFixed.h"
+#include "core/FormatFixed.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "FormatInt64.h"
+#include "core/FormatInt64.h"
 
 TEST(FormatInt64, WholeRange) {
   const struct {

@@ -1,11 +1,11 @@
-#include "FormatInt.h"
+#include "core/FormatInt.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 
-#include "NumberToken.h"
+#include "core/NumberToken.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "IntervalHeading.h"
-#include "SampleBuilder.h"
-#include "Unit2.h"
+#include "core/IntervalHeading.h"
+#include "tests/core/SampleBuilder.h"
+#include "core/Unit2.h"
 
 namespace {
 
@@ -59,24 +59,26 @@ class Grouping : public testing::TestWithParam<GroupingCase> {};
 
 TEST_P(Grouping, FillsTheThreeColumns) {
   const GroupingCase& c = GetParam();
-  Unit2::SortedGrid = c.sample.Grid();
-  Unit2::BuildIntervals();
-  EXPECT_EQ(Unit2::IntervalTable.Counts, c.counts);
-  EXPECT_EQ(Unit2::IntervalTable.RelFreqs, c.relFreqs);
-  EXPECT_EQ(Unit2::IntervalTable.Densities, c.densities);
+  Unit2::SampleState state;
+  state.SortedGrid = c.sample.Grid();
+  Unit2::BuildIntervals(state);
+  EXPECT_EQ(state.IntervalTable.Counts, c.counts);
+  EXPECT_EQ(state.IntervalTable.RelFreqs, c.relFreqs);
+  EXPECT_EQ(state.IntervalTable.Densities, c.densities);
 }
 
 INSTANTIATE_TEST_SUITE_P(Intervals, Grouping, testing::ValuesIn(GroupingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Intervals, LaterGroupingClearsEntriesItDoesNotReach) {
-  Unit2::SortedGrid = SampleBuilder().Add(0, 50).Add(240, 50).Grid();
-  Unit2::BuildIntervals();
-  Unit2::SortedGrid = SampleBuilder().Add(0, 50).Add(120, 50).Grid();
-  Unit2::BuildIntervals();
-  EXPECT_EQ(Unit2::IntervalTable.Counts, (Column{50, 0, 50, 0, 0, 0}));
-  EXPECT_EQ(Unit2::IntervalTable.RelFreqs, (Column{0.5, 0, 0.5, 0, 0, 0}));
-  EXPECT_EQ(Unit2::IntervalTable.Densities, (Column{1.25, 0, 1.25, 0, 0, 0}));
+  Unit2::SampleState state;
+  state.SortedGrid = SampleBuilder().Add(0, 50).Add(240, 50).Grid();
+  Unit2::BuildIntervals(state);
+  state.SortedGrid = SampleBuilder().Add(0, 50).Add(120, 50).Grid();
+  Unit2::BuildIntervals(state);
+  EXPECT_EQ(state.IntervalTable.Counts, (Column{50, 0, 50, 0, 0, 0}));
+  EXPECT_EQ(state.IntervalTable.RelFreqs, (Column{0.5, 0, 0.5, 0, 0, 0}));
+  EXPECT_EQ(state.IntervalTable.Densities, (Column{1.25, 0, 1.25, 0, 0, 0}));
 }
 
 TEST(IntervalHeading, ShowsBothBoundsInStepsOf40) {

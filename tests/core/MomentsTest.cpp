@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "Moments.h"
-#include "SampleBuilder.h"
+#include "core/Moments.h"
+#include "tests/core/SampleBuilder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "NumberToken.h"
+#include "core/NumberToken.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "PolygonPoints.h"
+#include "core/PolygonPoints.h"
 
 namespace {
 

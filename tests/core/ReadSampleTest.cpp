@@ -9,11 +9,11 @@
 #include <thread>
 #include <vector>
 
-#include "EInOutError.h"
-#include "SampleFileNames.h"
-#include "SampleText.h"
-#include "ScratchDirectory.h"
-#include "Unit2.h"
+#include "core/EInOutError.h"
+#include "core/SampleFileNames.h"
+#include "tests/core/SampleText.h"
+#include "tests/core/ScratchDirectory.h"
+#include "core/Unit2.h"
 
 namespace {
 
@@ -23,17 +23,17 @@ using Unit2::ReadSample;
 
 class ReadSampleTest : public ScratchDirectoryTest {
  protected:
-  static void ExpectSample(std::int32_t head1, std::int32_t head2, const std::vector<std::int32_t>& values) {
-    EXPECT_EQ(Unit2::HeadValue1, head1);
-    EXPECT_EQ(Unit2::HeadValue2, head2);
-    EXPECT_EQ(InReadingOrder(Unit2::RawGrid), values);
+  void ExpectSample(std::int32_t head1, std::int32_t head2, const std::vector<std::int32_t>& values) {
+    EXPECT_EQ(state.HeadValue1, head1);
+    EXPECT_EQ(state.HeadValue2, head2);
+    EXPECT_EQ(InReadingOrder(state.RawGrid), values);
   }
 
   // Reads `text` as "dann.txt" and expects it to fail as a bad number.
-  static void ExpectInvalidNumber(const std::string& text) {
+  void ExpectInvalidNumber(const std::string& text) {
     WriteFile(Unit2::SampleFileName, text);
     try {
-      ReadSample();
+      ReadSample(state);
       ADD_FAILURE() << "no error for " << ::testing::PrintToString(text);
     } catch (const EInOutError& error) {
       EXPECT_EQ(error.ErrorCode, 106);
@@ -50,7 +50,7 @@ TEST_F(ReadSampleTest, AnySeparatorsGiveTheSameSample) {
   for (const auto& separator : separators) {
     SCOPED_TRACE(::testing::PrintToString(separator));
     WriteFile(Unit2::SampleFileName, separator + SampleText::Join(values, separator) + separator);
-    ReadSample();
+    ReadSample(state);
     ExpectSample(SampleText::Head1, SampleText::Head2, values);
   }
 }
@@ -69,9 +69,9 @@ TEST_F(ReadSampleTest, MissingNumbersReadAsZero) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.text));
-    Unit2::RawGrid = SampleText::GridOf(std::vector<std::int32_t>(Unit2::SampleSize, 9));
+    state.RawGrid = SampleText::GridOf(std::vector<std::int32_t>(Unit2::SampleSize, 9));
     WriteFile(Unit2::SampleFileName, c.text);
-    ReadSample();
+    ReadSample(state);
     ExpectSample(c.head1, c.head2, ZeroPadded(c.values));
   }
 }
@@ -94,16 +94,16 @@ TEST_F(ReadSampleTest, Byte26EndsTheData) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.text));
     WriteFile(Unit2::SampleFileName, c.text);
-    ReadSample();
-    EXPECT_EQ(Unit2::HeadValue2, c.head2);
-    EXPECT_EQ(InReadingOrder(Unit2::RawGrid), ZeroPadded(c.values));
+    ReadSample(state);
+    EXPECT_EQ(state.HeadValue2, c.head2);
+    EXPECT_EQ(InReadingOrder(state.RawGrid), ZeroPadded(c.values));
   }
 }
 
 TEST_F(ReadSampleTest, LongTokenIsCutAfterItsThirtySecondByte) {
   // 31 zeros and "1" make a full token; the "2" after them is the next one.
   WriteFile(Unit2::SampleFileName, "1 2 " + std::string(31, '0') + "12 3");
-  ReadSample();
+  ReadSample(state);
   ExpectSample(1, 2, ZeroPadded({1, 2, 3}));
 
   // Cut after 32 bytes, a run of 33 ones is still far out of range.
@@ -116,25 +116,25 @@ TEST_F(ReadSampleTest, InvalidTokenFailsTheReadWhereItStands) {
   before.resize(49);
   for (const auto& token : tokens) {
     SCOPED_TRACE(token);
-    Unit2::RawGrid = SampleText::GridOf(std::vector<std::int32_t>(Unit2::SampleSize, 777));
+    state.RawGrid = SampleText::GridOf(std::vector<std::int32_t>(Unit2::SampleSize, 777));
     ExpectInvalidNumber(SampleText::Join(before, "\n") + "\n" + token + "\n5 6 7");
     // What was read before the bad token is in; what lies beyond is as it was.
-    EXPECT_EQ(Unit2::HeadValue2, SampleText::Head2);
-    EXPECT_EQ(Unit2::At(Unit2::RawGrid, 49), before.back());
-    EXPECT_EQ(Unit2::At(Unit2::RawGrid, 51), 777);
+    EXPECT_EQ(state.HeadValue2, SampleText::Head2);
+    EXPECT_EQ(Unit2::At(state.RawGrid, 49), before.back());
+    EXPECT_EQ(Unit2::At(state.RawGrid, 51), 777);
   }
 }
 
 TEST_F(ReadSampleTest, ByteOrderMarkFailsTheFirstNumber) {
   ExpectInvalidNumber("\xEF\xBB\xBF" + SampleText::Join(SampleText::Values(), "\r\n"));
-  EXPECT_EQ(Unit2::HeadValue1, 0);
+  EXPECT_EQ(state.HeadValue1, 0);
 }
 
 TEST_F(ReadSampleTest, WhateverFollowsTheLastNumberIsIgnored) {
   const auto values = SampleText::Values();
   WriteFile(Unit2::SampleFileName,
             SampleText::Join(values, " ") + " hello 1.5 2147483648 \xEF\xBB\xBF +0x10\r\n" + std::string(1, '\0'));
-  ReadSample();
+  ReadSample(state);
   ExpectSample(SampleText::Head1, SampleText::Head2, values);
 }
 
@@ -176,7 +176,7 @@ TEST_F(ReadSampleTest, ReadingStopsAfterTheLastNumber) {
   });
 
   try {
-    ReadSample();
+    ReadSample(state);
   } catch (const EInOutError& error) {
     ADD_FAILURE() << error.what();
   }

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Unit2.h"
+#include "core/Unit2.h"
 
 class SampleBuilder {
  public:

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "EInOutError.h"
-#include "ErrorOf.h"
-#include "SampleFileNames.h"
-#include "SampleText.h"
-#include "ScratchDirectory.h"
-#include "Unit2.h"
+#include "core/EInOutError.h"
+#include "tests/core/ErrorOf.h"
+#include "core/SampleFileNames.h"
+#include "tests/core/SampleText.h"
+#include "tests/core/ScratchDirectory.h"
+#include "core/Unit2.h"
 
 namespace {
 
@@ -64,31 +64,31 @@ class SampleFileFailureTest : public ScratchDirectoryTest {
 
 TEST_F(SampleFileFailureTest, MissingSampleFileLeavesTheSortedSampleAlone) {
   const Unit2::Grid earlier = GridOf(sorted_);
-  Unit2::SortedGrid = earlier;
+  state.SortedGrid = earlier;
   WriteFile(Unit2::SortedFileName, "earlier\r\n");
 
   // A command stops at the failed read: SortSample does not run.
-  ExpectError(ErrorOf(Unit2::ReadSample), 2, "File not found");
-  EXPECT_EQ(Unit2::SortedGrid, earlier);
+  ExpectError(ErrorOf([&] { Unit2::ReadSample(state); }), 2, "File not found");
+  EXPECT_EQ(state.SortedGrid, earlier);
   EXPECT_EQ(ReadFile(Unit2::SortedFileName), "earlier\r\n");
 }
 
 TEST_F(SampleFileFailureTest, SampleFileThatCannotBeReadAsAFile) {
   std::filesystem::create_directory(Unit2::SampleFileName);
-  ExpectError(ErrorOf(Unit2::ReadSample), 5, "File access denied");
+  ExpectError(ErrorOf([&] { Unit2::ReadSample(state); }), 5, "File access denied");
 
   std::filesystem::remove(Unit2::SampleFileName);
   std::filesystem::create_symlink(Unit2::SampleFileName, Unit2::SampleFileName);  // a loop
-  ExpectError(ErrorOf(Unit2::ReadSample), 3, "Invalid filename");
+  ExpectError(ErrorOf([&] { Unit2::ReadSample(state); }), 3, "Invalid filename");
 }
 
 TEST_F(SampleFileFailureTest, FullDeviceFailsTheWriteAfterTheSort) {
   ASSERT_TRUE(std::filesystem::exists("/dev/full"));
   std::filesystem::create_symlink("/dev/full", Unit2::SortedFileName);
-  Unit2::RawGrid = GridOf(sample_);
+  state.RawGrid = GridOf(sample_);
 
-  ExpectError(ErrorOf(Unit2::SortSample), 28, "I/O error 28");
-  EXPECT_EQ(Unit2::SortedGrid, GridOf(sorted_));
+  ExpectError(ErrorOf([&] { Unit2::SortSample(state); }), 28, "I/O error 28");
+  EXPECT_EQ(state.SortedGrid, GridOf(sorted_));
 }
 
 // Root ignores permission bits, so the check runs in a child process that
@@ -101,7 +101,7 @@ TEST_F(SampleFileFailureTest, ReadOnlySortedFileIsDeniedAndKeepsItsContent) {
   WriteFile(Unit2::SortedFileName, old);
   ASSERT_EQ(::chmod(Unit2::SortedFileName, 0444), 0);
   ASSERT_EQ(::chmod(Directory().c_str(), 0755), 0);  // nobody must be able to enter it
-  Unit2::RawGrid = GridOf(sample_);
+  state.RawGrid = GridOf(sample_);
   const Unit2::Grid expected = GridOf(sorted_);
 
   int report[2];
@@ -117,13 +117,13 @@ TEST_F(SampleFileFailureTest, ReadOnlySortedFileIsDeniedAndKeepsItsContent) {
     } else if (::geteuid() == 0) {
       problems = "still root";
     } else {
-      const auto error = ErrorOf(Unit2::SortSample);
+      const auto error = ErrorOf([&] { Unit2::SortSample(state); });
       if (!error) {
         problems = "SortSample succeeded";
       } else if (error->ErrorCode != 5 || std::string(error->what()) != "File access denied") {
         problems = "wrong error: " + std::string(error->what());
       }
-      if (Unit2::SortedGrid != expected) problems += "; SortedGrid not sorted";
+      if (state.SortedGrid != expected) problems += "; SortedGrid not sorted";
     }
     const ssize_t written = ::write(report[1], problems.data(), problems.size());
     ::_exit(written == static_cast<ssize_t>(problems.size()) ? 0 : 1);

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "FormatInt.h"
-#include "Unit2.h"
+#include "core/FormatInt.h"
+#include "core/Unit2.h"
 
 namespace SampleText {
 

@@ -1,6 +1,6 @@
 // A test that runs in a fresh temporary directory of its own: the sample
 // files are relative to the current directory, and tests run in parallel.
-// The sample state starts at zero in every test.
+// Every test has a fresh, all-zero sample state of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "Unit2.h"
+#include "core/Unit2.h"
 
 class ScratchDirectoryTest : public ::testing::Test {
  protected:
@@ -22,11 +22,6 @@ class ScratchDirectoryTest : public ::testing::Test {
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << "cannot create " << pattern;
     directory_ = pattern;
     std::filesystem::current_path(directory_);
-
-    Unit2::HeadValue1 = 0;
-    Unit2::HeadValue2 = 0;
-    Unit2::RawGrid = {};
-    Unit2::SortedGrid = {};
   }
 
   void TearDown() override {
@@ -46,6 +41,8 @@ class ScratchDirectoryTest : public ::testing::Test {
   static std::string Fixture(const char* name) { return ReadFile(std::filesystem::path(DESCSTAT_FIXTURES) / name); }
 
   const std::filesystem::path& Directory() const { return directory_; }
+
+  Unit2::SampleState state;
 
  private:
   std::filesystem::path previous_;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "SampleFileNames.h"
-#include "SampleText.h"
-#include "ScratchDirectory.h"
-#include "Unit2.h"
+#include "core/SampleFileNames.h"
+#include "tests/core/SampleText.h"
+#include "tests/core/ScratchDirectory.h"
+#include "core/Unit2.h"
 
 namespace {
 
@@ -44,11 +44,11 @@ TEST_F(SortSampleTest, SortsAllValuesAscending) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Unit2::RawGrid = GridOf(c.values);
-    SortSample();
+    state.RawGrid = GridOf(c.values);
+    SortSample(state);
     std::vector<std::int32_t> expected = c.values;
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(InReadingOrder(Unit2::SortedGrid), expected);
+    EXPECT_EQ(InReadingOrder(state.SortedGrid), expected);
   }
 }
 
@@ -60,8 +60,8 @@ TEST_F(SortSampleTest, WritesTenLinesOfValuesEachFollowedByABlank) {
   values[40] = 1000;
   values[50] = Min;
   values[99] = 0;
-  Unit2::RawGrid = GridOf(values);
-  SortSample();
+  state.RawGrid = GridOf(values);
+  SortSample(state);
 
   std::string expected = "-2147483648 -5 0 7 7 7 7 7 7 7 \r\n";
   for (int row = 2; row <= 9; ++row) expected += "7 7 7 7 7 7 7 7 7 7 \r\n";
@@ -71,7 +71,7 @@ TEST_F(SortSampleTest, WritesTenLinesOfValuesEachFollowedByABlank) {
 
 TEST_F(SortSampleTest, ZerosReplaceALongerOldFile) {
   WriteFile(Unit2::SortedFileName, std::string(5000, 'x'));
-  SortSample();
+  SortSample(state);
 
   std::string expected;
   for (int row = 1; row <= Unit2::GridRows; ++row) expected += "0 0 0 0 0 0 0 0 0 0 \r\n";
@@ -83,10 +83,10 @@ TEST_F(SortSampleTest, ZerosReplaceALongerOldFile) {
 // trailing blanks, CR LF line ends.
 TEST_F(SortSampleTest, TypedSampleGivesItsSortedFile) {
   WriteFile(Unit2::SampleFileName, Fixture("typed.txt"));
-  Unit2::ReadSample();
-  SortSample();
-  EXPECT_EQ(Unit2::HeadValue1, 12);
-  EXPECT_EQ(Unit2::HeadValue2, 100);
+  Unit2::ReadSample(state);
+  SortSample(state);
+  EXPECT_EQ(state.HeadValue1, 12);
+  EXPECT_EQ(state.HeadValue2, 100);
   EXPECT_EQ(ReadFile(Unit2::SortedFileName), Fixture("typed.rez"));
 }
 

@@ -1,5 +1,5 @@
-#include "Application.h"
-#include "TestForm.h"
+#include "kit/Application.h"
+#include "tests/kit/TestForm.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,6 @@ TEST_F(ApplicationTest, ReusesQtApplicationAndTakesTitleFromProgram) {
   QCoreApplication* existing = QCoreApplication::instance();
   TApplication app(argc_, argv_);
   EXPECT_EQ(QCoreApplication::instance(), existing);
-  EXPECT_EQ(Application, &app);
   EXPECT_EQ(app.Title, QStringLiteral("Kittests"));
 }
 

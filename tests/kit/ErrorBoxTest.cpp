@@ -1,6 +1,6 @@
-#include "Application.h"
-#include "ModalBox.h"
-#include "TestForm.h"
+#include "kit/Application.h"
+#include "tests/kit/ModalBox.h"
+#include "tests/kit/TestForm.h"
 
 #include <gtest/gtest.h>
 

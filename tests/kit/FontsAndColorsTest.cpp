@@ -1,6 +1,7 @@
-#include "Colors.h"
-#include "Fonts.h"
-#include "TestForm.h"
+#include "kit/Layout.h"
+#include "kit/Colors.h"
+#include "kit/Fonts.h"
+#include "tests/kit/TestForm.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ TEST(Fonts, SansSerifIsLiberationSansAtElevenPixels) {
   EXPECT_EQ(ResolveFontFamily(QStringLiteral("Sans Serif")), QStringLiteral("Liberation Sans"));
   EXPECT_EQ(ResolveFontFamily(QStringLiteral("Some Face")), QStringLiteral("Some Face"));
   TTestForm form;
-  form.LoadLayout();
+  LoadFormLayout(form);
   const QFontInfo info(form.BitBtn1->font());
   EXPECT_EQ(info.family(), QStringLiteral("Liberation Sans"));
   EXPECT_EQ(info.pixelSize(), 11);
@@ -46,7 +47,7 @@ TEST(Fonts, SansSerifIsLiberationSansAtElevenPixels) {
 // widths (the widths of their text as designed).
 TEST(Fonts, EveryCaptionFitsItsControl) {
   TTestForm form;
-  form.LoadLayout();
+  LoadFormLayout(form);
   const struct {
     const char* name;
     int designedWidth;

@@ -1,6 +1,6 @@
-#include "Layout.h"
-#include "LayoutError.h"
-#include "TestForm.h"
+#include "kit/Layout.h"
+#include "kit/LayoutError.h"
+#include "tests/kit/TestForm.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 class LayoutTest : public testing::Test {
  protected:
-  void SetUp() override { form_.LoadLayout(); }
+  void SetUp() override { LoadFormLayout(form_); }
 
   template <class T>
   T* Find(const char* name) {
@@ -169,7 +169,7 @@ TEST(LayoutErrors, NameTheFileTheEntryAndTheProblem) {
     file.close();
     TSmallForm small(path);
     try {
-      small.LoadLayout();
+      LoadFormLayout(small);
       ADD_FAILURE() << "no error for " << c.components;
     } catch (const LayoutError& error) {
       EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("layout \"%1\"").arg(path) + QString::fromUtf8(c.message));
@@ -201,7 +201,7 @@ TEST(LayoutErrors, FileAndFieldFaults) {
     }
     TSmallForm small(path);
     try {
-      small.LoadLayout();
+      LoadFormLayout(small);
       ADD_FAILURE() << "no error for " << (c.content ? c.content : "a missing file");
     } catch (const LayoutError& error) {
       EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QStringLiteral("layout \"%1\"").arg(path) + QString::fromUtf8(c.message)))

@@ -20,17 +20,17 @@ struct ModalBoxSeen {
 };
 
 // Polls for the box on the event loop that the box's exec() runs. The poll
-// gives up after kMaxPolls tries so that a box that never comes cannot
+// gives up after MaxPolls tries so that a box that never comes cannot
 // hang the test; it does not measure time.
 inline void AnswerNextModalBox(ModalBoxSeen& seen) {
-  constexpr int kMaxPolls = 500;
-  constexpr int kPollMs = 5;
+  constexpr int MaxPolls = 500;
+  constexpr int PollMs = 5;
   auto* timer = new QTimer();
   auto polls = std::make_shared<int>(0);
   QObject::connect(timer, &QTimer::timeout, [timer, polls, &seen] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) {
-      if (++*polls >= kMaxPolls) timer->deleteLater();
+      if (++*polls >= MaxPolls) timer->deleteLater();
       return;
     }
     timer->stop();
@@ -44,5 +44,5 @@ inline void AnswerNextModalBox(ModalBoxSeen& seen) {
     seen.modal = box->isModal();
     box->button(QMessageBox::Ok) != nullptr ? box->button(QMessageBox::Ok)->click() : box->reject();
   });
-  timer->start(kPollMs);
+  timer->start(PollMs);
 }

@@ -1,4 +1,5 @@
-#include "TestForm.h"
+#include "kit/Layout.h"
+#include "tests/kit/TestForm.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 class StringGridTest : public testing::Test {
  protected:
   void SetUp() override {
-    form_.LoadLayout();
+    LoadFormLayout(form_);
     form_.Panel1->show();
     form_.show();
     grid_ = form_.StringGrid1;

@@ -3,17 +3,18 @@
 // what the test gives them.
 #pragma once
 
-#include "Chart.h"
-#include "Controls.h"
-#include "Form.h"
-#include "Series.h"
-#include "StringGrid.h"
+#include "kit/chart/Chart.h"
+#include "kit/Controls.h"
+#include "kit/Form.h"
+#include "kit/chart/Series.h"
+#include "kit/StringGrid.h"
 
 #include <QString>
 #include <functional>
 #include <utility>
 
 class TTestForm : public TForm {
+  Q_OBJECT
  public:
   explicit TTestForm(QString resource = QStringLiteral(":/layouts/TestForm.json"))
       : resource_(std::move(resource)) {}

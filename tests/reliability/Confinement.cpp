@@ -1,4 +1,4 @@
-#include "Confinement.h"
+#include "tests/reliability/Confinement.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "ChildProcess.h"
+#include "tests/reliability/ChildProcess.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Descriptors.h"
+#include "tests/reliability/Descriptors.h"
 
 #include <fcntl.h>
 

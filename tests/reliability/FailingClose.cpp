@@ -1,4 +1,4 @@
-#include "FailingClose.h"
+#include "tests/reliability/FailingClose.h"
 
 #include <linux/audit.h>
 #include <linux/filter.h>
@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "ChildProcess.h"
+#include "tests/reliability/ChildProcess.h"
 
 namespace {
 

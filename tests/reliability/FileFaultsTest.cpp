@@ -23,16 +23,16 @@
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
-#include "Confinement.h"
-#include "Descriptors.h"
-#include "EInOutError.h"
-#include "ErrorOf.h"
-#include "FailingClose.h"
-#include "SampleFileNames.h"
-#include "SampleText.h"
-#include "ScratchDirectory.h"
-#include "Unit2.h"
+#include "tests/reliability/ChildProcess.h"
+#include "tests/reliability/Confinement.h"
+#include "tests/reliability/Descriptors.h"
+#include "core/EInOutError.h"
+#include "tests/core/ErrorOf.h"
+#include "tests/reliability/FailingClose.h"
+#include "core/SampleFileNames.h"
+#include "tests/core/SampleText.h"
+#include "tests/core/ScratchDirectory.h"
+#include "core/Unit2.h"
 
 namespace {
 
@@ -42,6 +42,7 @@ using SampleText::GridOf;
 constexpr std::int32_t EarlierHead1 = 1111;
 constexpr std::int32_t EarlierHead2 = 2222;
 constexpr std::int32_t EarlierRaw = 7777;
+constexpr std::int32_t EarlierSorted = 333;
 const std::string EarlierRez = "earlier\r\n";
 
 // Where the file size limit cuts "dann.rez": inside its first line.
@@ -103,18 +104,11 @@ void MeetTheErrorType() { (void)ErrorOf([] { throw EInOutError::FromErrno(EIO); 
 
 // ReadSample's faults. The folder holds a valid "dann.txt" when `prepare`
 // runs in the child, right before the routine.
-enum class ReadLeaves {
-  NothingRead,      // the open failed: the state is as it was
-  FirstReadFailed,  // the first head value was being read: the rest is as it was
-  EverythingRead,   // only the close failed: the new sample is in
-};
-
 struct ReadFault {
   const char* name;
   std::string (*prepare)();
   std::int32_t code;
   const char* message;
-  ReadLeaves leaves;
   bool closeAttempted = false;  // the close was tried once and not again
 };
 
@@ -125,15 +119,15 @@ const ReadFault ReadFaults[] = {
        ::chmod(".", 0755);  // the user "nobody" may enter the folder
        return DropRootPrivileges();
      },
-     5, "File access denied", ReadLeaves::NothingRead},
+     5, "File access denied"},
     {"NoDescriptorLeft", [] { return LowerSoftLimit(RLIMIT_NOFILE, LowestFreeDescriptor()); }, 4,
-     "Too many open files", ReadLeaves::NothingRead},
+     "Too many open files"},
     {"Socket",
      [] {
        std::filesystem::remove(Unit2::SampleFileName);
        return BindSocketAt(Unit2::SampleFileName);
      },
-     6, "I/O error 6", ReadLeaves::NothingRead},
+     6, "I/O error 6"},
     // Opened, then the read fails: the open descriptor must be closed.
     {"Directory",
      [] {
@@ -141,7 +135,7 @@ const ReadFault ReadFaults[] = {
        std::filesystem::create_directory(Unit2::SampleFileName);
        return std::string();
      },
-     5, "File access denied", ReadLeaves::FirstReadFailed},
+     5, "File access denied"},
     // The process's own memory at address 0, which is never mapped: the
     // kernel fails the read with EIO.
     {"ReadError",
@@ -150,8 +144,8 @@ const ReadFault ReadFaults[] = {
        std::filesystem::create_symlink("/proc/self/mem", Unit2::SampleFileName);
        return std::string();
      },
-     5, "I/O error 5", ReadLeaves::FirstReadFailed},
-    {"CloseFails", [] { return FailCloseOf(LowestFreeDescriptor()); }, 5, "I/O error 5", ReadLeaves::EverythingRead,
+     5, "I/O error 5"},
+    {"CloseFails", [] { return FailCloseOf(LowestFreeDescriptor()); }, 5, "I/O error 5",
      true},
 };
 
@@ -206,10 +200,15 @@ class FileFaultTest : public ScratchDirectoryTest {
   void SetUp() override {
     ScratchDirectoryTest::SetUp();
     WriteFile(Unit2::SampleFileName, SampleText::Join(SampleText::Values(), " "));
-    Unit2::HeadValue1 = EarlierHead1;
-    Unit2::HeadValue2 = EarlierHead2;
-    Unit2::RawGrid = GridOf(std::vector<std::int32_t>(Unit2::SampleSize, EarlierRaw));
+    state.HeadValue1 = EarlierHead1;
+    state.HeadValue2 = EarlierHead2;
+    state.RawGrid = GridOf(std::vector<std::int32_t>(Unit2::SampleSize, EarlierRaw));
+    state.SortedGrid = GridOf(std::vector<std::int32_t>(Unit2::SampleSize, EarlierSorted));
+    Unit2::BuildIntervals(state);
+    earlier = state;
   }
+
+  Unit2::SampleState earlier;
 
   // Runs `check` in a child; a check that could not be made skips the test.
   static void ExpectInChild(const std::function<std::string()>& check) {
@@ -222,34 +221,23 @@ class FileFaultTest : public ScratchDirectoryTest {
 class ReadSampleFault : public FileFaultTest, public testing::WithParamInterface<ReadFault> {};
 class SortSampleFault : public FileFaultTest, public testing::WithParamInterface<SortFault> {};
 
-TEST_P(ReadSampleFault, ReportsItsErrorAndLeavesTheStateAsDescribed) {
+TEST_P(ReadSampleFault, ReportsItsErrorAndChangesNothingALaterCommandShows) {
   const ReadFault& fault = GetParam();
   ExpectInChild([&] {
     MeetTheErrorType();
     if (std::string ready = fault.prepare(); !ready.empty()) return ready;
     const int descriptors = OpenDescriptorCount();
-    const auto error = ErrorOf(Unit2::ReadSample);
+    const auto error = ErrorOf([&] { Unit2::ReadSample(state); });
 
     Problems problems;
     problems.ExpectError(error, fault.code, fault.message);
     problems.Expect(OpenDescriptorCount() == descriptors, "a descriptor was left open");
     if (fault.closeAttempted) problems.Expect(CloseAttempts() == 1, std::to_string(CloseAttempts()) + " closes");
 
-    const Unit2::Grid earlierRaw = GridOf(std::vector<std::int32_t>(Unit2::SampleSize, EarlierRaw));
-    switch (fault.leaves) {
-      case ReadLeaves::NothingRead:
-        problems.Expect(Unit2::HeadValue1 == EarlierHead1, "HeadValue1 changed");
-        [[fallthrough]];
-      case ReadLeaves::FirstReadFailed:  // HeadValue1 holds no meaningful value
-        problems.Expect(Unit2::HeadValue2 == EarlierHead2, "HeadValue2 changed");
-        problems.Expect(Unit2::RawGrid == earlierRaw, "RawGrid changed");
-        break;
-      case ReadLeaves::EverythingRead:
-        problems.Expect(Unit2::HeadValue1 == SampleText::Head1 && Unit2::HeadValue2 == SampleText::Head2,
-                        "head values not read");
-        problems.Expect(Unit2::RawGrid == GridOf(SampleText::Values()), "RawGrid not read");
-        break;
-    }
+    // What a later command shows comes from the sorted grid and the table,
+    // which a failed read leaves as they were.
+    problems.Expect(state.SortedGrid == earlier.SortedGrid, "SortedGrid changed");
+    problems.Expect(state.IntervalTable.Counts == earlier.IntervalTable.Counts, "IntervalTable changed");
     return problems.Text();
   });
 }
@@ -257,18 +245,18 @@ TEST_P(ReadSampleFault, ReportsItsErrorAndLeavesTheStateAsDescribed) {
 TEST_P(SortSampleFault, ReportsItsErrorAfterTheSortIsComplete) {
   const SortFault& fault = GetParam();
   const std::vector<std::int32_t> sorted = Sorted(SampleText::Values());
-  Unit2::RawGrid = GridOf(SampleText::Values());
+  state.RawGrid = GridOf(SampleText::Values());
   ExpectInChild([&] {
     MeetTheErrorType();
     if (std::string ready = fault.prepare(); !ready.empty()) return ready;
     const int descriptors = OpenDescriptorCount();
-    const auto error = ErrorOf(Unit2::SortSample);
+    const auto error = ErrorOf([&] { Unit2::SortSample(state); });
 
     Problems problems;
     problems.ExpectError(error, fault.code, fault.message);
     problems.Expect(OpenDescriptorCount() == descriptors, "a descriptor was left open");
     if (fault.closeAttempted) problems.Expect(CloseAttempts() == 1, std::to_string(CloseAttempts()) + " closes");
-    problems.Expect(Unit2::SortedGrid == GridOf(sorted), "SortedGrid not sorted");
+    problems.Expect(state.SortedGrid == GridOf(sorted), "SortedGrid not sorted");
 
     const bool isFile = std::filesystem::is_regular_file(Unit2::SortedFileName);
     const std::string rez = isFile ? ReadFile(Unit2::SortedFileName) : "";
@@ -300,15 +288,15 @@ TEST_F(FileFaultTest, FifoWithNoWriterReadsAsAnEmptyFile) {
   constexpr unsigned HangSeconds = 10;
   std::filesystem::remove(Unit2::SampleFileName);
   ASSERT_EQ(::mkfifo(Unit2::SampleFileName, 0644), 0) << std::strerror(errno);
-  ExpectInChild([] {
+  ExpectInChild([&] {
     ::alarm(HangSeconds);
     const int descriptors = OpenDescriptorCount();
-    const auto error = ErrorOf(Unit2::ReadSample);
+    const auto error = ErrorOf([&] { Unit2::ReadSample(state); });
     Problems problems;
     problems.Expect(!error, error ? std::string("error: ") + error->what() : "");
     problems.Expect(OpenDescriptorCount() == descriptors, "a descriptor was left open");
-    problems.Expect(Unit2::HeadValue1 == 0 && Unit2::HeadValue2 == 0, "head values not 0");
-    problems.Expect(Unit2::RawGrid == Unit2::Grid{}, "RawGrid not all 0");
+    problems.Expect(state.HeadValue1 == 0 && state.HeadValue2 == 0, "head values not 0");
+    problems.Expect(state.RawGrid == Unit2::Grid{}, "RawGrid not all 0");
     return problems.Text();
   });
 }

@@ -13,13 +13,13 @@
 #include <QWidget>
 #include <initializer_list>
 
-#include "Controls.h"
-#include "ProgramFixture.h"
-#include "Series.h"
-#include "StringGrid.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "kit/Controls.h"
+#include "tests/windows/ProgramFixture.h"
+#include "kit/chart/Series.h"
+#include "kit/StringGrid.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
 
 namespace {
 

@@ -12,15 +12,15 @@
 #include <sstream>
 #include <string>
 
-#include "Chart.h"
-#include "Controls.h"
-#include "ProgramFixture.h"
-#include "Series.h"
-#include "StringGrid.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "WindowModel.h"
+#include "kit/chart/Chart.h"
+#include "kit/Controls.h"
+#include "tests/windows/ProgramFixture.h"
+#include "kit/chart/Series.h"
+#include "kit/StringGrid.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "tests/reliability/WindowModel.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ class ModelTest : public ProgramFixture, public testing::WithParamInterface<int>
     WriteFile("dann.txt", text);
   }
 
-  static WindowsShown Observe() {
+  WindowsShown Observe() const {
     WindowsShown shown;
     shown.form1Visible = Form1->isVisible();
     shown.form3Visible = Form3->isVisible();

@@ -7,23 +7,23 @@
 #include <filesystem>
 #include <functional>
 
-#include "Chart.h"
-#include "Controls.h"
-#include "Descriptors.h"
-#include "ProgramFixture.h"
-#include "Series.h"
-#include "StringGrid.h"
-#include "Unit1.h"
-#include "Unit4.h"
+#include "kit/chart/Chart.h"
+#include "kit/Controls.h"
+#include "tests/reliability/Descriptors.h"
+#include "tests/windows/ProgramFixture.h"
+#include "kit/chart/Series.h"
+#include "kit/StringGrid.h"
+#include "windows/Unit1.h"
+#include "windows/Unit4.h"
 
 namespace {
 
 struct WindowFault {
   const char* name;
   void (*arrange)();
-  QAbstractButton* (*button)();
+  QAbstractButton* (*button)(const ProgramWindows&);
   const char* box;
-  std::function<void()> expectUnchanged;
+  std::function<void(const ProgramWindows&)> expectUnchanged;
 };
 
 void SampleIsADirectory() {
@@ -43,33 +43,33 @@ void RezOnAFullDevice() { std::filesystem::create_symlink("/dev/full", "dann.rez
 void RezIsADirectory() { std::filesystem::create_directory("dann.rez"); }
 
 const WindowFault WindowFaults[] = {
-    {"ChartCommandReadError", SampleReadFails, []() -> QAbstractButton* { return Form1->BitBtn1; }, "I/O error 5.",
-     [] {
-       EXPECT_FALSE(Form1->Chart1->isVisible());
-       EXPECT_FALSE(Form1->BitBtn2->isEnabled());
-       EXPECT_EQ(Form1->Edit1->text(), "Edit1");
-       EXPECT_EQ(Form1->Series1->Count(), 0);
+    {"ChartCommandReadError", SampleReadFails, [](const ProgramWindows& w) -> QAbstractButton* { return w.Form1->BitBtn1; }, "I/O error 5.",
+     [](const ProgramWindows& w) {
+       EXPECT_FALSE(w.Form1->Chart1->isVisible());
+       EXPECT_FALSE(w.Form1->BitBtn2->isEnabled());
+       EXPECT_EQ(w.Form1->Edit1->text(), "Edit1");
+       EXPECT_EQ(w.Form1->Series1->Count(), 0);
      }},
-    {"TablesCommandSampleIsADirectory", SampleIsADirectory, []() -> QAbstractButton* { return Form1->BitBtn3; },
+    {"TablesCommandSampleIsADirectory", SampleIsADirectory, [](const ProgramWindows& w) -> QAbstractButton* { return w.Form1->BitBtn3; },
      "File access denied.",
-     [] {
-       EXPECT_TRUE(Form1->Panel1->isVisible());
-       EXPECT_EQ(Form1->StringGrid1->Cell(1, 0), "");
-       EXPECT_EQ(Form1->StringGrid3->Cell(0, 1), "");
+     [](const ProgramWindows& w) {
+       EXPECT_TRUE(w.Form1->Panel1->isVisible());
+       EXPECT_EQ(w.Form1->StringGrid1->Cell(1, 0), "");
+       EXPECT_EQ(w.Form1->StringGrid3->Cell(0, 1), "");
      }},
-    {"TablesCommandRezIsADirectory", RezIsADirectory, []() -> QAbstractButton* { return Form1->BitBtn3; },
+    {"TablesCommandRezIsADirectory", RezIsADirectory, [](const ProgramWindows& w) -> QAbstractButton* { return w.Form1->BitBtn3; },
      "File access denied.",
-     [] {
-       EXPECT_TRUE(Form1->Panel1->isVisible());
-       EXPECT_EQ(Form1->StringGrid2->Cell(1, 1), "");
+     [](const ProgramWindows& w) {
+       EXPECT_TRUE(w.Form1->Panel1->isVisible());
+       EXPECT_EQ(w.Form1->StringGrid2->Cell(1, 1), "");
        EXPECT_TRUE(std::filesystem::is_directory("dann.rez"));
      }},
-    {"MomentsCommandFullDevice", RezOnAFullDevice, []() -> QAbstractButton* { return Form1->Button1; },
+    {"MomentsCommandFullDevice", RezOnAFullDevice, [](const ProgramWindows& w) -> QAbstractButton* { return w.Form1->Button1; },
      "I/O error 28.",
-     [] {
-       EXPECT_TRUE(Form4->isVisible());
-       EXPECT_EQ(Form4->Edit1->text(), "");
-       EXPECT_EQ(Form4->Edit3->text(), "");
+     [](const ProgramWindows& w) {
+       EXPECT_TRUE(w.Form4->isVisible());
+       EXPECT_EQ(w.Form4->Edit1->text(), "");
+       EXPECT_EQ(w.Form4->Edit3->text(), "");
      }},
 };
 
@@ -82,11 +82,11 @@ TEST_P(WindowFileFault, ShowsTheErrorBoxAndChangesNothingElse) {
   WriteSample(Range(1, 100));
   fault.arrange();
   const int descriptors = OpenDescriptorCount();
-  const std::optional<ErrorBoxSeen> box = Click(fault.button());
+  const std::optional<ErrorBoxSeen> box = Click(fault.button(program_->Windows()));
   ASSERT_TRUE(box.has_value()) << "no error box";
   EXPECT_EQ(box->Text, fault.box);
   EXPECT_EQ(OpenDescriptorCount(), descriptors) << "a descriptor was left open";
-  fault.expectUnchanged();
+  fault.expectUnchanged(program_->Windows());
 }
 
 std::string NameOf(const testing::TestParamInfo<WindowFault>& info) { return info.param.name; }

@@ -1,4 +1,4 @@
-#include "WindowModel.h"
+#include "tests/reliability/WindowModel.h"
 
 #include <algorithm>
 #include <sstream>

@@ -1,11 +1,11 @@
 // The charts window command: the polygon and the histogram of the grouping
 // that the last commands left.
-#include "Chart.h"
-#include "Controls.h"
-#include "ProgramFixture.h"
-#include "Series.h"
-#include "Unit1.h"
-#include "Unit3.h"
+#include "kit/chart/Chart.h"
+#include "kit/Controls.h"
+#include "tests/windows/ProgramFixture.h"
+#include "kit/chart/Series.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
 
 namespace {
 
@@ -23,14 +23,14 @@ const PointList PolygonFrom283 = {{303, 0.12}, {343, 0.30}, {383, 0}, {423, 0.28
 const PointList HistogramFrom283 = {{283, 0.3},  {323, 0.75}, {363, 0},   {403, 0.7},
                                     {443, 0.55}, {483, 0.2},  {520, 0.2}};
 
-void RunTablesThenChartsWindow(const std::vector<std::int32_t>& sample) {
+void RunTablesThenChartsWindow(const ProgramWindows& w, const std::vector<std::int32_t>& sample) {
   ProgramFixture::WriteSample(sample);
-  ProgramFixture::ClickOk(Form1->BitBtn3);
-  ProgramFixture::ClickOk(Form1->BitBtn5);
+  ProgramFixture::ClickOk(w.Form1->BitBtn3);
+  ProgramFixture::ClickOk(w.Form1->BitBtn5);
 }
 
 TEST_F(ChartsWindow, OneRunShowsThePolygonTwiceAndTheHistogram) {
-  RunTablesThenChartsWindow(From280);
+  RunTablesThenChartsWindow(Windows(), From280);
   EXPECT_TRUE(Form3->isVisible());
   EXPECT_TRUE(Form1->isVisible());
   EXPECT_EQ(PointsOf(*Form3->Series1), PolygonFrom280);
@@ -42,7 +42,7 @@ TEST_F(ChartsWindow, OneRunShowsThePolygonTwiceAndTheHistogram) {
 }
 
 TEST_F(ChartsWindow, SecondRunPutsEachPointRightAfterItsTwin) {
-  RunTablesThenChartsWindow(From280);
+  RunTablesThenChartsWindow(Windows(), From280);
   ClickOk(Form1->BitBtn5);
   const auto twinned = [](const PointList& once) {
     PointList twice;
@@ -57,8 +57,8 @@ TEST_F(ChartsWindow, SecondRunPutsEachPointRightAfterItsTwin) {
 }
 
 TEST_F(ChartsWindow, RegroupingMergesNewPointsWithTheOldOnesOldFirst) {
-  RunTablesThenChartsWindow(From280);
-  RunTablesThenChartsWindow(From283);
+  RunTablesThenChartsWindow(Windows(), From280);
+  RunTablesThenChartsWindow(Windows(), From283);
   EXPECT_EQ(PointsOf(*Form3->Series1), PlacedInAscendingX({PolygonFrom280, PolygonFrom283}));
   EXPECT_EQ(PointsOf(*Form3->Series2), PointsOf(*Form3->Series1));
   const PointList histogram = PointsOf(*Form3->Series3);
@@ -82,7 +82,7 @@ void PrintTo(const ClosingCase& c, std::ostream* os) { *os << c.name; }
 class ClosingPoint : public ProgramFixture, public testing::WithParamInterface<ClosingCase> {};
 
 TEST_P(ClosingPoint, StaysAt520WhateverTheSmallestValue) {
-  RunTablesThenChartsWindow(GetParam().sample);
+  RunTablesThenChartsWindow(Windows(), GetParam().sample);
   EXPECT_EQ(PointsOf(*Form3->Series1), GetParam().polygon);
   EXPECT_EQ(PointsOf(*Form3->Series3), GetParam().histogram);
 }

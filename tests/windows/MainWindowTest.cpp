@@ -3,15 +3,13 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "Chart.h"
-#include "Controls.h"
-#include "DistributionPoints.h"
-#include "ProgramFixture.h"
-#include "Series.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "kit/chart/Chart.h"
+#include "kit/Controls.h"
+#include "tests/windows/ProgramFixture.h"
+#include "kit/chart/Series.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
 
 namespace {
 
@@ -25,6 +23,20 @@ std::vector<std::int32_t> SampleFrom300To440() {
   return values;
 }
 
+// F*(x) of that sample, written out: the foot of each step just left of a
+// distinct value at the level before it, the top at its first position.
+PointList StepsFrom300To440() {
+  constexpr double Foot = 1e-8;
+  PointList steps = {{290, 0},        {300 - Foot, 0}, {300 - Foot, 1}, {300, 1}, {310 - Foot, 1},
+                     {310, 2},        {320 - Foot, 2}, {320, 4},        {345 - Foot, 4}, {345, 5}};
+  for (int v = 346, g = 6; v <= 440; ++v, ++g) {
+    steps.push_back({v - Foot, g - 1.0});
+    steps.push_back({static_cast<double>(v), static_cast<double>(g)});
+  }
+  steps.push_back({450, 100});
+  return steps;
+}
+
 const PointList CurveFrom300To440 = {{290, 0},  {300, 1},  {345, 5},  {366, 26},
                                      {387, 47}, {408, 68}, {429, 89}, {450, 100}};
 
@@ -36,7 +48,7 @@ TEST_F(MainWindow, StartsAloneWithNeitherChartNorPanel) {
   EXPECT_TRUE(Form1->isVisible());
   EXPECT_FALSE(Form3->isVisible());
   EXPECT_FALSE(Form4->isVisible());
-  EXPECT_EQ(app_->MainForm, Form1);
+  EXPECT_EQ(program_->App().MainForm, Form1);
   EXPECT_EQ(Form1->windowTitle(), "Form1");
   EXPECT_EQ(Form1->frameGeometry().topLeft(), QPoint(83, 129));
 
@@ -58,8 +70,8 @@ TEST_F(MainWindow, ChartCommandAppendsTheCoresListsAndShowsTheRange) {
   EXPECT_TRUE(Form1->BitBtn2->isEnabled());
   EXPECT_EQ(Form1->Edit1->text(), "140");
   EXPECT_EQ(RezBytes(), RezFor(sample));
-  const DistributionPoints expected = BuildDistributionPoints(Unit2::SortedGrid);
-  EXPECT_EQ(PointsOf(*Form1->Series1), expected.StepPoints);
+  const PointList steps = StepsFrom300To440();
+  EXPECT_EQ(PointsOf(*Form1->Series1), steps);
   EXPECT_EQ(PointsOf(*Form1->Series2), CurveFrom300To440);
   EXPECT_EQ(Form1->Series1->Count(), 201);
 
@@ -67,7 +79,7 @@ TEST_F(MainWindow, ChartCommandAppendsTheCoresListsAndShowsTheRange) {
   ClickOk(Form1->BitBtn1);
   EXPECT_EQ(Form1->Series1->Count(), 402);
   EXPECT_EQ(Form1->Series2->Count(), 16);
-  EXPECT_EQ(PointsOf(*Form1->Series1), PlacedInAscendingX({expected.StepPoints, expected.StepPoints}));
+  EXPECT_EQ(PointsOf(*Form1->Series1), PlacedInAscendingX({steps, steps}));
   EXPECT_EQ(PointsOf(*Form1->Series2), PlacedInAscendingX({CurveFrom300To440, CurveFrom300To440}));
   EXPECT_EQ(Form1->Edit1->text(), "140");
 }
@@ -159,7 +171,7 @@ TEST_F(MainWindow, ChartLiesBeneathAShownTablesPanel) {
 }
 
 TEST_F(MainWindow, ClosingItEndsTheProgramWhileTheOtherWindowsAreShown) {
-  QTimer::singleShot(0, [] {
+  QTimer::singleShot(0, [this] {
     Form3->Show();
     Form4->Show();
     Form1->close();
@@ -169,7 +181,7 @@ TEST_F(MainWindow, ClosingItEndsTheProgramWhileTheOtherWindowsAreShown) {
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
   guard.start(30000);
-  EXPECT_EQ(app_->Run(), 0);
+  EXPECT_EQ(program_->Run(), 0);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <set>
 
-#include "Controls.h"
-#include "ProgramFixture.h"
-#include "Unit1.h"
-#include "Unit4.h"
+#include "kit/Controls.h"
+#include "tests/windows/ProgramFixture.h"
+#include "windows/Unit1.h"
+#include "windows/Unit4.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ struct MomentTexts {
   const char* stdDev;
 };
 
-void ExpectMoments(const MomentTexts& expected) {
-  EXPECT_EQ(Form4->Edit1->text(), expected.mean);
-  EXPECT_EQ(Form4->Edit2->text(), expected.variance);
-  EXPECT_EQ(Form4->Edit3->text(), expected.stdDev);
+void ExpectMoments(const ProgramWindows& w, const MomentTexts& expected) {
+  EXPECT_EQ(w.Form4->Edit1->text(), expected.mean);
+  EXPECT_EQ(w.Form4->Edit2->text(), expected.variance);
+  EXPECT_EQ(w.Form4->Edit3->text(), expected.stdDev);
 }
 
 std::vector<std::int32_t> Reversed(std::vector<std::int32_t> values) {
@@ -60,7 +60,7 @@ TEST_P(FirstRun, ShowsTheWindowWithTheThreeMomentsAndRewritesTheSortedFile) {
   EXPECT_TRUE(Form1->isVisible());  // modeless: the main window stays
   EXPECT_EQ(Form4->windowTitle(), "Form4");
   EXPECT_EQ(Form4->frameGeometry().topLeft(), QPoint(199, 136));
-  ExpectMoments(c.texts);
+  ExpectMoments(Windows(), c.texts);
   EXPECT_EQ(RezBytes(), RezFor(c.sample));
 }
 
@@ -77,12 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MomentsWindow, EditedSampleBetweenTwoRunsShowsTheNewNumbers) {
   WriteSample(OneToHundred);
   ClickOk(Form1->Button1);
-  ExpectMoments(OneToHundredTexts);
+  ExpectMoments(Windows(), OneToHundredTexts);
 
   WriteSample(NegativeMean);
   ClickOk(Form1->Button1);
   EXPECT_TRUE(Form4->isVisible());
-  ExpectMoments(NegativeMeanTexts);
+  ExpectMoments(Windows(), NegativeMeanTexts);
   EXPECT_EQ(RezBytes(), RezFor(NegativeMean));
 }
 
@@ -92,14 +92,14 @@ TEST_F(MomentsWindow, MissingSampleOnTheFirstRunLeavesTheWindowShownWithEmptyBox
   EXPECT_EQ(box->Text, "File not found.");
   EXPECT_EQ(box->Caption, "descstat");
   EXPECT_TRUE(Form4->isVisible());
-  ExpectMoments({"", "", ""});
+  ExpectMoments(Windows(), {"", "", ""});
   EXPECT_FALSE(RezBytes().has_value());
   EXPECT_TRUE(Form1->isVisible());  // the program goes on
 
   // And the window works once there is a sample.
   WriteSample(OneToHundred);
   ClickOk(Form1->Button1);
-  ExpectMoments(OneToHundredTexts);
+  ExpectMoments(Windows(), OneToHundredTexts);
 }
 
 TEST_F(MomentsWindow, FailedRunAfterASuccessfulOneKeepsItsNumbers) {
@@ -122,7 +122,7 @@ TEST_F(MomentsWindow, FailedRunAfterASuccessfulOneKeepsItsNumbers) {
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(box->Text, c.message);
     EXPECT_TRUE(Form4->isVisible());
-    ExpectMoments(OneToHundredTexts);
+    ExpectMoments(Windows(), OneToHundredTexts);
     EXPECT_EQ(RezBytes(), RezFor(OneToHundred));
   }
 }
@@ -138,7 +138,7 @@ TEST_F(MomentsWindow, TypedTextIsReplacedAtTheNextRun) {
 
   // The same sample: the texts are rewritten even where the numbers are not new.
   ClickOk(Form1->Button1);
-  ExpectMoments(OneToHundredTexts);
+  ExpectMoments(Windows(), OneToHundredTexts);
 }
 
 TEST_F(MomentsWindow, ClosedWindowKeepsItsTextsAndTheNextRunShowsItAgain) {
@@ -148,12 +148,12 @@ TEST_F(MomentsWindow, ClosedWindowKeepsItsTextsAndTheNextRunShowsItAgain) {
   QApplication::processEvents();
   EXPECT_FALSE(Form4->isVisible());
   EXPECT_TRUE(Form1->isVisible());
-  ExpectMoments(OneToHundredTexts);
+  ExpectMoments(Windows(), OneToHundredTexts);
 
   WriteSample(NegativeMean);
   ClickOk(Form1->Button1);
   EXPECT_TRUE(Form4->isVisible());
-  ExpectMoments(NegativeMeanTexts);
+  ExpectMoments(Windows(), NegativeMeanTexts);
 }
 
 // Records the events by which a window is brought forward: a change of its
@@ -185,7 +185,7 @@ TEST_F(MomentsWindow, CoveredWindowIsUpdatedWithoutBeingMovedOrBroughtForward) {
   ClickOk(Form1->Button1);
   Form4->removeEventFilter(&forward);
 
-  ExpectMoments(NegativeMeanTexts);
+  ExpectMoments(Windows(), NegativeMeanTexts);
   EXPECT_TRUE(Form4->isVisible());
   EXPECT_EQ(Form4->frameGeometry(), placed);
   EXPECT_EQ(QApplication::activeWindow(), Form1);

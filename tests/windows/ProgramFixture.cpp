@@ -1,4 +1,4 @@
-#include "ProgramFixture.h"
+#include "tests/windows/ProgramFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,12 +11,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "Application.h"
-#include "Series.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "kit/chart/Series.h"
+#include "windows/Unit1.h"
 
 void PrintTo(const Point& point, std::ostream* out) {
   std::ostringstream text;
@@ -32,40 +28,25 @@ char programName[] = "descstat";
 char* programArgv[] = {programName, nullptr};
 int programArgc = 1;
 
-void ResetModuleState() {
-  Unit2::HeadValue1 = 0;
-  Unit2::HeadValue2 = 0;
-  Unit2::RawGrid = {};
-  Unit2::SortedGrid = {};
-  Unit2::IntervalTable = {};
-  RangeValue = 0;
-  RangeText.clear();
-}
-
 }  // namespace
 
 void ProgramFixture::SetUp() {
   ASSERT_TRUE(folder_.isValid());
   previousFolder_ = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(folder_.path()));
-  ResetModuleState();
 
   // Start-up as the program's main() does it; Run() would show the main
   // window and enter the loop, which the tests replace by their clicks.
-  app_ = std::make_unique<TApplication>(programArgc, programArgv);
-  app_->CreateForm(Form1);
-  app_->CreateForm(Form3);
-  app_->CreateForm(Form4);
+  program_ = std::make_unique<Program>(programArgc, programArgv);
+  Form1 = program_->Windows().Form1;
+  Form3 = program_->Windows().Form3;
+  Form4 = program_->Windows().Form4;
   Form1->Show();
   QApplication::processEvents();
 }
 
 void ProgramFixture::TearDown() {
-  app_.reset();
-  Form1 = nullptr;
-  Form3 = nullptr;
-  Form4 = nullptr;
-  ResetModuleState();
+  program_.reset();
   QDir::setCurrent(previousFolder_);
 }
 

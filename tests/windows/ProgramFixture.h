@@ -15,11 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
-#include "PointList.h"
+#include "core/PointList.h"
+#include "core/Unit2.h"
+#include "windows/Program.h"
 
 class QAbstractButton;
 class TChartSeries;
+class TForm1;
+class TForm3;
+class TForm4;
 
 // gtest shows a failing point list as numbers rather than bytes.
 void PrintTo(const Point& point, std::ostream* out);
@@ -53,7 +57,12 @@ class ProgramFixture : public testing::Test {
   static void ClickOk(QAbstractButton* button);
 
  protected:
-  std::unique_ptr<TApplication> app_;
+  // A fresh program for every test: new windows and an all-zero state.
+  std::unique_ptr<Program> program_;
+  const ProgramWindows& Windows() const { return program_->Windows(); }
+  TForm1* Form1 = nullptr;
+  TForm3* Form3 = nullptr;
+  TForm4* Form4 = nullptr;
 
  private:
   QTemporaryDir folder_;

@@ -1,12 +1,12 @@
 // The tables command and the hide tables command of the tables panel.
 #include <array>
 
-#include "Controls.h"
-#include "ProgramFixture.h"
-#include "Series.h"
-#include "StringGrid.h"
-#include "Unit1.h"
-#include "Unit3.h"
+#include "kit/Controls.h"
+#include "tests/windows/ProgramFixture.h"
+#include "kit/chart/Series.h"
+#include "kit/StringGrid.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
 
 namespace {
 
@@ -38,17 +38,17 @@ const TablesCase FromMinus50 = {
     {"0.10", "0.20", "0.70", "0.00", "0.00", "0.00"},
     {"0.250", "0.500", "1.750", "0.000", "0.000", "0.000"}};
 
-TStringGrid* Grid(int i) {
-  TStringGrid* grids[] = {Form1->StringGrid1, Form1->StringGrid2, Form1->StringGrid3};
+TStringGrid* Grid(const ProgramWindows& w, int i) {
+  TStringGrid* grids[] = {w.Form1->StringGrid1, w.Form1->StringGrid2, w.Form1->StringGrid3};
   return grids[i];
 }
 
-void ExpectTables(const TablesCase& c) {
+void ExpectTables(const ProgramWindows& w, const TablesCase& c) {
   const char* labels[] = {"nj", "p*j", "f*(xi)"};
   const Row* values[] = {&c.counts, &c.relFreqs, &c.densities};
   for (int g = 0; g < 3; ++g) {
     SCOPED_TRACE(labels[g]);
-    TStringGrid* grid = Grid(g);
+    TStringGrid* grid = Grid(w, g);
     ASSERT_EQ(grid->ColCount(), 7);
     ASSERT_EQ(grid->RowCount(), 2);
     EXPECT_EQ(grid->Cell(0, 0), "");
@@ -60,11 +60,11 @@ void ExpectTables(const TablesCase& c) {
   }
 }
 
-void ExpectAllCellsEmpty() {
+void ExpectAllCellsEmpty(const ProgramWindows& w) {
   for (int g = 0; g < 3; ++g)
     for (int col = 0; col < 7; ++col)
       for (int row = 0; row < 2; ++row)
-        EXPECT_EQ(Grid(g)->Cell(col, row), "") << "grid " << g + 1 << ", cell " << col << "," << row;
+        EXPECT_EQ(Grid(w, g)->Cell(col, row), "") << "grid " << g + 1 << ", cell " << col << "," << row;
 }
 
 // The second case runs on an edited "dann.txt": every cell is rewritten.
@@ -75,7 +75,7 @@ TEST_F(TablesPanel, TablesCommandWritesHeadingsValuesAndRowLabels) {
     ClickOk(Form1->BitBtn3);
     EXPECT_TRUE(Form1->Panel1->isVisible());
     EXPECT_EQ(RezBytes(), RezFor(c->sample));
-    ExpectTables(*c);
+    ExpectTables(Windows(), *c);
   }
 }
 
@@ -84,7 +84,7 @@ TEST_F(TablesPanel, MissingSampleLeavesThePanelShownWithItsLastTexts) {
   ASSERT_TRUE(box.has_value());
   EXPECT_EQ(box->Text, "File not found.");
   EXPECT_TRUE(Form1->Panel1->isVisible());
-  ExpectAllCellsEmpty();
+  ExpectAllCellsEmpty(Windows());
 
   WriteSample(From283.sample);
   ClickOk(Form1->BitBtn3);
@@ -93,7 +93,7 @@ TEST_F(TablesPanel, MissingSampleLeavesThePanelShownWithItsLastTexts) {
   ASSERT_TRUE(box.has_value());
   EXPECT_EQ(box->Text, "File not found.");
   EXPECT_TRUE(Form1->Panel1->isVisible());
-  ExpectTables(From283);
+  ExpectTables(Windows(), From283);
 }
 
 TEST_F(TablesPanel, HideTablesCommandHidesThePanelAndTheChartsWindow) {
@@ -117,7 +117,7 @@ TEST_F(TablesPanel, HideTablesCommandHidesThePanelAndTheChartsWindow) {
   WriteSample(FromMinus50.sample);
   ClickOk(Form1->BitBtn3);
   EXPECT_TRUE(Form1->Panel1->isVisible());
-  ExpectTables(FromMinus50);
+  ExpectTables(Windows(), FromMinus50);
   ClickOk(Form1->BitBtn5);
   EXPECT_TRUE(Form3->isVisible());
   EXPECT_EQ(Form3->Series1->Count(), 12);

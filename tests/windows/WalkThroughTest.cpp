@@ -9,14 +9,14 @@
 #include <QApplication>
 #include <array>
 
-#include "Chart.h"
-#include "Controls.h"
-#include "ProgramFixture.h"
-#include "Series.h"
-#include "StringGrid.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "kit/chart/Chart.h"
+#include "kit/Controls.h"
+#include "tests/windows/ProgramFixture.h"
+#include "kit/chart/Series.h"
+#include "kit/StringGrid.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
 
 namespace {
 
@@ -140,21 +140,21 @@ const Step Walk[] = {
      {true, true, "217", true, &EditedTables, true, true, EditedMoments, {178, 18, 18, 18, 21}, &EditedSample}},
 };
 
-QAbstractButton* ButtonOf(Command command) {
+QAbstractButton* ButtonOf(const ProgramWindows& w, Command command) {
   switch (command) {
-    case Command::Chart: return Form1->BitBtn1;
-    case Command::HideChart: return Form1->BitBtn2;
-    case Command::Tables: return Form1->BitBtn3;
-    case Command::HideTables: return Form1->BitBtn4;
-    case Command::ChartsWindow: return Form1->BitBtn5;
-    case Command::Moments: return Form1->Button1;
+    case Command::Chart: return w.Form1->BitBtn1;
+    case Command::HideChart: return w.Form1->BitBtn2;
+    case Command::Tables: return w.Form1->BitBtn3;
+    case Command::HideTables: return w.Form1->BitBtn4;
+    case Command::ChartsWindow: return w.Form1->BitBtn5;
+    case Command::Moments: return w.Form1->Button1;
     case Command::None: break;
   }
   return nullptr;
 }
 
-void ExpectGrids(const Tables* tables) {
-  TStringGrid* grids[] = {Form1->StringGrid1, Form1->StringGrid2, Form1->StringGrid3};
+void ExpectGrids(const ProgramWindows& w, const Tables* tables) {
+  TStringGrid* grids[] = {w.Form1->StringGrid1, w.Form1->StringGrid2, w.Form1->StringGrid3};
   const char* labels[] = {"nj", "p*j", "f*(xi)"};
   for (int g = 0; g < 3; ++g) {
     TStringGrid* grid = grids[g];
@@ -171,41 +171,41 @@ void ExpectGrids(const Tables* tables) {
   }
 }
 
-void ExpectState(const State& e) {
+void ExpectState(const ProgramWindows& w, const State& e) {
   // The main window and its controls.
-  EXPECT_TRUE(Form1->isVisible());
-  for (QWidget* always : std::initializer_list<QWidget*>{Form1->Label1, Form1->Edit1, Form1->BitBtn1, Form1->BitBtn2,
-                                                         Form1->BitBtn3, Form1->Button1})
+  EXPECT_TRUE(w.Form1->isVisible());
+  for (QWidget* always : std::initializer_list<QWidget*>{w.Form1->Label1, w.Form1->Edit1, w.Form1->BitBtn1, w.Form1->BitBtn2,
+                                                         w.Form1->BitBtn3, w.Form1->Button1})
     EXPECT_TRUE(always->isVisible()) << always->objectName().toStdString();
-  EXPECT_TRUE(Form1->BitBtn1->isEnabled());
-  EXPECT_EQ(Form1->BitBtn2->isEnabled(), e.hideChartEnabled);
-  EXPECT_EQ(Form1->Chart1->isVisible(), e.chartShown);
-  EXPECT_EQ(Form1->Edit1->text(), e.range);
+  EXPECT_TRUE(w.Form1->BitBtn1->isEnabled());
+  EXPECT_EQ(w.Form1->BitBtn2->isEnabled(), e.hideChartEnabled);
+  EXPECT_EQ(w.Form1->Chart1->isVisible(), e.chartShown);
+  EXPECT_EQ(w.Form1->Edit1->text(), e.range);
 
   // The tables panel.
-  EXPECT_EQ(Form1->Panel1->isVisible(), e.panelShown);
-  for (QWidget* onPanel : std::initializer_list<QWidget*>{Form1->StringGrid1, Form1->StringGrid2, Form1->StringGrid3,
-                                                          Form1->BitBtn4, Form1->BitBtn5})
+  EXPECT_EQ(w.Form1->Panel1->isVisible(), e.panelShown);
+  for (QWidget* onPanel : std::initializer_list<QWidget*>{w.Form1->StringGrid1, w.Form1->StringGrid2, w.Form1->StringGrid3,
+                                                          w.Form1->BitBtn4, w.Form1->BitBtn5})
     EXPECT_EQ(onPanel->isVisible(), e.panelShown) << onPanel->objectName().toStdString();
-  ExpectGrids(e.tables);
+  ExpectGrids(w, e.tables);
 
   // The other two windows.
-  EXPECT_EQ(Form3->isVisible(), e.chartsWindowShown);
-  EXPECT_EQ(Form3->Chart1->isVisible(), e.chartsWindowShown);
-  EXPECT_EQ(Form3->Chart2->isVisible(), e.chartsWindowShown);
-  EXPECT_EQ(Form4->isVisible(), e.momentsWindowShown);
-  for (TEdit* edit : {Form4->Edit1, Form4->Edit2, Form4->Edit3})
+  EXPECT_EQ(w.Form3->isVisible(), e.chartsWindowShown);
+  EXPECT_EQ(w.Form3->Chart1->isVisible(), e.chartsWindowShown);
+  EXPECT_EQ(w.Form3->Chart2->isVisible(), e.chartsWindowShown);
+  EXPECT_EQ(w.Form4->isVisible(), e.momentsWindowShown);
+  for (TEdit* edit : {w.Form4->Edit1, w.Form4->Edit2, w.Form4->Edit3})
     EXPECT_EQ(edit->isVisible(), e.momentsWindowShown) << edit->objectName().toStdString();
-  EXPECT_EQ(Form4->Edit1->text(), e.moments.mean);
-  EXPECT_EQ(Form4->Edit2->text(), e.moments.variance);
-  EXPECT_EQ(Form4->Edit3->text(), e.moments.stdDev);
+  EXPECT_EQ(w.Form4->Edit1->text(), e.moments.mean);
+  EXPECT_EQ(w.Form4->Edit2->text(), e.moments.variance);
+  EXPECT_EQ(w.Form4->Edit3->text(), e.moments.stdDev);
 
   // Points and the sorted file.
-  EXPECT_EQ(Form1->Series1->Count(), e.points.form1Series1);
-  EXPECT_EQ(Form1->Series2->Count(), e.points.form1Series2);
-  EXPECT_EQ(Form3->Series1->Count(), e.points.form3Series1);
-  EXPECT_EQ(Form3->Series2->Count(), e.points.form3Series2);
-  EXPECT_EQ(Form3->Series3->Count(), e.points.form3Series3);
+  EXPECT_EQ(w.Form1->Series1->Count(), e.points.form1Series1);
+  EXPECT_EQ(w.Form1->Series2->Count(), e.points.form1Series2);
+  EXPECT_EQ(w.Form3->Series1->Count(), e.points.form3Series1);
+  EXPECT_EQ(w.Form3->Series2->Count(), e.points.form3Series2);
+  EXPECT_EQ(w.Form3->Series3->Count(), e.points.form3Series3);
   if (e.rezSample) EXPECT_EQ(ProgramFixture::RezBytes(), ProgramFixture::RezFor(*e.rezSample));
   else EXPECT_FALSE(ProgramFixture::RezBytes().has_value());
 }
@@ -217,7 +217,7 @@ TEST_F(WalkThrough, EveryCommandOnTheExampleThenAnEditedThenNoSample) {
     if (step.file == FileChange::WriteEdited) WriteSample(EditedSample);
     if (step.file == FileChange::Delete) RemoveSample();
 
-    if (QAbstractButton* button = ButtonOf(step.command)) {
+    if (QAbstractButton* button = ButtonOf(Windows(), step.command)) {
       const std::optional<ErrorBoxSeen> box = Click(button);
       if (step.error) {
         EXPECT_TRUE(box.has_value());
@@ -228,7 +228,7 @@ TEST_F(WalkThrough, EveryCommandOnTheExampleThenAnEditedThenNoSample) {
         EXPECT_FALSE(box.has_value()) << "unexpected error box: " << box->Text.toStdString();
       }
     }
-    ExpectState(step.after);
+    ExpectState(Windows(), step.after);
   }
 }
 

@@ -1,7 +1,8 @@
-#include "Chart.h"
+#include "kit/chart/Chart.h"
 
-#include "Series.h"
-#include "SeriesPlottable.h"
+#include "kit/chart/ChartPalette.h"
+#include "kit/chart/Series.h"
+#include "kit/chart/SeriesPlottable.h"
 
 #include <QEvent>
 #include <QResizeEvent>
@@ -10,9 +11,9 @@
 
 namespace {
 
-const QColor kGridColour(0x80, 0x80, 0x80);
-constexpr double kFittedSpanWhenFlat = 1.0;  // a fitted axis over one value spans this much
-constexpr double kLegendColumnStretch = 0.001;  // as narrow as the legend allows
+const QColor GridColour(0x80, 0x80, 0x80);
+constexpr double FittedSpanWhenFlat = 1.0;  // a fitted axis over one value spans this much
+constexpr double LegendColumnStretch = 0.001;  // as narrow as the legend allows
 
 QString LegendValueText(const TChartSeries& series) {
   return series.Count() == 0 ? QString() : QString::number(series.LastYValue(), 'g', 6);
@@ -32,7 +33,7 @@ TChart::TChart(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(this)) 
   plot_->axisRect()->insetLayout()->take(plot_->legend);
   legendColumn_->addElement(0, 0, plot_->legend);
   legendColumn_->addElement(1, 0, new QCPLayoutElement(plot_));
-  legendColumn_->setRowStretchFactor(0, kLegendColumnStretch);
+  legendColumn_->setRowStretchFactor(0, LegendColumnStretch);
   plot_->legend->setVisible(true);
 
   connect(plot_, &QCustomPlot::beforeReplot, this, [this] { Update(); });
@@ -42,9 +43,9 @@ TChart::TChart(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(this)) 
 }
 
 TChart::~TChart() {
-  // Series leave the chart (and the plot) before the plot goes.
-  const std::vector<TChartSeries*> series = series_;
-  for (TChartSeries* s : series) delete s;
+  // The plot's drawings of the series go first, then the series they read.
+  for (SeriesPlottable* plottable : plottables_) plot_->removePlottable(plottable);
+  for (TChartSeries* series : series_) delete series;
   if (!legendColumn_->layout()) delete legendColumn_;
 }
 
@@ -125,19 +126,14 @@ void TChart::FitPlot() {
   plot_->setViewport(plot_->rect());
 }
 
-void TChart::AttachSeries(TChartSeries* series) {
+QColor TChart::NextSeriesColor() const { return PaletteColor(static_cast<std::int64_t>(series_.size())); }
+
+void TChart::Adopt(std::unique_ptr<TChartSeries> owned) {
+  TChartSeries* series = owned.release();
+  series->setParent(this);
   series_.push_back(series);
   plottables_.push_back(new SeriesPlottable(plot_->xAxis, plot_->yAxis, *series));
-  SeriesChanged();
-}
-
-void TChart::DetachSeries(TChartSeries* series) {
-  const auto at = std::find(series_.begin(), series_.end(), series);
-  if (at == series_.end()) return;
-  const auto index = at - series_.begin();
-  plot_->removePlottable(plottables_[static_cast<std::size_t>(index)]);
-  plottables_.erase(plottables_.begin() + index);
-  series_.erase(at);
+  series->SetChangeListener([this] { SeriesChanged(); });
   SeriesChanged();
 }
 
@@ -158,7 +154,7 @@ void TChart::ApplyAxes() {
     // The top axis shows only when a series is drawn against it, and none is.
     axis->setVisible(settings.visible && axis != plot_->xAxis2);
     axis->grid()->setVisible(settings.gridPen.visible);
-    const QPen grid = MakePen(settings.gridPen, kGridColour);
+    const QPen grid = MakePen(settings.gridPen, GridColour);
     axis->grid()->setPen(grid);
     axis->grid()->setZeroLinePen(grid);
     if (settings.increment > 0) {
@@ -224,9 +220,9 @@ bool TChart::FitRanges(bool pointerRoom) {
     }
     if (!(upper > lower)) {
       if (settings.FitsMaximum() || !settings.FitsMinimum()) {
-        upper = lower + kFittedSpanWhenFlat;
+        upper = lower + FittedSpanWhenFlat;
       } else {
-        lower = upper - kFittedSpanWhenFlat;
+        lower = upper - FittedSpanWhenFlat;
       }
     }
     axes[i]->setRange(lower, upper);
@@ -241,7 +237,7 @@ void TChart::ApplyLegend() {
   QCPLayoutGrid* layout = plot_->plotLayout();
   if (shown && !legendColumn_->layout()) {
     layout->addElement(title_ ? 1 : 0, 1, legendColumn_);
-    layout->setColumnStretchFactor(1, kLegendColumnStretch);
+    layout->setColumnStretchFactor(1, LegendColumnStretch);
   } else if (!shown && legendColumn_->layout()) {
     layout->take(legendColumn_);
     layout->simplify();

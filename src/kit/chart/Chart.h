@@ -1,11 +1,12 @@
 // A chart panel: title, axes, back wall and legend, drawn by QCustomPlot.
 #pragma once
 
-#include "ChartSettings.h"
+#include "kit/chart/ChartSettings.h"
 
 #include <QBrush>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 class QCPLayoutGrid;
@@ -18,9 +19,24 @@ class TChart : public QWidget {
   Q_OBJECT
  public:
   explicit TChart(QWidget* parent);
+  // Takes its series with it: a series lives as long as its chart.
   ~TChart() override;
 
   QStringList Title() const;
+  // Makes a series of kind S that this chart holds and draws, after the
+  // ones it already holds; its colour is the palette's for its place.
+  template <class S>
+  S* AddSeries() {
+    auto series = std::make_unique<S>();
+    series->SetSeriesColor(NextSeriesColor());
+    S* added = series.get();
+    Adopt(std::move(series));
+    return added;
+  }
+  // Takes a series made and set up beforehand, after the ones it holds.
+  void Adopt(std::unique_ptr<TChartSeries> series);
+  // The palette's colour for the place of the next series.
+  QColor NextSeriesColor() const;
   // The series of this chart in creation order (the order they are drawn).
   const std::vector<TChartSeries*>& Series() const;
   // The legend's lines as shown, one per line, for tests and accessibility;
@@ -48,9 +64,6 @@ class TChart : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  friend class TChartSeries;
-  void AttachSeries(TChartSeries* series);
-  void DetachSeries(TChartSeries* series);
   void SeriesChanged();
 
   void ApplyAxes();  // the data-independent axis settings

@@ -1,9 +1,9 @@
-#include "ChartLayout.h"
+#include "kit/chart/ChartLayout.h"
 
-#include "Chart.h"
-#include "LayoutEntry.h"
-#include "LayoutError.h"
-#include "Series.h"
+#include "kit/chart/Chart.h"
+#include "kit/LayoutEntry.h"
+#include "kit/LayoutError.h"
+#include "kit/chart/Series.h"
 
 #include <QJsonArray>
 #include <initializer_list>
@@ -13,19 +13,19 @@
 
 namespace {
 
-const QString kChart = QStringLiteral("TChart");
-const QString kArea = QStringLiteral("TAreaSeries");
-const QString kFastLine = QStringLiteral("TFastLineSeries");
-const QString kLine = QStringLiteral("TLineSeries");
+const QString ChartKind = QStringLiteral("TChart");
+const QString AreaSeriesKind = QStringLiteral("TAreaSeries");
+const QString FastLineSeriesKind = QStringLiteral("TFastLineSeries");
+const QString LineSeriesKind = QStringLiteral("TLineSeries");
 
-constexpr int kMaxPenWidth = 100;
-constexpr int kMaxPointerSize = 100;
-constexpr int kMaxPixels = 10000;
+constexpr int MaxPenWidth = 100;
+constexpr int MaxPointerSize = 100;
+constexpr int MaxPixels = 10000;
 
 // Keys of a component entry that the layout loader itself applies.
-const std::initializer_list<const char*> kLoaderChartKeys = {
+const std::initializer_list<const char*> LoaderChartKeys = {
     "Kind", "Name", "Parent", "Left", "Top", "Width", "Height", "Visible", "Enabled", "TabOrder", "Font", "Color"};
-const std::initializer_list<const char*> kLoaderSeriesKeys = {"Kind", "Name", "Parent"};
+const std::initializer_list<const char*> LoaderSeriesKeys = {"Kind", "Name", "Parent"};
 
 void AcceptAll(LayoutEntry& entry, std::initializer_list<const char*> keys) {
   for (const char* key : keys) entry.Accept(QLatin1String(key));
@@ -66,7 +66,7 @@ void Require(LayoutEntry& entry, const QString& key, const std::optional<T>& val
 
 ChartPen ReadPen(LayoutEntry& pen, ChartPen result = {}) {
   if (auto color = pen.Color(QStringLiteral("Color"))) result.color = *color;
-  if (auto width = pen.Int(QStringLiteral("Width"), 0, kMaxPenWidth)) result.width = *width;
+  if (auto width = pen.Int(QStringLiteral("Width"), 0, MaxPenWidth)) result.width = *width;
   if (auto style = Choice<Qt::PenStyle>(pen, QStringLiteral("Style"),
                                         {{"psSolid", Qt::SolidLine},
                                          {"psDash", Qt::DashLine},
@@ -105,7 +105,8 @@ ChartAxis ReadAxis(LayoutEntry& axis) {
     result.increment = *value;
   }
   // The values are plain numbers, never dates, so exact date steps do not arise.
-  axis.Bool(QStringLiteral("ExactDateTime"));
+  Require(axis, QStringLiteral("ExactDateTime"), axis.Bool(QStringLiteral("ExactDateTime")), false,
+          QStringLiteral("false"));
   if (auto visible = axis.Bool(QStringLiteral("Visible"))) result.visible = *visible;
   if (auto grid = axis.Child(QStringLiteral("Grid"))) result.gridPen = ReadPen(*grid, result.gridPen);
   axis.RejectUnknown();
@@ -117,7 +118,7 @@ ChartAxis ReadAxis(LayoutEntry& axis) {
 }
 
 void ReadChart(TChart& chart, LayoutEntry& entry) {
-  AcceptAll(entry, kLoaderChartKeys);
+  AcceptAll(entry, LoaderChartKeys);
   if (auto lines = entry.Array(QStringLiteral("Title"))) {
     QStringList title;
     for (const QJsonValue& line : *lines) {
@@ -147,11 +148,10 @@ void ReadChart(TChart& chart, LayoutEntry& entry) {
     ChartLegend legend;
     if (auto style = Choice<LegendStyle>(*settings, QStringLiteral("LegendStyle"),
                                          {{"lsAuto", LegendStyle::Auto},
-                                          {"lsSeries", LegendStyle::Series},
                                           {"lsLastValues", LegendStyle::LastValues}})) {
       legend.style = *style;
     }
-    if (auto width = settings->Int(QStringLiteral("ColorWidth"), 0, kMaxPixels)) legend.colorWidth = *width;
+    if (auto width = settings->Int(QStringLiteral("ColorWidth"), 0, MaxPixels)) legend.colorWidth = *width;
     if (auto visible = settings->Bool(QStringLiteral("Visible"))) legend.visible = *visible;
     settings->RejectUnknown();
     chart.SetLegend(legend);
@@ -163,39 +163,25 @@ void ReadChart(TChart& chart, LayoutEntry& entry) {
 
 SeriesPointer ReadPointer(LayoutEntry& settings, SeriesPointer pointer) {
   if (auto visible = settings.Bool(QStringLiteral("Visible"))) pointer.visible = *visible;
-  if (auto shape = Choice<PointerShape>(settings, QStringLiteral("Style"),
-                                        {{"psRectangle", PointerShape::Rectangle},
-                                         {"psCircle", PointerShape::Circle},
-                                         {"psTriangle", PointerShape::Triangle},
-                                         {"psDownTriangle", PointerShape::DownTriangle},
-                                         {"psDiamond", PointerShape::Diamond},
-                                         {"psCross", PointerShape::Cross},
-                                         {"psDiagCross", PointerShape::DiagCross},
-                                         {"psStar", PointerShape::Star},
-                                         {"psSmallDot", PointerShape::SmallDot}})) {
-    pointer.shape = *shape;
-  }
-  if (auto size = settings.Int(QStringLiteral("HorizSize"), 0, kMaxPointerSize)) pointer.horizSize = *size;
-  if (auto size = settings.Int(QStringLiteral("VertSize"), 0, kMaxPointerSize)) pointer.vertSize = *size;
+  Require(settings, QStringLiteral("Style"), settings.String(QStringLiteral("Style")), QStringLiteral("psRectangle"),
+          QStringLiteral("psRectangle"));
+  if (auto size = settings.Int(QStringLiteral("HorizSize"), 0, MaxPointerSize)) pointer.horizSize = *size;
+  if (auto size = settings.Int(QStringLiteral("VertSize"), 0, MaxPointerSize)) pointer.vertSize = *size;
   if (auto inflate = settings.Bool(QStringLiteral("InflateMargins"))) pointer.inflateMargins = *inflate;
   settings.RejectUnknown();
   return pointer;
 }
 
-SeriesMarks ReadMarks(LayoutEntry& settings) {
-  SeriesMarks marks;
-  if (auto visible = settings.Bool(QStringLiteral("Visible"))) marks.visible = *visible;
-  Require(settings, QStringLiteral("Style"), settings.String(QStringLiteral("Style")), QStringLiteral("smsValue"),
-          QStringLiteral("smsValue"));
-  if (auto length = settings.Int(QStringLiteral("ArrowLength"), 0, kMaxPixels)) marks.arrowLength = *length;
+// Marks (values written at the points) are never shown.
+void ReadMarks(LayoutEntry& settings) {
+  Require(settings, QStringLiteral("Visible"), settings.Bool(QStringLiteral("Visible")), false,
+          QStringLiteral("false"));
   settings.RejectUnknown();
-  return marks;
 }
 
 // XValues and YValues: plain numbers at their face value; x may be kept
 // ascending, y only in point order.
 std::optional<SeriesModel::Order> ReadValueList(LayoutEntry& settings, bool isX) {
-  settings.String(QStringLiteral("Name"));
   Require(settings, QStringLiteral("Multiplier"), Number(settings, QStringLiteral("Multiplier")), 1.0, QStringLiteral("1"));
   Require(settings, QStringLiteral("DateTime"), settings.Bool(QStringLiteral("DateTime")), false, QStringLiteral("false"));
   std::optional<SeriesModel::Order> order;
@@ -211,10 +197,10 @@ std::optional<SeriesModel::Order> ReadValueList(LayoutEntry& settings, bool isX)
 }
 
 void ReadSeries(TChartSeries& series, const QString& kind, LayoutEntry& entry) {
-  AcceptAll(entry, kLoaderSeriesKeys);
-  const bool isArea = kind == kArea;
-  const bool hasPointer = isArea || kind == kLine;
-  const bool hasStairs = isArea || kind == kLine;
+  AcceptAll(entry, LoaderSeriesKeys);
+  const bool isArea = kind == AreaSeriesKind;
+  const bool hasPointer = isArea || kind == LineSeriesKind;
+  const bool hasStairs = isArea || kind == LineSeriesKind;
 
   if (auto title = entry.String(QStringLiteral("Title"))) series.SetTitle(*title);
   if (auto color = entry.Color(QStringLiteral("SeriesColor"))) series.SetSeriesColor(*color);
@@ -232,7 +218,7 @@ void ReadSeries(TChartSeries& series, const QString& kind, LayoutEntry& entry) {
     if (auto filled = ReadBrushStyle(entry, QStringLiteral("AreaBrush"))) style.areaFilled = *filled;
     style.areaLinesPen = ReadPen(entry, QStringLiteral("AreaLinesPen"), style.areaLinesPen);
   }
-  if (auto marks = entry.Child(QStringLiteral("Marks"))) style.marks = ReadMarks(*marks);
+  if (auto marks = entry.Child(QStringLiteral("Marks"))) ReadMarks(*marks);
   if (auto values = entry.Child(QStringLiteral("XValues"))) {
     if (auto order = ReadValueList(*values, true)) series.SetXOrder(*order);
   }
@@ -242,10 +228,10 @@ void ReadSeries(TChartSeries& series, const QString& kind, LayoutEntry& entry) {
   series.SetStyle(style);
 }
 
-TChartSeries* CreateSeries(const QString& kind, TChart* chart) {
-  if (kind == kArea) return new TAreaSeries(chart);
-  if (kind == kFastLine) return new TFastLineSeries(chart);
-  return new TLineSeries(chart);
+std::unique_ptr<TChartSeries> CreateSeries(const QString& kind) {
+  if (kind == AreaSeriesKind) return std::make_unique<TAreaSeries>();
+  if (kind == FastLineSeriesKind) return std::make_unique<TFastLineSeries>();
+  return std::make_unique<TLineSeries>();
 }
 
 QString EntryName(const QJsonObject& entry) { return entry.value(QStringLiteral("Name")).toString(); }
@@ -253,12 +239,12 @@ QString EntryName(const QJsonObject& entry) { return entry.value(QStringLiteral(
 }  // namespace
 
 bool IsChartKind(const QString& kind) {
-  return kind == kChart || kind == kArea || kind == kFastLine || kind == kLine;
+  return kind == ChartKind || kind == AreaSeriesKind || kind == FastLineSeriesKind || kind == LineSeriesKind;
 }
 
 QObject* CreateChartComponent(const QString& kind, QObject* parent, const QJsonObject& json, const QString& file) {
   LayoutEntry entry(file, EntryName(json), json);
-  if (kind == kChart) {
+  if (kind == ChartKind) {
     auto* widget = qobject_cast<QWidget*>(parent);
     if (!widget) entry.Fail(QStringLiteral("a chart needs a window or a panel as its parent"));
     auto chart = std::make_unique<TChart>(widget);
@@ -268,9 +254,14 @@ QObject* CreateChartComponent(const QString& kind, QObject* parent, const QJsonO
   if (!IsChartKind(kind)) entry.Fail(QStringLiteral("unknown kind \"%1\"").arg(kind));
   auto* chart = qobject_cast<TChart*>(parent);
   if (!chart) entry.Fail(QStringLiteral("a %1 needs a TChart as its parent").arg(kind));
-  std::unique_ptr<TChartSeries> series(CreateSeries(kind, chart));
+  // The chart takes the series only once its entry has been read whole: a
+  // wrong entry leaves no series behind.
+  std::unique_ptr<TChartSeries> series = CreateSeries(kind);
+  series->SetSeriesColor(chart->NextSeriesColor());
   ReadSeries(*series, kind, entry);
-  return series.release();
+  TChartSeries* added = series.get();
+  chart->Adopt(std::move(series));
+  return added;
 }
 
 void LinkChartComponent(QObject* object, const QJsonObject& json, const QString& file,

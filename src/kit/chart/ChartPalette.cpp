@@ -1,4 +1,4 @@
-#include "ChartPalette.h"
+#include "kit/chart/ChartPalette.h"
 
 #include <array>
 
@@ -6,7 +6,7 @@ namespace {
 
 // Fifteen colours that stay apart from each other and from a white or
 // button-face background; white itself is left out, it would vanish.
-constexpr std::array<QRgb, 15> kPalette = {
+constexpr std::array<QRgb, 15> Palette = {
     0xd00000,  // red
     0x008000,  // green
     0x0000d0,  // blue
@@ -27,7 +27,7 @@ constexpr std::array<QRgb, 15> kPalette = {
 }  // namespace
 
 QColor PaletteColor(std::int64_t index) {
-  const auto size = static_cast<std::int64_t>(kPalette.size());
+  const auto size = static_cast<std::int64_t>(Palette.size());
   const std::int64_t slot = ((index % size) + size) % size;
-  return QColor::fromRgb(kPalette[static_cast<std::size_t>(slot)]);
+  return QColor::fromRgb(Palette[static_cast<std::size_t>(slot)]);
 }

@@ -1,11 +1,11 @@
-#include "ChartPen.h"
+#include "kit/chart/ChartPen.h"
 
 #include <QList>
 
 namespace {
 
 // Dash pattern of "small dots": in units of the pen's width, which is 1.
-const QList<qreal> kSmallDotPattern{1.0, 1.0};
+const QList<qreal> SmallDotPattern{1.0, 1.0};
 
 }  // namespace
 
@@ -15,7 +15,7 @@ QPen MakePen(const ChartPen& pen, const QColor& fallback) {
   result.setCapStyle(Qt::FlatCap);
   if (pen.smallDots) {
     result.setWidth(1);
-    result.setDashPattern(kSmallDotPattern);
+    result.setDashPattern(SmallDotPattern);
   } else {
     result.setWidth(pen.width);
     result.setStyle(pen.style);

@@ -1,7 +1,7 @@
 // A chart's own settings, as its layout declares them.
 #pragma once
 
-#include "ChartPen.h"
+#include "kit/chart/ChartPen.h"
 
 enum class AxisSide { Bottom, Left, Top };
 
@@ -24,7 +24,6 @@ struct ChartAxis {
 
 enum class LegendStyle {
   Auto,        // the titles of the shown series, when two or more are shown
-  Series,      // the titles of the shown series, always
   LastValues,  // one line per shown series with its last value
 };
 

@@ -1,16 +1,13 @@
-#include "Series.h"
+#include "kit/chart/Series.h"
 
-#include "Chart.h"
-#include "ChartPalette.h"
+#include "kit/chart/ChartPalette.h"
 
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
+#include <utility>
 
-TChartSeries::TChartSeries(TChart* chart) : QObject(chart), chart_(chart) {
-  color_ = PaletteColor(chart ? static_cast<std::int64_t>(chart->Series().size()) : 0);
-  if (chart_) chart_->AttachSeries(this);
-}
+TChartSeries::TChartSeries() : color_(PaletteColor(0)) {}
 
 TChartSeries::~TChartSeries() {
   if (source_) {
@@ -18,7 +15,6 @@ TChartSeries::~TChartSeries() {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   for (TChartSeries* dependent : dependents_) dependent->source_ = nullptr;
-  if (chart_) chart_->DetachSeries(this);
 }
 
 int TChartSeries::AddXY(double x, double y) {
@@ -47,7 +43,6 @@ double TChartSeries::LastYValue() const { return model_.Empty() ? 0.0 : model_.L
 
 QString TChartSeries::Title() const { return title_; }
 QColor TChartSeries::SeriesColor() const { return color_; }
-TChart* TChartSeries::ParentChart() const { return chart_; }
 TChartSeries* TChartSeries::DataSource() const { return source_; }
 
 void TChartSeries::SetDataSource(TChartSeries* source) {
@@ -95,17 +90,15 @@ QColor TChartSeries::LineColor(std::int64_t index) const {
   return style_.linePen.color.value_or(color_);
 }
 
+void TChartSeries::SetChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
+
 void TChartSeries::Changed() {
-  if (chart_) chart_->SeriesChanged();
+  if (changed_) changed_();
 }
 
-TAreaSeries::TAreaSeries(TChart* chart) : TChartSeries(chart) {
+TAreaSeries::TAreaSeries() {
   SeriesStyle style;
   style.drawArea = true;
   style.areaFilled = true;
   SetStyle(style);
 }
-
-TFastLineSeries::TFastLineSeries(TChart* chart) : TChartSeries(chart) {}
-
-TLineSeries::TLineSeries(TChart* chart) : TChartSeries(chart) {}

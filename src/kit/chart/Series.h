@@ -1,22 +1,23 @@
 // Chart series. A series owns its ordered point list (SeriesModel), which
-// is what the program and the tests read; the chart only draws it.
+// is what the program and the tests read; the chart that holds it only
+// draws it, and hears of every change through the series' change listener.
 #pragma once
 
-#include "SeriesModel.h"
-#include "SeriesStyle.h"
+#include "kit/chart/SeriesModel.h"
+#include "kit/chart/SeriesStyle.h"
 
 #include <QColor>
 #include <QObject>
 #include <QPointF>
 #include <QString>
+#include <functional>
 #include <vector>
-
-class TChart;
 
 class TChartSeries : public QObject {
   Q_OBJECT
  public:
-  explicit TChartSeries(TChart* chart);
+  // A series is made by the chart that holds it (TChart::AddSeries).
+  TChartSeries();
   ~TChartSeries() override;
 
   // Appends (x, y) with an empty label and the default colour; with x kept
@@ -33,7 +34,6 @@ class TChartSeries : public QObject {
 
   QString Title() const;
   QColor SeriesColor() const;
-  TChart* ParentChart() const;
 
   // The series this one copies every appended point from; null for none.
   // Linking copies the points the source already holds at once; a link
@@ -58,34 +58,35 @@ class TChartSeries : public QObject {
   QColor PointColor(std::int64_t index) const;
   QColor LineColor(std::int64_t index) const;  // the line pen's, per point
 
+  // Called after every change of the points or the settings.
+  void SetChangeListener(std::function<void()> listener);
+
  private:
   void Changed();
 
-  TChart* chart_;
+  std::function<void()> changed_;
   SeriesModel model_;
   SeriesStyle style_;
   QString title_;
   QColor color_;
   TChartSeries* source_ = nullptr;
   std::vector<TChartSeries*> dependents_;
-
-  friend class TChart;
 };
 
 class TAreaSeries : public TChartSeries {
   Q_OBJECT
  public:
-  explicit TAreaSeries(TChart* chart);
+  TAreaSeries();
 };
 
 class TFastLineSeries : public TChartSeries {
   Q_OBJECT
  public:
-  explicit TFastLineSeries(TChart* chart);
+  TFastLineSeries() = default;
 };
 
 class TLineSeries : public TChartSeries {
   Q_OBJECT
  public:
-  explicit TLineSeries(TChart* chart);
+  TLineSeries() = default;
 };

@@ -1,4 +1,4 @@
-#include "SeriesModel.h"
+#include "kit/chart/SeriesModel.h"
 
 #include <bit>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "SeriesPlottable.h"
+#include "kit/chart/SeriesPlottable.h"
 
-#include "Series.h"
+#include "kit/chart/Series.h"
 
 #include <QPolygonF>
 #include <algorithm>
@@ -12,42 +12,7 @@ namespace {
 void DrawPointer(QCPPainter* painter, const SeriesPointer& pointer, const QPointF& at) {
   const double h = pointer.horizSize;
   const double v = pointer.vertSize;
-  const double x = at.x();
-  const double y = at.y();
-  switch (pointer.shape) {
-    case PointerShape::Rectangle:
-      painter->drawRect(QRectF(x - h, y - v, 2 * h, 2 * v));
-      break;
-    case PointerShape::Circle:
-      painter->drawEllipse(at, h, v);
-      break;
-    case PointerShape::Triangle:
-      painter->drawPolygon(QPolygonF({{x - h, y + v}, {x + h, y + v}, {x, y - v}}));
-      break;
-    case PointerShape::DownTriangle:
-      painter->drawPolygon(QPolygonF({{x - h, y - v}, {x + h, y - v}, {x, y + v}}));
-      break;
-    case PointerShape::Diamond:
-      painter->drawPolygon(QPolygonF({{x, y - v}, {x + h, y}, {x, y + v}, {x - h, y}}));
-      break;
-    case PointerShape::Cross:
-      painter->drawLine(QPointF(x - h, y), QPointF(x + h, y));
-      painter->drawLine(QPointF(x, y - v), QPointF(x, y + v));
-      break;
-    case PointerShape::DiagCross:
-      painter->drawLine(QPointF(x - h, y - v), QPointF(x + h, y + v));
-      painter->drawLine(QPointF(x - h, y + v), QPointF(x + h, y - v));
-      break;
-    case PointerShape::Star:
-      painter->drawLine(QPointF(x - h, y), QPointF(x + h, y));
-      painter->drawLine(QPointF(x, y - v), QPointF(x, y + v));
-      painter->drawLine(QPointF(x - h, y - v), QPointF(x + h, y + v));
-      painter->drawLine(QPointF(x - h, y + v), QPointF(x + h, y - v));
-      break;
-    case PointerShape::SmallDot:
-      painter->drawPoint(at);
-      break;
-  }
+  painter->drawRect(QRectF(at.x() - h, at.y() - v, 2 * h, 2 * v));
 }
 
 }  // namespace
@@ -129,14 +94,14 @@ class ColumnThinner {
 
 // The series' points in pixels, read from the model once: those the line
 // and area go through (thinned where crowded) and, for a series that shows
-// pointers or marks, every point, since those stand at each one.
+// pointers, every point, since a pointer stands at each one.
 SeriesPlottable::Points SeriesPlottable::PointVertices() const {
   const SeriesModel& model = series_.Model();
   const SeriesStyle& style = series_.Style();
   const std::size_t length = model.DrawPathLength();
   const auto columns = static_cast<std::size_t>(std::max(1, keyAxis()->axisRect()->width()));
   const bool thin = length > ThinAbovePointsPerColumn * columns;
-  const bool every = style.pointer.visible || style.marks.visible;
+  const bool every = style.pointer.visible;
   Points points;
   points.line.reserve(thin ? 2 * KeptPerColumn * columns : length);
   if (every) points.every.reserve(length);
@@ -176,7 +141,6 @@ void SeriesPlottable::draw(QCPPainter* painter) {
   if (series_.Style().drawArea) DrawArea(painter, line, points.line);
   DrawLine(painter, line, points.thinned);
   if (series_.Style().pointer.visible) DrawPointers(painter, points.every);
-  if (series_.Style().marks.visible) DrawMarks(painter, points.every);
 }
 
 void SeriesPlottable::DrawArea(QCPPainter* painter, const std::vector<Vertex>& line,
@@ -241,18 +205,6 @@ void SeriesPlottable::DrawPointers(QCPPainter* painter, const std::vector<Vertex
     painter->setPen(QPen(color.darker(150), 1));
     painter->setBrush(color);
     DrawPointer(painter, pointer, point.pixel);
-  }
-}
-
-void SeriesPlottable::DrawMarks(QCPPainter* painter, const std::vector<Vertex>& points) const {
-  const int lift = series_.Style().marks.arrowLength;
-  painter->setPen(QPen(Qt::black));
-  painter->setFont(parentPlot()->font());
-  const QFontMetricsF metrics(parentPlot()->font());
-  for (const Vertex& point : points) {
-    const QString text = QString::number(series_.Model().At(point.index).y, 'g', 6);
-    const QPointF& at = point.pixel;
-    painter->drawText(QPointF(at.x() - metrics.horizontalAdvance(text) / 2, at.y() - lift), text);
   }
 }
 

@@ -32,7 +32,7 @@ class SeriesPlottable : public QCPAbstractPlottable {
   };
   struct Points {
     std::vector<Vertex> line;   // what the line and the area go through
-    std::vector<Vertex> every;  // every point, where pointers or marks need them
+    std::vector<Vertex> every;  // every point, where pointers need them
     bool thinned = false;
   };
   Points PointVertices() const;
@@ -40,7 +40,6 @@ class SeriesPlottable : public QCPAbstractPlottable {
   void DrawArea(QCPPainter* painter, const std::vector<Vertex>& line, const std::vector<Vertex>& points) const;
   void DrawLine(QCPPainter* painter, const std::vector<Vertex>& line, bool thinned) const;
   void DrawPointers(QCPPainter* painter, const std::vector<Vertex>& points) const;
-  void DrawMarks(QCPPainter* painter, const std::vector<Vertex>& points) const;
   double BottomPixel() const;
 
   const TChartSeries& series_;

@@ -2,23 +2,16 @@
 // title, colour, order and data source.
 #pragma once
 
-#include "ChartPen.h"
+#include "kit/chart/ChartPen.h"
 
-enum class PointerShape { Rectangle, Circle, Triangle, DownTriangle, Diamond, Cross, DiagCross, Star, SmallDot };
-
+// A pointer is a small rectangle at each point, the one shape the layouts use.
 struct SeriesPointer {
   bool visible = false;
-  PointerShape shape = PointerShape::Rectangle;
   // Half-extents in pixels: a pointer of size 2 by 2 spans 5 by 5 pixels.
   int horizSize = 3;
   int vertSize = 3;
   // Fitted axes leave room for the pointers at the edges of the data.
   bool inflateMargins = true;
-};
-
-struct SeriesMarks {
-  bool visible = false;    // the y value written above each point
-  int arrowLength = 8;     // pixels between the point and its mark
 };
 
 struct SeriesStyle {
@@ -29,5 +22,4 @@ struct SeriesStyle {
   bool areaFilled = false;      // area brush solid (true) or clear (false)
   ChartPen areaLinesPen;        // vertical lines from each point down to the bottom
   SeriesPointer pointer;
-  SeriesMarks marks;
 };

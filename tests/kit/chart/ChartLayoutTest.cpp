@@ -1,10 +1,11 @@
 // Charts and series built from layout entries: the settings they take, and
 // the entries that stop the load.
-#include "Chart.h"
-#include "ChartLayout.h"
-#include "ChartTestForm.h"
-#include "LayoutError.h"
-#include "Series.h"
+#include "kit/Layout.h"
+#include "kit/chart/Chart.h"
+#include "kit/chart/ChartLayout.h"
+#include "tests/kit/chart/ChartTestForm.h"
+#include "kit/LayoutError.h"
+#include "kit/chart/Series.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ namespace {
 
 TEST(ChartLayout, TheTestFormTakesEveryChartSetting) {
   TTestCharts form;
-  form.LoadLayout();
+  LoadFormLayout(form);
 
   EXPECT_EQ(form.Chart1->Title(), QStringList{"Эмпирическая функция распределения"});
   EXPECT_EQ(form.Chart1->geometry(), QRect(8, 8, 649, 497));
@@ -47,7 +48,6 @@ TEST(ChartLayout, TheTestFormTakesEveryChartSetting) {
 
   const SeriesStyle& polygon = form.Series3->Style();
   EXPECT_TRUE(polygon.pointer.visible);
-  EXPECT_EQ(polygon.pointer.shape, PointerShape::Rectangle);
   EXPECT_EQ(polygon.pointer.horizSize, 2);
   EXPECT_TRUE(polygon.linePen.smallDots);
   EXPECT_EQ(form.Series4->Style().linePen.width, 2);
@@ -74,11 +74,12 @@ TEST(ChartLayout, WrongEntriesNameTheEntryAndTheProblem) {
       {R"({ "Kind": "TChart", "Name": "Chart1", "BottomAxis": { "Minimum": "270" } })", R"(entry "Chart1": property "BottomAxis.Minimum" must be a number)"},
       {R"({ "Kind": "TChart", "Name": "Chart1", "BottomAxis": { "Automatic": false, "AutomaticMinimum": false, "AutomaticMaximum": false, "Minimum": 530, "Maximum": 270 } })", R"(entry "Chart1": property "BottomAxis.Minimum": Minimum 530 is not below Maximum 270)"},
       {R"({ "Kind": "TChart", "Name": "Chart1", "View3D": true })", R"(entry "Chart1": property "View3D": only a flat chart (false) is supported)"},
-      {R"({ "Kind": "TChart", "Name": "Chart1", "Legend": { "LegendStyle": "lsValues" } })", R"(entry "Chart1": property "Legend.LegendStyle": "lsValues" is not one of lsAuto, lsSeries, lsLastValues)"},
+      {R"({ "Kind": "TChart", "Name": "Chart1", "Legend": { "LegendStyle": "lsValues" } })", R"(entry "Chart1": property "Legend.LegendStyle": "lsValues" is not one of lsAuto, lsLastValues)"},
       {R"({ "Kind": "TChart", "Name": "Chart1", "BackWall": { "Brush": { "Color": "clPink" } } })", R"(entry "Chart1": property "BackWall.Brush.Color": unknown colour "clPink")"},
       {R"({ "Kind": "TFastLineSeries", "Name": "Series2", "Parent": "Chart1", "Stairs": true })", R"(entry "Series2": unknown property "Stairs")"},
       {R"({ "Kind": "TLineSeries", "Name": "Series3", "Parent": "Chart1", "DrawArea": true })", R"(entry "Series3": unknown property "DrawArea")"},
-      {R"({ "Kind": "TAreaSeries", "Name": "Series1", "Parent": "Chart1", "Pointer": { "Style": "psHexagon" } })", R"(entry "Series1": property "Pointer.Style": "psHexagon" is not one of psRectangle, psCircle, psTriangle, psDownTriangle, psDiamond, psCross, psDiagCross, psStar, psSmallDot)"},
+      {R"({ "Kind": "TAreaSeries", "Name": "Series1", "Parent": "Chart1", "Pointer": { "Style": "psHexagon" } })", R"(entry "Series1": property "Pointer.Style": only psRectangle is supported)"},
+      {R"({ "Kind": "TAreaSeries", "Name": "Series1", "Parent": "Chart1", "Marks": { "Visible": true } })", R"(entry "Series1": property "Marks.Visible": only false is supported)"},
       {R"({ "Kind": "TAreaSeries", "Name": "Series1", "Parent": "Chart1", "XValues": { "Order": "loDescending" } })", R"(entry "Series1": property "XValues.Order": "loDescending" is not one of loAscending, loNone)"},
       {R"({ "Kind": "TAreaSeries", "Name": "Series1", "Parent": "Chart1", "YValues": { "Multiplier": 2 } })", R"(entry "Series1": property "YValues.Multiplier": only 1 is supported)"},
       {R"({ "Kind": "TAreaSeries", "Name": "Series1", "Parent": "Chart1", "LinePen": { "Width": 1.5 } })", R"(entry "Series1": property "LinePen.Width" must be an integer from 0 to 100)"},

@@ -1,8 +1,8 @@
 // What a chart shows: axis ranges and label steps, legend lines, and the
 // lines its series draw.
-#include "Chart.h"
-#include "ChartPalette.h"
-#include "Series.h"
+#include "kit/chart/Chart.h"
+#include "kit/chart/ChartPalette.h"
+#include "kit/chart/Series.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ class ChartTest : public testing::Test {
 };
 
 TEST_F(ChartTest, FixedAxesKeepTheirRangeAndLabelEveryIncrement) {
-  TLineSeries series(&chart_);
+  TLineSeries& series = *chart_.AddSeries<TLineSeries>();
   series.AddXY(100, 500);  // far outside both ranges
   chart_.SetAxis(AxisSide::Bottom, FixedAxis(270, 530, 40));
   chart_.SetAxis(AxisSide::Left, FixedAxis(0, 100, 20));
@@ -64,7 +64,8 @@ TEST_F(ChartTest, FittedEndsFollowTheDataOfEverySeries) {
     SCOPED_TRACE(c.name);
     QWidget window;
     TChart chart(&window);
-    TLineSeries first(&chart), second(&chart);
+    TLineSeries& first = *chart.AddSeries<TLineSeries>();
+    TLineSeries& second = *chart.AddSeries<TLineSeries>();
     for (const QPointF& p : c.first) first.AddXY(p.x(), p.y());
     for (const QPointF& p : c.second) second.AddXY(p.x(), p.y());
     chart.SetAxis(AxisSide::Left, c.left);
@@ -74,7 +75,7 @@ TEST_F(ChartTest, FittedEndsFollowTheDataOfEverySeries) {
 }
 
 TEST_F(ChartTest, FittedAxesLeaveRoomForPointers) {
-  TLineSeries series(&chart_);
+  TLineSeries& series = *chart_.AddSeries<TLineSeries>();
   SeriesStyle style;
   style.pointer.visible = true;
   series.SetStyle(style);
@@ -106,13 +107,12 @@ TEST_F(ChartTest, LegendLinesFollowTheLegendStyle) {
     SCOPED_TRACE(c.name);
     QWidget window;
     TChart chart(&window);
-    TLineSeries first(&chart);
+    TLineSeries& first = *chart.AddSeries<TLineSeries>();
     first.SetTitle("Point");
     first.AddXY(530, 0.00475);
     first.AddXY(520, 0.5);  // appended last, but 530 is the last point
-    std::unique_ptr<TFastLineSeries> second;
     if (c.series == 2) {
-      second = std::make_unique<TFastLineSeries>(&chart);
+      TFastLineSeries* second = chart.AddSeries<TFastLineSeries>();
       second->SetTitle("P*j(x)");
       second->AddXY(300, 0.25);
     }
@@ -158,7 +158,7 @@ TEST(ChartPixels, StairsRunLevelToTheNextPointThenRise) {
     TChart chart(&window);
     chart.resize(400, 300);
     PlainAxes(chart);
-    TLineSeries series(&chart);
+    TLineSeries& series = *chart.AddSeries<TLineSeries>();
     series.SetSeriesColor(red);
     SeriesStyle style;
     style.stairs = c.stairs;
@@ -175,7 +175,7 @@ TEST(ChartPixels, StairsRunLevelToTheNextPointThenRise) {
 
 TEST_F(ChartTest, EachPointColoursTheLineFromItInItsPaletteColour) {
   PlainAxes(chart_);
-  TLineSeries series(&chart_);
+  TLineSeries& series = *chart_.AddSeries<TLineSeries>();
   SeriesStyle style;
   style.colorEachPoint = true;
   style.linePen.width = 3;

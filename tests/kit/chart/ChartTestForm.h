@@ -2,11 +2,12 @@
 // of the main window and the polygon and histogram charts beside it.
 #pragma once
 
-#include "Chart.h"
-#include "Form.h"
-#include "Series.h"
+#include "kit/chart/Chart.h"
+#include "kit/Form.h"
+#include "kit/chart/Series.h"
 
 class TTestCharts : public TForm {
+  Q_OBJECT
  public:
   TChart* Chart1 = nullptr;
   TAreaSeries* Series1 = nullptr;

@@ -1,7 +1,7 @@
 // The series point model against the plain rule it compresses: with
 // ascending x, insert after every point whose x is <= the new one's; in
 // append order, push at the end.
-#include "SeriesModel.h"
+#include "kit/chart/SeriesModel.h"
 
 #include <gtest/gtest.h>
 
@@ -54,13 +54,13 @@ void AppendBoth(SeriesModel& model, ReferenceList& reference, const std::vector<
   }
 }
 
-constexpr double kEpsilon = 1e-8;
+constexpr double Epsilon = 1e-8;
 
 // A step-line set as the distribution chart appends it: two points share
 // the first foot's x.
 std::vector<SeriesPoint> StepSet(double shift) {
-  return {{290 + shift, 0}, {300 - kEpsilon + shift, 0}, {300 - kEpsilon + shift, 1},
-          {300 + shift, 1}, {310 - kEpsilon + shift, 1}, {310 + shift, 3}, {320 + shift, 100}};
+  return {{290 + shift, 0}, {300 - Epsilon + shift, 0}, {300 - Epsilon + shift, 1},
+          {300 + shift, 1}, {310 - Epsilon + shift, 1}, {310 + shift, 3}, {320 + shift, 100}};
 }
 
 // A histogram set whose closing point (520) falls before the last bound.

@@ -1,7 +1,7 @@
 // Series as the windows use them: appending points, their order, and the
 // DataSource link.
-#include "Chart.h"
-#include "Series.h"
+#include "kit/chart/Chart.h"
+#include "kit/chart/Series.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ TEST(Series, AppendedPointsTakeTheirPlaceByX) {
     SCOPED_TRACE(c.name);
     QWidget window;
     TChart chart(&window);
-    TLineSeries series(&chart);
+    TLineSeries& series = *chart.AddSeries<TLineSeries>();
     series.SetXOrder(c.order);
     std::vector<int> indices;
     for (const QPointF& p : PointsOf({{300, 1}, {340, 2}, {300, 3}, {530, 4}, {330, 5}, {520, 6}})) {
@@ -49,9 +49,9 @@ TEST(Series, AppendedPointsTakeTheirPlaceByX) {
 TEST(Series, DataSourceCopiesEveryPointAppendedToTheSource) {
   QWidget window;
   TChart chart(&window);
-  TAreaSeries polygon(&chart);
-  TFastLineSeries copy(&chart);
-  TFastLineSeries copyOfCopy(&chart);
+  TAreaSeries& polygon = *chart.AddSeries<TAreaSeries>();
+  TFastLineSeries& copy = *chart.AddSeries<TFastLineSeries>();
+  TFastLineSeries& copyOfCopy = *chart.AddSeries<TFastLineSeries>();
   polygon.AddXY(300, 0.05);
   copy.SetDataSource(&polygon);  // takes what the source holds already
   copyOfCopy.SetDataSource(&copy);
@@ -70,17 +70,15 @@ TEST(Series, DataSourceCopiesEveryPointAppendedToTheSource) {
   EXPECT_EQ(polygon.DataSource(), nullptr);
 }
 
-TEST(Series, DeletingASourceOrTheChartLeavesNothingDangling) {
+TEST(Series, DeletingTheChartTakesLinkedSeriesWithIt) {
   QWidget window;
   auto* chart = new TChart(&window);
-  auto* source = new TLineSeries(chart);
-  auto* copy = new TLineSeries(chart);
+  auto* source = chart->AddSeries<TLineSeries>();
+  auto* copy = chart->AddSeries<TLineSeries>();
   copy->SetDataSource(source);
-  delete source;
-  EXPECT_EQ(copy->DataSource(), nullptr);
-  EXPECT_EQ(chart->Series(), std::vector<TChartSeries*>{copy});
-  copy->AddXY(1, 1);
-  delete chart;  // takes its series with it
+  source->AddXY(1, 1);
+  EXPECT_EQ(copy->Count(), 1);
+  delete chart;  // series and their links go with it, whatever the order
 }
 
 }  // namespace

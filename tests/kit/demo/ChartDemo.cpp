@@ -1,8 +1,8 @@
 // The chart test form as a real window, filled the way the program fills
 // its charts, every set appended twice (the lines must look as after one):
 //   tools/screenshot --screen 1600x800 --shot TestCharts:charts.png -- build/tests/kit/descstat_chartdemo
-#include "Application.h"
-#include "ChartTestForm.h"
+#include "kit/Application.h"
+#include "tests/kit/chart/ChartTestForm.h"
 
 #include <QTextStream>
 #include <stdexcept>
@@ -12,21 +12,21 @@ namespace {
 
 // A step line and its thinned line through a made-up sorted sample.
 void FillDistribution(TTestCharts& form, const std::vector<int>& sorted) {
-  constexpr double kFoot = 1e-8;
-  constexpr int kGap = 20;
+  constexpr double Foot = 1e-8;
+  constexpr int Gap = 20;
   form.Series1->AddXY(sorted.front() - 10, 0);
-  form.Series1->AddXY(sorted.front() - kFoot, 0);
+  form.Series1->AddXY(sorted.front() - Foot, 0);
   form.Series2->AddXY(sorted.front() - 10, 0);
   int level = 1;
   int lastOnCurve = 1;
   for (std::size_t g = 1; g <= sorted.size(); ++g) {
     const int v = sorted[g - 1];
     if (g == 1 || v != sorted[g - 2]) {
-      form.Series1->AddXY(v - kFoot, level);
+      form.Series1->AddXY(v - Foot, level);
       form.Series1->AddXY(v, static_cast<double>(g));
       level = static_cast<int>(g);
     }
-    if (v > lastOnCurve + kGap) {
+    if (v > lastOnCurve + Gap) {
       form.Series2->AddXY(v, static_cast<double>(g));
       lastOnCurve = v;
     }

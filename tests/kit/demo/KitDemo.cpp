@@ -5,9 +5,9 @@
 //   BitBtn5  (on the panel) shows the TestCharts window with a polygon and
 //            a stair line
 //   Button1  fails, so the error box shows
-#include "Application.h"
-#include "TestForm.h"
-#include "chart/ChartTestForm.h"
+#include "kit/Application.h"
+#include "tests/kit/TestForm.h"
+#include "tests/kit/chart/ChartTestForm.h"
 
 #include <QTextStream>
 #include <cmath>
@@ -15,17 +15,17 @@
 
 namespace {
 
-constexpr int kIntervals = 6;
-constexpr int kFirstBound = 280;
-constexpr int kWidth = 40;
-constexpr double kDensities[kIntervals] = {0.1, 0.3, 0.6, 0.5, 0.25, 0.05};
+constexpr int DemoIntervals = 6;
+constexpr int DemoFirstBound = 280;
+constexpr int DemoWidth = 40;
+constexpr double DemoDensities[DemoIntervals] = {0.1, 0.3, 0.6, 0.5, 0.25, 0.05};
 
 void FillDistributionChart(TTestForm& form) {
   double sum = 0;
-  for (int i = 0; i < kIntervals; ++i) {
-    const double x = kFirstBound + kWidth * i;
+  for (int i = 0; i < DemoIntervals; ++i) {
+    const double x = DemoFirstBound + DemoWidth * i;
     form.Series1->AddXY(x, sum);
-    sum += 100 * kDensities[i] / 1.8;
+    sum += 100 * DemoDensities[i] / 1.8;
     form.Series1->AddXY(x, sum);
   }
   for (int x = 270; x <= 530; x += 5) {
@@ -37,21 +37,21 @@ void FillGrids(TTestForm& form) {
   int index = 0;
   for (TStringGrid* grid : form.Panel1->findChildren<TStringGrid*>()) {
     for (int col = 1; col < grid->ColCount(); ++col) {
-      const int from = kFirstBound + kWidth * (col - 1);
-      grid->SetCell(col, 0, QStringLiteral("[%1..%2]").arg(from).arg(from + kWidth));
-      grid->SetCell(col, 1, QString::number(kDensities[col - 1] * (index + 1), 'f', 3));
+      const int from = DemoFirstBound + DemoWidth * (col - 1);
+      grid->SetCell(col, 0, QStringLiteral("[%1..%2]").arg(from).arg(from + DemoWidth));
+      grid->SetCell(col, 1, QString::number(DemoDensities[col - 1] * (index + 1), 'f', 3));
     }
     grid->SetCell(0, 1, QStringList{"nj", "p*j", "f*(xi)"}.value(index++));
   }
 }
 
 void FillCharts(TTestCharts& charts) {
-  for (int i = 0; i < kIntervals; ++i) {
-    const double left = kFirstBound + kWidth * i;
-    charts.Series3->AddXY(left + kWidth / 2, kDensities[i]);
-    charts.Series5->AddXY(left, kDensities[i] / kWidth);
+  for (int i = 0; i < DemoIntervals; ++i) {
+    const double left = DemoFirstBound + DemoWidth * i;
+    charts.Series3->AddXY(left + DemoWidth / 2, DemoDensities[i]);
+    charts.Series5->AddXY(left, DemoDensities[i] / DemoWidth);
   }
-  charts.Series5->AddXY(kFirstBound + kWidth * kIntervals, kDensities[kIntervals - 1] / kWidth);
+  charts.Series5->AddXY(DemoFirstBound + DemoWidth * DemoIntervals, DemoDensities[DemoIntervals - 1] / DemoWidth);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+// The program as start-up makes it: the application object, the sample
+// state that every command shares, and the three windows, created in the
+// order Form1 (the main window, shown by Run), Form3 and Form4 (hidden).
+// The entry point, the window tests, the click bench and the start-up probe
+// all start the program through this one class.
+#pragma once
+
+#include <functional>
+
+#include "core/Unit2.h"
+#include "kit/Application.h"
+#include "windows/ProgramWindows.h"
+
+class Program {
+ public:
+  // Called right after the main window is created, before the other two.
+  using MainWindowCreated = std::function<void(TForm1&)>;
+
+  // Throws LayoutError when a window's layout is wrong.
+  Program(int& argc, char** argv, const MainWindowCreated& mainWindowCreated = {});
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Shows the main window and runs the message loop until it closes.
+  int Run() { return app_.Run(); }
+
+  TApplication& App() { return app_; }
+  const ProgramWindows& Windows() const { return windows_; }
+
+ private:
+  // Declared first, so that it outlives the windows whose commands use it.
+  Unit2::SampleState sample_;
+  ProgramWindows windows_;
+  TApplication app_;
+};

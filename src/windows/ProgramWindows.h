@@ -1,0 +1,13 @@
+// The program's three windows, by their names. They are created once, at
+// start-up, in this order, and live until the program ends.
+#pragma once
+
+class TForm1;
+class TForm3;
+class TForm4;
+
+struct ProgramWindows {
+  TForm1* Form1 = nullptr;  // the main window
+  TForm3* Form3 = nullptr;  // the charts window
+  TForm4* Form4 = nullptr;  // the moments window
+};
