@@ -62,6 +62,7 @@ class TChart : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SeriesChanged();
@@ -84,5 +85,5 @@ class TChart : public QWidget {
   ChartLegend legend_;
   std::vector<TChartSeries*> series_;
   std::vector<SeriesPlottable*> plottables_;
-  bool replotQueued_ = false;
+  bool drawingStale_ = true;  // points or settings changed since the plot was last drawn
 };
