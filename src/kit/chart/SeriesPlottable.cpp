@@ -90,6 +90,31 @@ class ColumnThinner {
   int topAt_ = 0, bottomAt_ = 0;
 };
 
+// An axis' coordinate to pixel, as the axis computes it for a linear,
+// unreversed scale, the same operations in the same order (so the same
+// pixels), without a call per point; other scales go through the axis.
+class AxisMap {
+ public:
+  explicit AxisMap(const QCPAxis& axis)
+      : axis_(axis),
+        direct_(axis.scaleType() == QCPAxis::stLinear && !axis.rangeReversed()),
+        horizontal_(axis.orientation() == Qt::Horizontal),
+        lower_(axis.range().lower),
+        size_(axis.range().size()),
+        length_(horizontal_ ? axis.axisRect()->width() : axis.axisRect()->height()),
+        origin_(horizontal_ ? axis.axisRect()->left() : axis.axisRect()->bottom()) {}
+
+  double operator()(double value) const {
+    if (!direct_) return axis_.coordToPixel(value);
+    return horizontal_ ? (value - lower_) / size_ * length_ + origin_ : origin_ - (value - lower_) / size_ * length_;
+  }
+
+ private:
+  const QCPAxis& axis_;
+  bool direct_, horizontal_;
+  double lower_, size_, length_, origin_;
+};
+
 }  // namespace
 
 // The series' points in pixels, read from the model once: those the line
@@ -106,8 +131,10 @@ SeriesPlottable::Points SeriesPlottable::PointVertices() const {
   points.line.reserve(thin ? 2 * KeptPerColumn * columns : length);
   if (every) points.every.reserve(length);
   ColumnThinner<Vertex> thinner(points.line);
+  // Keys run along the bottom axis, values up the left one.
+  const AxisMap keyPixel(*keyAxis()), valuePixel(*valueAxis());
   model.VisitDrawPath([&](const SeriesPoint& point, std::int64_t index) {
-    const Vertex vertex{coordsToPixels(point.x, point.y), index, true};
+    const Vertex vertex{QPointF(keyPixel(point.x), valuePixel(point.y)), index, true};
     if (thin) {
       thinner.Add(vertex);
     } else {
