@@ -161,7 +161,8 @@ bool TChart::eventFilter(QObject* watched, QEvent* event) {
       SeriesChanged();
       return true;
     case QEvent::Paint:
-      if (drawingStale_) plot_->replot(QCustomPlot::rpRefreshHint);
+      // Queued refresh: the plot asks for a paint rather than painting inside this one.
+      if (drawingStale_) plot_->replot(QCustomPlot::rpQueuedRefresh);
       return false;
     default:
       return false;
