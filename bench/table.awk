@@ -11,6 +11,7 @@
 #   startup PROGRAM MILLIS KIB       process start to first paint, peak memory
 #                                    (bare: the baseline; text, chart: references;
 #                                    exercise: to the end of the six commands)
+#   export MILLIS                    descstat --export, process start to exit
 BEGIN {
   CoreTarget = 1.5; AccumulatedTarget = 2; StartupTarget = 1.5
   ChangingTarget = 10; ChangingMemoryTarget = 2; ExerciseTarget = 1.4; StartupChartTarget = 1.1
@@ -53,6 +54,7 @@ $1 == "click"   { click[$2, $3] = $4; clicksSeen = 1 }
 $1 == "points"  { points[$2] = $3 }
 $1 == "memory"  { memoryStart = $3; memoryPeak = $4; memoryPoints = $5 }
 $1 == "startup" { startMillis[$2] = $3; startKiB[$2] = $4 }
+$1 == "export"  { exportMillis = $2 }
 
 function micros(ns) { return sprintf("%.2f µs", ns / 1000) }
 # Widths count bytes in awk; "µ" takes two.
@@ -160,5 +162,10 @@ END {
         sprintf("bare window %.1f MiB", startKiB["bare"] / 1024), sprintf("%.2f", r), "<= " StartupTarget, verdict(r, StartupTarget))
   } else {
     row("start-up: not measured (the windows are not built)", "", "", "", "", "")
+  }
+  # No target: a reference for what the exercise costs beyond start-up.
+  if (exportMillis != "" && startMillis["bare"] != "") {
+    row("--export, whole process (4 commands, 11 files)", sprintf("%.1f ms", exportMillis),
+        sprintf("bare window %.1f ms", startMillis["bare"]), sprintf("%.2f", exportMillis / startMillis["bare"]), "", "")
   }
 }

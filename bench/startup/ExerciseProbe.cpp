@@ -76,8 +76,7 @@ int main(int argc, char** argv) {
     start->SetProgram(program);
     return program.Run();
   } catch (const LayoutError& error) {
-    std::fprintf(stderr, "descstat_exercise_probe: %s
-", error.what());
+    std::fprintf(stderr, "descstat_exercise_probe: %s\n", error.what());
     return 1;
   }
 }

@@ -75,9 +75,13 @@ std::optional<std::int32_t> ParseNumberToken(std::string_view token) {
   return ParseDecimal(token);
 }
 
-std::int32_t ReadSampleNumber(BufferedByteReader& reader) {
+bool AtSampleEnd(BufferedByteReader& reader) {
   while (IsSeparator(reader.Peek())) reader.Take();
-  if (!IsTokenByte(reader.Peek())) return 0;  // end of file or byte 26
+  return !IsTokenByte(reader.Peek());  // end of file or byte 26
+}
+
+std::int32_t ReadSampleNumber(BufferedByteReader& reader) {
+  if (AtSampleEnd(reader)) return 0;
 
   std::array<char, MaxTokenLength> token{};
   std::size_t length = 0;

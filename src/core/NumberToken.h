@@ -17,6 +17,10 @@ inline constexpr std::size_t MaxTokenLength = 32;
 // digits (the 32-bit pattern, signed). Nothing else is a number.
 std::optional<std::int32_t> ParseNumberToken(std::string_view token);
 
+// Skips separators and tells whether the data ends there: at the end of
+// the file or at a byte 26, which is never taken, so it ends the data for good.
+bool AtSampleEnd(BufferedByteReader& reader);
+
 // Skips separators and reads one integer. The end of the file, or a byte 26
 // (which is never taken, so it ends the data for good), reads as 0.
 // Throws EInOutError (106) for a token that is not a number.

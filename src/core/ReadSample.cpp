@@ -6,8 +6,8 @@
 
 namespace Unit2 {
 
-void ReadSample(SampleState& state) {
-  PosixFile file = PosixFile::OpenForReading(SampleFileName);
+void ReadSample(SampleState& state, const SampleFolder& folder) {
+  PosixFile file = PosixFile::OpenForReading(folder.FilePath(SampleFileName).c_str());
   BufferedByteReader reader(file);
 
   state.HeadValue1 = ReadSampleNumber(reader);

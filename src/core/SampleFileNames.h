@@ -1,4 +1,5 @@
-// The two sample files, relative to the current directory.
+// The two sample files, in the folder of the sample (SampleFolder): the
+// current directory unless the user chose another.
 #pragma once
 
 namespace Unit2 {

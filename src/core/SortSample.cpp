@@ -56,12 +56,12 @@ std::string SortedFileText(const Grid& sorted) {
 
 }  // namespace
 
-void SortSample(SampleState& state) {
+void SortSample(SampleState& state, const SampleFolder& folder) {
   // The sort is complete before the file is touched: a failed write leaves
   // SortedGrid new.
   SelectAscending(state.RawGrid, state.SortedGrid);
 
-  PosixFile file = PosixFile::CreateForWriting(SortedFileName);
+  PosixFile file = PosixFile::CreateForWriting(folder.FilePath(SortedFileName).c_str());
   file.WriteAll(SortedFileText(state.SortedGrid));
   file.Close();
 }

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/SampleFolder.h"
+
 namespace Unit2 {
 
 inline constexpr int GridRows = 10;
@@ -46,13 +48,13 @@ struct SampleState {
   IntervalTableT IntervalTable{};
 };
 
-// Reads "dann.txt" into HeadValue1, HeadValue2 and RawGrid.
+// Reads "dann.txt" of `folder` into HeadValue1, HeadValue2 and RawGrid.
 // Throws EInOutError when a file step fails or a token is not a number.
-void ReadSample(SampleState& state);
+void ReadSample(SampleState& state, const SampleFolder& folder = SampleFolder());
 
-// Sorts RawGrid into SortedGrid, then writes SortedGrid to "dann.rez".
-// The sort is complete before the file is created. Throws EInOutError.
-void SortSample(SampleState& state);
+// Sorts RawGrid into SortedGrid, then writes SortedGrid to "dann.rez" of
+// `folder`. The sort is complete before the file is created. Throws EInOutError.
+void SortSample(SampleState& state, const SampleFolder& folder = SampleFolder());
 
 // Groups SortedGrid into the six intervals of IntervalTable. Cannot fail.
 void BuildIntervals(SampleState& state);

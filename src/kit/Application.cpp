@@ -1,5 +1,6 @@
 #include "kit/Application.h"
 
+#include "kit/Accessibility.h"
 #include "kit/Form.h"
 #include "kit/Layout.h"
 
@@ -8,6 +9,7 @@
 
 TApplication::TApplication(int& argc, char** argv) {
   if (QApplication::instance() == nullptr) qt_ = std::make_unique<QApplication>(argc, argv);
+  InstallKitAccessibility();
   Title = TitleFromProgramPath(argc > 0 ? QString::fromLocal8Bit(argv[0])
                                         : QCoreApplication::applicationFilePath());
 }

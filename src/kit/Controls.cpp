@@ -1,8 +1,18 @@
 #include "kit/Controls.h"
 
+
+#include <QAccessible>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QPen>
 #include <cmath>
+
+namespace {
+
+constexpr int ButtonFocusMarkInset = 4;  // pixels between the button's edge and its focus mark
+
+}  // namespace
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
 
@@ -14,9 +24,47 @@ void TLabel::SizeToText() {
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
-TButton::TButton(QWidget* parent) : QPushButton(parent) {}
+void TEdit::SetShowsResult(bool showsResult) {
+  if (showsResult_ == showsResult) return;
+  showsResult_ = showsResult;
+  QAccessible::State changed;
+  changed.readOnly = true;
+  changed.editable = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
+}
 
-TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {}
+TCustomButton::TCustomButton(QWidget* parent) : QPushButton(parent) {}
+
+void TCustomButton::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
+void TCustomButton::paintEvent(QPaintEvent* event) {
+  QPushButton::paintEvent(event);
+  // Marked once the keyboard has moved focus in this window, not after a
+  // mere click.
+  if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+  QPainter painter(this);
+  painter.setPen(QPen(palette().color(QPalette::ButtonText), 0, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect().adjusted(ButtonFocusMarkInset, ButtonFocusMarkInset,
+                                   -ButtonFocusMarkInset - 1, -ButtonFocusMarkInset - 1));
+}
+
+void TCustomButton::changeEvent(QEvent* event) {
+  QPushButton::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange && !isEnabled() && hasFocus()) focusNextChild();
+}
+
+TButton::TButton(QWidget* parent) : TCustomButton(parent) {}
+
+TBitBtn::TBitBtn(QWidget* parent) : TCustomButton(parent) {}
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::Panel | QFrame::Raised);

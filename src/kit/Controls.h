@@ -25,16 +25,40 @@ class TEdit : public QLineEdit {
   Q_OBJECT
  public:
   explicit TEdit(QWidget* parent);
+
+  // A box that shows a result: assistive technology announces it as a
+  // read-only value, while the user may still type into it.
+  void SetShowsResult(bool showsResult);
+  bool ShowsResult() const { return showsResult_; }
+
+ private:
+  bool showsResult_ = false;
 };
 
-class TButton : public QPushButton {
+// What both kinds of button share: Enter and Return press a focused button
+// as Space does, a button focused from the keyboard carries a dotted focus
+// mark, and a
+// focused button that is disabled hands focus on (a disabled control gets
+// no keys, so focus left on it would trap the keyboard).
+class TCustomButton : public QPushButton {
+  Q_OBJECT
+ public:
+  explicit TCustomButton(QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+};
+
+class TButton : public TCustomButton {
   Q_OBJECT
  public:
   explicit TButton(QWidget* parent);
 };
 
 // A bitmap button; without a picture it looks like a push button.
-class TBitBtn : public QPushButton {
+class TBitBtn : public TCustomButton {
   Q_OBJECT
  public:
   explicit TBitBtn(QWidget* parent);

@@ -2,10 +2,50 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QtGlobal>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
-TForm::TForm() : QWidget(nullptr) {}
+// The scrolled widget: tells its form when it changes size.
+class FormClient : public QWidget {
+ public:
+  FormClient(TForm& form) : QWidget(nullptr), form_(form) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    form_.GrowControls();
+  }
+
+ private:
+  TForm& form_;
+};
+
+namespace {
+
+// Stretches the coordinate v of a control over the span [low, high] that
+// the growing controls take, when the span gains `extra` pixels: places
+// before the span keep their coordinate, places after it move by `extra`.
+int Stretch(int v, int low, int high, int extra) {
+  if (v <= low || high <= low) return v;
+  if (v >= high) return v + extra;
+  return low + static_cast<int>(std::lround(double(v - low) * (high - low + extra) / (high - low)));
+}
+
+}  // namespace
+
+TForm::TForm() : QWidget(nullptr), scroller_(new QScrollArea(this)), client_(new FormClient(*this)) {
+  // The form's colour and font show through the scroller and the client.
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setFocusPolicy(Qt::NoFocus);
+  scroller_->setWidgetResizable(true);
+  scroller_->viewport()->setAutoFillBackground(false);
+  client_->setAutoFillBackground(false);
+  scroller_->setWidget(client_);
+}
 
 TForm::~TForm() = default;
 
@@ -41,23 +81,76 @@ void TForm::Report(const std::exception& error) const {
 void TForm::SetDesignedGeometry(const QRect& outer) {
   designed_ = outer;
   fittedMargins_ = QMargins();
+  fitted_ = false;
   move(outer.topLeft());
   resize(outer.size());
+  fittedSize_ = outer.size();
+  // A hidden form gets its resize events only when shown; its controls
+  // take their designed places at once.
+  scroller_->setGeometry(QRect(QPoint(), outer.size()));
+  client_->setMinimumSize(outer.size());
+  client_->resize(outer.size());
   FitFrame();
 }
 
+QSize TForm::DesignedClientSize() const { return designed_.size().shrunkBy(fittedMargins_); }
+
+void TForm::AddGrowingControl(QWidget* control) {
+  growing_.emplace_back(control, control->geometry());
+  GrowControls();
+}
+
+void TForm::GrowControls() {
+  if (growing_.empty()) return;
+  const QSize designed = client_->minimumSize();
+  const int extraWidth = std::max(0, client_->width() - designed.width());
+  const int extraHeight = std::max(0, client_->height() - designed.height());
+  QRect span = growing_.front().second;
+  for (const auto& [control, rect] : growing_) span |= rect;
+  for (const auto& [control, rect] : growing_) {
+    const int left = Stretch(rect.left(), span.left(), span.right() + 1, extraWidth);
+    const int right = Stretch(rect.right() + 1, span.left(), span.right() + 1, extraWidth);
+    const int top = Stretch(rect.top(), span.top(), span.bottom() + 1, extraHeight);
+    const int bottom = Stretch(rect.bottom() + 1, span.top(), span.bottom() + 1, extraHeight);
+    control->setGeometry(left, top, right - left, bottom - top);
+  }
+}
+
+// Fits the client area to the frame's margins once they are known, and the
+// whole window to the free area of its screen.
 void TForm::FitFrame() {
   if (!designed_.isValid()) return;
   const QRect frame = frameGeometry();
   const QRect client = geometry();
   const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
                          frame.right() - client.right(), frame.bottom() - client.bottom());
-  if (margins == fittedMargins_) return;
+  if (fitted_ && margins == fittedMargins_) return;
   // Refit only while the form still has the size fitted last, so that a
   // size the user chose is kept.
-  const bool untouched = size() == designed_.size().shrunkBy(fittedMargins_);
+  const bool untouched = size() == fittedSize_;
   fittedMargins_ = margins;
-  if (untouched) resize(designed_.size().shrunkBy(margins));
+  fitted_ = true;
+  const QSize designedClient = DesignedClientSize();
+  client_->setMinimumSize(designedClient);
+  QRect outer = designed_;
+  if (const QScreen* at = screen()) {
+    const QRect free = at->availableGeometry();
+    outer.setWidth(std::min(outer.width(), free.width()));
+    outer.setHeight(std::min(outer.height(), free.height()));
+    outer.moveLeft(std::clamp(outer.left(), free.left(), free.left() + free.width() - outer.width()));
+    outer.moveTop(std::clamp(outer.top(), free.top(), free.top() + free.height() - outer.height()));
+  }
+  const QSize fittedClient = outer.size().shrunkBy(margins);
+  setMinimumSize(fittedClient.boundedTo(designedClient));
+  if (!untouched) return;
+  fittedSize_ = fittedClient;
+  resize(fittedClient);
+  if (outer.topLeft() != designed_.topLeft()) move(outer.topLeft());
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  scroller_->setGeometry(rect());
 }
 
 void TForm::showEvent(QShowEvent* event) {

@@ -11,8 +11,10 @@
 #include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 
 class QObject;
+class QScrollArea;
 class TForm;
 
 // What a form class declares to the layout loader: which field receives the
@@ -82,20 +84,45 @@ class TForm : public QWidget {
   // as they are known, so that the frame keeps the designed size; on a
   // platform without frames (offscreen, a bare X server) the client area
   // takes the whole size.
+  //
+  // The designed size is the size at start and the smallest size, but for
+  // a screen whose free area is smaller: there the window takes that area,
+  // is moved wholly onto it, and shows its designed client area inside
+  // scroll bars.
   void SetDesignedGeometry(const QRect& outer);
   QRect DesignedGeometry() const { return designed_; }
+
+  // The widget that holds the form's controls, at their designed places:
+  // the whole client area, or the scrolled area when that is larger.
+  QWidget* Client() const { return client_; }
+
+  // A control that grows with the window: when the client area is larger
+  // than designed, the controls given here stretch over the extra width and
+  // height (side by side ones share it), and every other control keeps its
+  // place. `control` lies on Client() at its designed geometry.
+  void AddGrowingControl(QWidget* control);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  friend class FormClient;
   void FitFrame();
+  QSize DesignedClientSize() const;
+  void GrowControls();
+
   void Report(const std::exception& error) const;
 
   bool endsProgram_ = false;
   ErrorHandler errorHandler_;
+  QScrollArea* scroller_;
+  QWidget* client_;
   QRect designed_;
   QMargins fittedMargins_;  // the frame margins the client size was fitted to
+  QSize fittedSize_;        // the client size fitted last
+  bool fitted_ = false;
+  std::vector<std::pair<QWidget*, QRect>> growing_;  // with its designed geometry
 };

@@ -51,7 +51,7 @@ class Loader {
     }
     LinkCharts();
     BindFields();
-    ChainTabOrder(form_);
+    ChainTabOrder(*form_.Client());
     NameForAccessibility();
     if (visible) form_.Show();
   }
@@ -125,6 +125,8 @@ class Loader {
       if (auto* chart = qobject_cast<QWidget*>(component.object)) {
         ApplyControlProperties(*chart, entry);
         component.tabOrder = TabOrder(entry);
+        // Charts, and nothing else, grow with the window.
+        if (parent == form_.Client()) form_.AddGrowingControl(chart);
       }
       // The chart pack checks the rest of the entry itself.
     } else if (IsControlKind(component.kind)) {
@@ -145,15 +147,15 @@ class Loader {
   // The component that "Parent" names, or the form.
   QObject* Parent(LayoutEntry& entry) const {
     const auto parentName = entry.String(QStringLiteral("Parent"));
-    if (!parentName || *parentName == formName_) return &form_;
+    if (!parentName || *parentName == formName_) return form_.Client();
     const auto it = byName_.find(*parentName);
     if (it == byName_.end()) entry.Fail(QStringLiteral("unknown parent \"%1\"").arg(*parentName));
     return components_[it->second].object;
   }
 
   // Controls lie on the form or on a panel.
-  static QWidget* ContainerWidget(const LayoutEntry& entry, QObject* parent, const QString& kind) {
-    if (qobject_cast<TForm*>(parent) != nullptr || qobject_cast<TPanel*>(parent) != nullptr) {
+  QWidget* ContainerWidget(const LayoutEntry& entry, QObject* parent, const QString& kind) const {
+    if (parent == form_.Client() || qobject_cast<TPanel*>(parent) != nullptr) {
       return static_cast<QWidget*>(parent);
     }
     entry.Fail(QStringLiteral("parent \"%1\" cannot hold a %2").arg(parent->objectName(), kind));

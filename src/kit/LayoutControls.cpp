@@ -132,6 +132,8 @@ QWidget* CreateControl(const QString& kind, QWidget* parent, LayoutEntry& entry)
   } else if (kind == QLatin1String("TEdit")) {
     auto* edit = new TEdit(parent);
     if (const auto text = entry.String(QStringLiteral("Text"))) edit->setText(*text);
+    // A box the program writes and never reads.
+    if (const auto shows = entry.Bool(QStringLiteral("ShowsResult"))) edit->SetShowsResult(*shows);
     ApplyControlProperties(*edit, entry);
     widget = edit;
   } else if (kind == QLatin1String("TButton") || kind == QLatin1String("TBitBtn")) {

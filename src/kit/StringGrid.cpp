@@ -2,10 +2,26 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QPen>
+#include <QStringList>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
+
+constexpr int FocusMarkInset = 1;  // pixels between the cell's edge and its focus mark
+
+// A dotted rectangle just inside the cell, in the cell's text colour.
+void PaintFocusMark(QPainter* painter, const QStyleOptionViewItem& option) {
+  painter->save();
+  QPen pen(option.palette.color(QPalette::Text), 0, Qt::DotLine);
+  painter->setPen(pen);
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(option.rect.adjusted(FocusMarkInset, FocusMarkInset, -FocusMarkInset - 1,
+                                         -FocusMarkInset - 1));
+  painter->restore();
+}
 
 // Draws the fixed cells as the style draws header sections, and the
 // others as ordinary items.
@@ -16,7 +32,12 @@ class FixedCellDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
     if (!grid_->IsFixed(index.column(), index.row())) {
-      QStyledItemDelegate::paint(painter, option, index);
+      // The style's own focus frame shows only after some keyboard moves,
+      // and not in every style: the grid draws its own mark instead.
+      QStyleOptionViewItem plain(option);
+      plain.state &= ~QStyle::State_HasFocus;
+      QStyledItemDelegate::paint(painter, plain, index);
+      if (option.state & QStyle::State_HasFocus) PaintFocusMark(painter, option);
       return;
     }
     QStyleOptionHeader header;
@@ -58,6 +79,7 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
   setGridStyle(Qt::SolidLine);
   setWordWrap(false);
   setCornerButtonEnabled(false);
+  setTabKeyNavigation(false);  // Tab moves on to the next control
   setColumnCount(DefaultColCount);
   setRowCount(DefaultRowCount);
   RefreshItems();
@@ -72,6 +94,8 @@ void TStringGrid::CheckCell(int col, int row) const {
 void TStringGrid::SetCell(int col, int row, const QString& text) {
   CheckCell(col, row);
   item(row, col)->setText(text);
+  if (row < fixedRows_) RefreshColumnHeader(col);
+  if (col < fixedCols_) RefreshRowHeader(row);
 }
 
 QString TStringGrid::Cell(int col, int row) const {
@@ -124,4 +148,37 @@ void TStringGrid::RefreshItems() {
                                        : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     }
   }
+  RefreshHeaders();
+}
+
+void TStringGrid::RefreshHeaders() {
+  for (int col = 0; col < columnCount(); ++col) RefreshColumnHeader(col);
+  for (int row = 0; row < rowCount(); ++row) RefreshRowHeader(row);
+}
+
+// A section without an item would be headed by its number; an item with
+// the fixed cells' text (empty for none) replaces it.
+void TStringGrid::RefreshColumnHeader(int col) {
+  QStringList texts;
+  for (int row = 0; row < std::min(fixedRows_, rowCount()); ++row) {
+    if (!item(row, col)->text().isEmpty()) texts << item(row, col)->text();
+  }
+  if (horizontalHeaderItem(col) == nullptr) setHorizontalHeaderItem(col, new QTableWidgetItem());
+  horizontalHeaderItem(col)->setText(texts.join(QLatin1Char(' ')));
+}
+
+void TStringGrid::RefreshRowHeader(int row) {
+  QStringList texts;
+  for (int col = 0; col < std::min(fixedCols_, columnCount()); ++col) {
+    if (!item(row, col)->text().isEmpty()) texts << item(row, col)->text();
+  }
+  if (verticalHeaderItem(row) == nullptr) setVerticalHeaderItem(row, new QTableWidgetItem());
+  verticalHeaderItem(row)->setText(texts.join(QLatin1Char(' ')));
+}
+
+// The cursor stays on the cells that are not fixed, as long as there are any.
+QModelIndex TStringGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex next = QTableWidget::moveCursor(cursorAction, modifiers);
+  if (!next.isValid() || fixedCols_ >= columnCount() || fixedRows_ >= rowCount()) return next;
+  return model()->index(std::max(next.row(), fixedRows_), std::max(next.column(), fixedCols_));
 }

@@ -1,9 +1,19 @@
 // A grid of text cells with one fixed column and one fixed row drawn as
 // header cells. Cells can be selected but not edited.
+//
+// From the keyboard the grid is one stop of the window's tab chain: Tab
+// and Shift+Tab leave it, the arrow keys move its cursor over the cells
+// that are not fixed, and the cursor's cell carries a dotted focus mark
+// while the grid has focus. To assistive technology the fixed cells are
+// the headers: the texts of the fixed rows head each column and those of
+// the fixed columns head each row (kept in Qt's hidden header sections,
+// which the grid never shows).
 #pragma once
 
 #include <QString>
 #include <QTableWidget>
+
+class QMenu;
 
 class TStringGrid : public QTableWidget {
   Q_OBJECT
@@ -35,17 +45,39 @@ class TStringGrid : public QTableWidget {
   void SetDefaultRowHeight(int height);
   void SetRowHeight(int row, int height);
 
+  // Cells as tab-separated text, one line per row, each line ended by a
+  // line feed, so that a spreadsheet pastes them as the same grid: the
+  // selected cells with the headings of their columns and the labels of
+  // their rows (empty when nothing is selected), or the whole grid.
+  QString SelectionText() const;
+  QString GridText() const;
+
+  // The right-click menu: "copy table" puts GridText() on the clipboard.
+  void FillContextMenu(QMenu& menu);
+
   static constexpr int DefaultColCount = 5;
   static constexpr int DefaultRowCount = 5;
   static constexpr int DefaultColWidth = 64;
   static constexpr int DefaultRowHeight = 24;
   static constexpr int GridLineWidth = 1;
 
+ protected:
+  // Ctrl+C (the platform's copy keys) puts SelectionText() on the clipboard.
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+
  private:
+  QString RowsText(const QList<int>& rows, const QList<int>& cols) const;
+
   // Every cell holds an item, so that no cell falls back to the model's
   // default (editable, selectable) flags; fixed cells are not selectable.
   void RefreshItems();
   void CheckCell(int col, int row) const;
+  // The header section texts of a column or row: its fixed cells' texts.
+  void RefreshHeaders();
+  void RefreshColumnHeader(int col);
+  void RefreshRowHeader(int row);
 
   int fixedCols_ = 1;
   int fixedRows_ = 1;

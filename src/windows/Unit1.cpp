@@ -10,7 +10,9 @@
 #include "kit/StringGrid.h"
 #include "core/Unit2.h"
 
-TForm1::TForm1(Unit2::SampleState& sample, const ProgramWindows& windows) : sample_(sample), windows_(windows) {}
+TForm1::TForm1(Unit2::SampleState& sample, const ProgramWindows& windows) : sample_(sample), windows_(windows) {
+  InstallFolderShortcut();
+}
 
 QString TForm1::LayoutResource() const { return QStringLiteral(":/layouts/Unit1.json"); }
 
@@ -53,8 +55,8 @@ void AppendPoints(TChartSeries& series, const PointList& points) {
 // A failing file step throws out of the handler before anything on screen
 // has changed; the application object shows the error box.
 void TForm1::BitBtn1Click(QObject* /*Sender*/) {
-  Unit2::ReadSample(sample_);
-  Unit2::SortSample(sample_);
+  Unit2::ReadSample(sample_, Folder);
+  Unit2::SortSample(sample_, Folder);
   Chart1->show();
   BitBtn2->setEnabled(true);
   const DistributionPoints points = BuildDistributionPoints(sample_.SortedGrid);

@@ -6,9 +6,11 @@
 #include <QString>
 
 #include "core/Unit2.h"
+#include "core/SampleFolder.h"
 #include "kit/Form.h"
 #include "windows/ProgramWindows.h"
 
+class QMenu;
 class QObject;
 class TAreaSeries;
 class TBitBtn;
@@ -53,11 +55,23 @@ class TForm1 : public TForm {
   void BitBtn5Click(QObject* Sender);  // charts window command
   void Button1Click(QObject* Sender);  // moments command
 
+  // The folder whose "dann.txt" the commands read and whose "dann.rez" they
+  // write: the current directory unless the command line or the folder
+  // command chose another.
+  Unit2::SampleFolder Folder;
+  // The folder command (Ctrl+O, or the background's right-click menu): a
+  // folder dialog; the next command reads the chosen folder's sample.
+  void ChooseFolder();
+  void FillContextMenu(QMenu& menu);
+
  protected:
   QString LayoutResource() const override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void Bind(FormBinding& binding) override;
 
  private:
+  void InstallFolderShortcut();  // Ctrl+O
+
   Unit2::SampleState& sample_;
   const ProgramWindows& windows_;
 };

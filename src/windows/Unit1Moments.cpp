@@ -23,8 +23,8 @@ constexpr int SpreadDecimals = 4;  // variance and standard deviation
 void TForm1::Button1Click(QObject* /*Sender*/) {
   TForm4& Form4 = *windows_.Form4;
   Form4.Show();
-  Unit2::ReadSample(sample_);
-  Unit2::SortSample(sample_);
+  Unit2::ReadSample(sample_, Folder);
+  Unit2::SortSample(sample_, Folder);
   const Moments moments = ComputeMoments(sample_.SortedGrid);
   Form4.Edit1->setText(QString::fromStdString(FormatFixed(moments.Mean, MomentWidth, MeanDecimals)));
   Form4.Edit2->setText(QString::fromStdString(FormatFixed(moments.Variance, MomentWidth, SpreadDecimals)));

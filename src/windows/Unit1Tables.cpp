@@ -34,8 +34,8 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 // it shown with the texts of the last run that completed.
 void TForm1::BitBtn3Click(QObject* /*Sender*/) {
   Panel1->show();
-  Unit2::ReadSample(sample_);
-  Unit2::SortSample(sample_);
+  Unit2::ReadSample(sample_, Folder);
+  Unit2::SortSample(sample_, Folder);
   Unit2::BuildIntervals(sample_);
 
   const std::int32_t smallest = sample_.SortedGrid[0][0];

@@ -96,6 +96,7 @@ TEST_F(LayoutTest, LaterControlsLieAboveEarlierOnes) {
     }
     return false;
   };
+  form_.show();  // the controls lie in a scrolled area, laid out when shown
   form_.Chart1->show();
   form_.Panel1->show();
   EXPECT_EQ(form_.childAt(600, 430), form_.Panel1);
@@ -108,7 +109,7 @@ TEST_F(LayoutTest, LaterControlsLieAboveEarlierOnes) {
 }
 
 TEST_F(LayoutTest, TabOrderFollowsTabOrderAndEntersPanels) {
-  const QStringList expected{"BitBtn1", "Edit1", "BitBtn2", "StringGrid1", "StringGrid2", "StringGrid3",
+  const QStringList expected{"BitBtn1", "Chart1", "Edit1", "BitBtn2", "StringGrid1", "StringGrid2", "StringGrid3",
                              "BitBtn4", "BitBtn5", "BitBtn3", "Button1", "Edit2", "Button2"};
   QStringList chain;
   QWidget* widget = form_.BitBtn1;

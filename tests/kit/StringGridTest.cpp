@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
+#include <QTest>
 #include <stdexcept>
 
 namespace {
@@ -86,6 +87,28 @@ TEST_F(StringGridTest, DrawsHeaderCellsAndValueCells) {
   EXPECT_NE(image.pixel(fixed.center() + QPoint(20, 0)), image.pixel(empty.center()));  // header vs base
   // The 1-pixel line right of the value cell differs from the cell's base.
   EXPECT_NE(image.pixel(value.right() + 1, value.center().y()), image.pixel(empty.center()));
+}
+
+// The cursor's cell carries a dotted mark while the grid has focus, and
+// only then; the rest of the grid looks the same either way.
+TEST_F(StringGridTest, TheFocusedCellCarriesAFocusMark) {
+  grid_->setCurrentCell(1, 3);
+  const QRect cell = grid_->visualRect(grid_->model()->index(1, 3));
+  const QImage unfocused = grid_->viewport()->grab().toImage();
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  grid_->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(grid_->hasFocus());
+  const QImage focused = grid_->viewport()->grab().toImage();
+  int changedInCell = 0, changedElsewhere = 0;
+  for (int y = 0; y < focused.height(); ++y) {
+    for (int x = 0; x < focused.width(); ++x) {
+      if (focused.pixel(x, y) == unfocused.pixel(x, y)) continue;
+      (cell.contains(x, y) ? changedInCell : changedElsewhere) += 1;
+    }
+  }
+  EXPECT_GT(changedInCell, (cell.width() + cell.height()) / 2);  // dots round the cell
+  EXPECT_EQ(changedElsewhere, 0);
 }
 
 }  // namespace

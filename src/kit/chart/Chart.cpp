@@ -4,7 +4,10 @@
 #include "kit/chart/Series.h"
 #include "kit/chart/SeriesPlottable.h"
 
+#include <QAccessible>
 #include <QEvent>
+#include <QLocale>
+#include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
 #include <qcustomplot.h>
@@ -14,6 +17,28 @@ namespace {
 const QColor GridColour(0x80, 0x80, 0x80);
 constexpr double FittedSpanWhenFlat = 1.0;  // a fitted axis over one value spans this much
 constexpr double LegendColumnStretch = 0.001;  // as narrow as the legend allows
+// Room right of the legend, so that its frame's right line lies inside the
+// plot rather than on the pixel column just past it.
+constexpr int LegendRightGap = 4;
+constexpr int FocusMarkInset = 1;
+
+// A dotted frame just inside the chart's edge, over the plot, while the
+// chart has keyboard focus; it lets every mouse event through.
+class ChartFocusMark : public QWidget {
+ public:
+  explicit ChartFocusMark(QWidget* chart) : QWidget(chart) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
+    painter.drawRect(rect().adjusted(FocusMarkInset, FocusMarkInset, -FocusMarkInset - 1, -FocusMarkInset - 1));
+  }
+};
 
 QString LegendValueText(const TChartSeries& series) {
   return series.Count() == 0 ? QString() : QString::number(series.LastYValue(), 'g', 6);
@@ -21,9 +46,16 @@ QString LegendValueText(const TChartSeries& series) {
 
 }  // namespace
 
-TChart::TChart(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(this)) {
+TChart::TChart(QWidget* parent)
+    : QWidget(parent), plot_(new QCustomPlot(this)), focusMark_(new ChartFocusMark(this)) {
+  // A stop of the tab chain, so that a screen reader reaches its description.
+  setFocusPolicy(Qt::TabFocus);
+  plot_->setFocusPolicy(Qt::NoFocus);
   plot_->setGeometry(rect());
   plot_->setAutoAddPlottableToLegend(false);
+  // Tick labels take the plot's locale: "." as the decimal point in every
+  // locale, like every other number the program shows.
+  plot_->setLocale(QLocale::c());
   plot_->xAxis2->setVisible(false);
   plot_->yAxis2->setVisible(false);
   for (QCPAxis* axis : {plot_->xAxis, plot_->yAxis, plot_->xAxis2}) axis->grid()->setSubGridVisible(false);
@@ -34,6 +66,7 @@ TChart::TChart(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(this)) 
   legendColumn_->addElement(0, 0, plot_->legend);
   legendColumn_->addElement(1, 0, new QCPLayoutElement(plot_));
   legendColumn_->setRowStretchFactor(0, LegendColumnStretch);
+  legendColumn_->setMargins(QMargins(0, 0, LegendRightGap, 0));
   plot_->legend->setVisible(true);
 
   connect(plot_, &QCustomPlot::beforeReplot, this, [this] { Update(); });
@@ -61,6 +94,12 @@ QStringList TChart::LegendTexts() const {
     lines << (legend_.style == LegendStyle::LastValues ? LegendValueText(*series) : series->Title());
   }
   return lines;
+}
+
+
+void TChart::SetNumbersNote(const QString& note) {
+  numbersNote_ = note;
+  DescriptionChanged();
 }
 
 bool TChart::LegendShown() const {
@@ -125,6 +164,7 @@ void TChart::Refresh() {
 void TChart::FitPlot() {
   plot_->setGeometry(rect());
   plot_->setViewport(plot_->rect());
+  focusMark_->setGeometry(rect());
 }
 
 QColor TChart::NextSeriesColor() const { return PaletteColor(static_cast<std::int64_t>(series_.size())); }
@@ -197,6 +237,7 @@ void TChart::ApplyAxes() {
 // fitted axis needs it the plot is laid out once with the bare ranges.
 void TChart::Update() {
   drawingStale_ = false;
+  DescriptionChanged();  // once for however many points came in
   ApplyLegend();
   if (FitRanges(false)) {
     QCPLayoutGrid* layout = plot_->plotLayout();
@@ -295,6 +336,25 @@ void TChart::ApplyColours() { plot_->setBackground(palette().brush(QPalette::Win
 void TChart::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   FitPlot();
+}
+
+// Assistive technology reads the description afresh when told it changed;
+// with none listening this costs one test.
+void TChart::DescriptionChanged() {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+void TChart::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  focusMark_->raise();
+  focusMark_->show();
+}
+
+void TChart::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  focusMark_->hide();
 }
 
 void TChart::changeEvent(QEvent* event) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QCPLayoutGrid;
+class QMenu;
 class QCustomPlot;
 class QCPTextElement;
 class SeriesPlottable;
@@ -42,6 +43,10 @@ class TChart : public QWidget {
   // The legend's lines as shown, one per line, for tests and accessibility;
   // empty while the legend is not shown.
   QStringList LegendTexts() const;
+  // A sentence on where the chart's numbers can be read, ending the
+  // description; a layout setting.
+  void SetNumbersNote(const QString& note);
+  QString NumbersNote() const { return numbersNote_; }
 
   // Settings, as the layout loader applies them.
   void SetTitle(const QStringList& lines);
@@ -59,13 +64,22 @@ class TChart : public QWidget {
   // The drawing, for tests and screenshots.
   QCustomPlot* Plot() const;
 
+  // The right-click menu: "save as" (a file dialog: PNG, SVG or PDF by the
+  // chosen type) and "copy" (the chart as an image on the clipboard).
+  void FillContextMenu(QMenu& menu);
+  void CopyToClipboard();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SeriesChanged();
+  void DescriptionChanged();
 
   void ApplyAxes();  // the data-independent axis settings
   void ApplyLegend();
@@ -79,7 +93,9 @@ class TChart : public QWidget {
   QCustomPlot* plot_;
   QCPTextElement* title_ = nullptr;
   QCPLayoutGrid* legendColumn_;  // the legend over a spacer, right of the plot
+  QWidget* focusMark_;  // drawn over the plot while the chart has focus
   QStringList titleLines_;
+  QString numbersNote_;
   QBrush backWall_;
   ChartAxis axes_[3];
   ChartLegend legend_;

@@ -127,6 +127,7 @@ void ReadChart(TChart& chart, LayoutEntry& entry) {
     }
     chart.SetTitle(title);
   }
+  if (auto note = entry.String(QStringLiteral("NumbersNote"))) chart.SetNumbersNote(*note);
   Require(entry, QStringLiteral("View3D"), entry.Bool(QStringLiteral("View3D")), false,
           QStringLiteral("a flat chart (false)"));
   if (auto wall = entry.Child(QStringLiteral("BackWall"))) {

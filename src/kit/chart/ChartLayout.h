@@ -5,7 +5,8 @@
 // The loader itself handles, for a TChart: Kind, Name, Parent, Left, Top,
 // Width, Height, Visible, Enabled, TabOrder, Font, Color; for a series:
 // Kind, Name, Parent. Everything else in the entry is the chart pack's:
-//   TChart:  Title, View3D, BackWall, BottomAxis, LeftAxis, TopAxis, Legend
+//   TChart:  Title, NumbersNote, View3D, BackWall, BottomAxis, LeftAxis, TopAxis,
+//            Legend
 //   series:  Title, SeriesColor, ColorEachPoint, DrawArea, AreaBrush,
 //            AreaLinesPen, LinePen, Pointer, Marks, XValues, YValues,
 //            Stairs, DataSource

@@ -1,0 +1,109 @@
+#include "export/Export.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtGlobal>
+#include <cstdio>
+
+#include "core/EInOutError.h"
+#include "core/SampleFileNames.h"
+#include "core/SampleNumberCount.h"
+#include "core/Unit2.h"
+#include "export/ResultFiles.h"
+#include "export/ResultTexts.h"
+#include "export/SummaryJson.h"
+#include "export/TablesCsv.h"
+#include "kit/Application.h"
+#include "kit/Controls.h"
+#include "kit/StringGrid.h"
+#include "kit/chart/Chart.h"
+#include "windows/Program.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+
+namespace {
+
+// The tables panel's grids, top to bottom; each shows the headings in
+// row 0 and its label and values in row 1.
+constexpr int HeadingRow = 0;
+constexpr int ValueRow = 1;
+
+QStringList Row(const TStringGrid& grid, int row) {
+  QStringList cells;
+  for (int col = 0; col < grid.ColCount(); ++col) cells << grid.Cell(col, row);
+  return cells;
+}
+
+// What the windows show after the four commands, read off the windows.
+ResultTexts RunCommands(TForm1& form1, TForm3& /*form3*/, TForm4& form4) {
+  form1.BitBtn1Click(nullptr);  // chart
+  form1.BitBtn3Click(nullptr);  // tables
+  form1.BitBtn5Click(nullptr);  // charts window
+  form1.Button1Click(nullptr);  // moments
+  ResultTexts texts;
+  texts.Range = form1.Edit1->text();
+  texts.TableRows = {Row(*form1.StringGrid1, HeadingRow), Row(*form1.StringGrid1, ValueRow),
+                     Row(*form1.StringGrid2, ValueRow), Row(*form1.StringGrid3, ValueRow)};
+  texts.Mean = form4.Edit1->text();
+  texts.Variance = form4.Edit2->text();
+  texts.StdDev = form4.Edit3->text();
+  return texts;
+}
+
+// A file that ends early reads its missing numbers as 0, as in the windows;
+// the export says so, since the results then rest on zeros nobody wrote.
+QStringList Warnings(const Unit2::SampleFolder& folder) {
+  const int count = Unit2::CountSampleNumbers(folder.FilePath(Unit2::SampleFileName).c_str());
+  if (count >= Unit2::NumbersRead) return {};
+  const int zeros = std::min(Unit2::SampleSize, Unit2::NumbersRead - count);
+  return {QStringLiteral("%1 holds %2 numbers; the last %3 values of the sample were read as 0")
+              .arg(QLatin1String(Unit2::SampleFileName)).arg(count).arg(zeros)};
+}
+
+std::vector<ResultFile> Files(const ResultTexts& texts, TForm1& form1, TForm3& form3,
+                              const std::vector<ChartImageFormat>& formats) {
+  std::vector<ResultFile> files{{QStringLiteral("summary.json"), SummaryJson(texts)},
+                                {QStringLiteral("tables.csv"), TablesCsv(texts)}};
+  const std::pair<const char*, TChart*> charts[] = {
+      {"distribution", form1.Chart1}, {"polygon", form3.Chart1}, {"histogram", form3.Chart2}};
+  for (const auto& [name, chart] : charts) {
+    for (const ChartImageFormat format : formats) {
+      files.push_back({QStringLiteral("%1.%2").arg(QLatin1String(name), ChartImageSuffix(format)),
+                       RenderChart(*chart, format)});
+    }
+  }
+  return files;
+}
+
+void PrintError(const QString& message) {
+  std::fprintf(stderr, "descstat: %s\n", message.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int RunExport(int& argc, char** argv, const ExportRequest& request) {
+  // Before the application object: no window of this run reaches a screen,
+  // and no display is needed.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  Program program(argc, argv);
+  TForm1& form1 = *program.Windows().Form1;
+  TForm3& form3 = *program.Windows().Form3;
+  TForm4& form4 = *program.Windows().Form4;
+  form1.Folder = Unit2::SampleFolder(QFile::encodeName(request.Folder).toStdString());
+  try {
+    ResultTexts texts = RunCommands(form1, form3, form4);
+    texts.Folder = request.Folder.isEmpty() ? QDir::currentPath() : request.Folder;
+    texts.Warnings = Warnings(form1.Folder);
+    for (const QString& warning : texts.Warnings) PrintError(warning);
+    PlaceResultFiles(request.ExportFolder, Files(texts, form1, form3, request.Formats));
+  } catch (const EInOutError& error) {
+    // The error box's text, as the windows would show it.
+    PrintError(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));
+    return 1;
+  } catch (const std::exception& error) {
+    PrintError(QString::fromUtf8(error.what()));
+    return 1;
+  }
+  return 0;
+}

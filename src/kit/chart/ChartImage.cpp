@@ -1,0 +1,117 @@
+#include "kit/chart/ChartImage.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <qcustomplot.h>
+#include <stdexcept>
+
+#include "kit/chart/Chart.h"
+
+namespace {
+
+// The vector formats take one pixel of the screen as one unit: a point of
+// the PDF page, a user unit of the SVG.
+constexpr int ScreenDotsPerInch = 96;
+
+std::runtime_error DrawingFailed(const char* format) {
+  return std::runtime_error(std::string("The chart could not be drawn as ") + format);
+}
+
+QByteArray Png(QCustomPlot& plot, QSize size) {
+  const QImage image = plot.toPixmap(size.width(), size.height(), PngScale).toImage();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (image.isNull() || !image.save(&buffer, "PNG")) throw DrawingFailed("PNG");
+  return bytes;
+}
+
+QByteArray Svg(QCustomPlot& plot, QSize size, const QString& title) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setSize(size);
+  generator.setViewBox(QRect(QPoint(0, 0), size));
+  generator.setResolution(ScreenDotsPerInch);
+  generator.setTitle(title);
+  QCPPainter painter;
+  if (!painter.begin(&generator)) throw DrawingFailed("SVG");
+  painter.setMode(QCPPainter::pmVectorized);
+  painter.setMode(QCPPainter::pmNoCaching);
+  plot.toPainter(&painter, size.width(), size.height());
+  painter.end();
+  return bytes;
+}
+
+QByteArray Pdf(QCustomPlot& plot, QSize size, const QString& title) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setTitle(title);
+    writer.setResolution(ScreenDotsPerInch);
+    writer.setPageLayout(QPageLayout(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QCPPainter painter;
+    if (!painter.begin(&writer)) throw DrawingFailed("PDF");
+    painter.setMode(QCPPainter::pmVectorized);
+    painter.setMode(QCPPainter::pmNoCaching);
+    painter.setWindow(QRect(QPoint(0, 0), size));
+    plot.toPainter(&painter, size.width(), size.height());
+    painter.end();
+  }  // the writer finishes the document here
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<ChartImageFormat> ChartImageFormatNamed(QStringView name) {
+  for (const ChartImageFormat format : {ChartImageFormat::Png, ChartImageFormat::Svg, ChartImageFormat::Pdf}) {
+    if (name.compare(ChartImageSuffix(format), Qt::CaseInsensitive) == 0) return format;
+  }
+  return std::nullopt;
+}
+
+QString ChartImageSuffix(ChartImageFormat format) {
+  switch (format) {
+    case ChartImageFormat::Png: return QStringLiteral("png");
+    case ChartImageFormat::Svg: return QStringLiteral("svg");
+    case ChartImageFormat::Pdf: return QStringLiteral("pdf");
+  }
+  return QString();
+}
+
+// The plot is brought up to date first (fitted ranges, legend), so that
+// the picture shows what the chart shows now, also while it is hidden.
+QByteArray RenderChart(TChart& chart, ChartImageFormat format) {
+  chart.Refresh();
+  QCustomPlot& plot = *chart.Plot();
+  const QSize size = chart.size();
+  const QString title = chart.Title().join(QLatin1Char(' '));
+  switch (format) {
+    case ChartImageFormat::Png: return Png(plot, size);
+    case ChartImageFormat::Svg: return Svg(plot, size, title);
+    case ChartImageFormat::Pdf: return Pdf(plot, size, title);
+  }
+  return QByteArray();
+}
+
+QImage ChartImage(TChart& chart, double scale) {
+  chart.Refresh();
+  return chart.Plot()->toPixmap(chart.width(), chart.height(), scale).toImage();
+}
+
+void SaveChartImage(TChart& chart, const QString& path, ChartImageFormat format) {
+  const QByteArray bytes = RenderChart(chart, format);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
+  }
+}

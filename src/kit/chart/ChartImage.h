@@ -1,0 +1,30 @@
+// A chart as a picture: the same drawing as on screen, at the chart's own
+// size, as PNG (at PngScale times the pixels, for print), SVG or PDF.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+class TChart;
+
+enum class ChartImageFormat { Png, Svg, Pdf };
+
+inline constexpr double PngScale = 2.0;
+
+// "png", "svg" or "pdf" (any case); nothing else is a format.
+std::optional<ChartImageFormat> ChartImageFormatNamed(QStringView name);
+// The format's file suffix without the dot, in lower case.
+QString ChartImageSuffix(ChartImageFormat format);
+
+// The file's bytes. Throws std::runtime_error when the drawing fails.
+QByteArray RenderChart(TChart& chart, ChartImageFormat format);
+// The chart as an image at `scale` times its pixels.
+QImage ChartImage(TChart& chart, double scale);
+
+// Writes the picture to `path` through a temporary file in the same folder,
+// renamed into place: the file holds the old picture or the new one.
+// Throws std::runtime_error naming the file.
+void SaveChartImage(TChart& chart, const QString& path, ChartImageFormat format);

@@ -1,0 +1,238 @@
+// descstat --export as a whole process: the texts it writes are the texts
+// the windows show for the same sample, its files are what they claim to
+// be, and a failing file step or a wrong command line leaves no results.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include "kit/Controls.h"
+#include "tests/windows/ProgramFixture.h"
+#include "kit/StringGrid.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+
+namespace {
+
+struct ProcessRun {
+  int status = -1;
+  QString out, err;
+};
+
+// No display, and a platform that would need one: the export must choose
+// its own.
+ProcessRun Descstat(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir::currentPath());
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(DESCSTAT_PROGRAM), arguments);
+  process.waitForFinished(60000);
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromLocal8Bit(process.readAllStandardOutput()),
+          QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+QByteArray Bytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList Strings(const QJsonValue& value) {
+  QStringList strings;
+  for (const QJsonValue& item : value.toArray()) strings << item.toString();
+  return strings;
+}
+
+QStringList Values(const TStringGrid& grid, int row) {
+  QStringList cells;
+  for (int col = 1; col < grid.ColCount(); ++col) cells << grid.Cell(col, row);
+  return cells;
+}
+
+QStringList Files(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+using Export = ProgramFixture;
+
+struct SampleCase {
+  const char* name;
+  std::string text;  // "dann.txt"
+  QStringList warnings;
+};
+
+std::string SampleText(const std::vector<std::int32_t>& values) {
+  std::string text = "100 40\n";
+  for (const std::int32_t value : values) text += std::to_string(value) + " ";
+  return text;
+}
+
+const SampleCase SampleCases[] = {
+    {"example", Bytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString(), {}},
+    {"smallest value 283", SampleText(Runs({{283, 10}, {300, 40}, {390, 30}, {500, 20}})), {}},
+    {"negative values", SampleText(Runs({{-50, 25}, {-13, 25}, {0, 25}, {7, 25}})), {}},
+    {"ends after 60 sample values", SampleText(Range(300, 359)),
+     {QStringLiteral("dann.txt holds 62 numbers; the last 40 values of the sample were read as 0")}},
+    {"empty", "", {QStringLiteral("dann.txt holds 0 numbers; the last 100 values of the sample were read as 0")}},
+};
+
+// Each sample is exported by the program, then shown by the windows of
+// this process, command after command, on the same folder.
+TEST_F(Export, WritesTheWindowsTextsForEverySample) {
+  const QString folder = QDir::currentPath();
+  for (const SampleCase& sample : SampleCases) {
+    SCOPED_TRACE(sample.name);
+    WriteFile("dann.txt", sample.text);
+    QTemporaryDir out;
+    const ProcessRun run = Descstat({QStringLiteral("--export"), out.path(), folder});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QString());
+    for (const QString& warning : sample.warnings) EXPECT_TRUE(run.err.contains(QStringLiteral("descstat: ") + warning));
+    const QByteArray rez = RezBytes().value_or("").c_str();
+
+    const QJsonObject summary = QJsonDocument::fromJson(Bytes(out.filePath(QStringLiteral("summary.json")))).object();
+    EXPECT_EQ(summary.keys().size(), 10);
+    EXPECT_EQ(summary[QStringLiteral("folder")].toString(), folder);
+    EXPECT_EQ(Strings(summary[QStringLiteral("warnings")]), sample.warnings);
+
+    RemoveSample();
+    QFile::remove(QStringLiteral("dann.rez"));
+    WriteFile("dann.txt", sample.text);
+    ClickOk(Form1->BitBtn1);
+    ClickOk(Form1->BitBtn3);
+    ClickOk(Form1->BitBtn5);
+    ClickOk(Form1->Button1);
+    EXPECT_EQ(RezBytes().value_or("").c_str(), rez);  // the export wrote dann.rez as the windows do
+
+    EXPECT_EQ(summary[QStringLiteral("range")].toString(), Form1->Edit1->text());
+    EXPECT_EQ(Strings(summary[QStringLiteral("intervals")]), Values(*Form1->StringGrid1, 0));
+    EXPECT_EQ(Strings(summary[QStringLiteral("nj")]), Values(*Form1->StringGrid1, 1));
+    EXPECT_EQ(Strings(summary[QStringLiteral("pj")]), Values(*Form1->StringGrid2, 1));
+    EXPECT_EQ(Strings(summary[QStringLiteral("fj")]), Values(*Form1->StringGrid3, 1));
+    EXPECT_EQ(summary[QStringLiteral("mean")].toString(), Form4->Edit1->text());
+    EXPECT_EQ(summary[QStringLiteral("variance")].toString(), Form4->Edit2->text());
+    EXPECT_EQ(summary[QStringLiteral("sd")].toString(), Form4->Edit3->text());
+
+    const QString csv = QStringLiteral(",%1\r\nnj,%2\r\np*j,%3\r\nf*(xi),%4\r\n")
+                            .arg(Values(*Form1->StringGrid1, 0).join(','), Values(*Form1->StringGrid1, 1).join(','),
+                                 Values(*Form1->StringGrid2, 1).join(','), Values(*Form1->StringGrid3, 1).join(','));
+    EXPECT_EQ(QString::fromUtf8(Bytes(out.filePath(QStringLiteral("tables.csv")))), csv);
+  }
+}
+
+TEST_F(Export, ChartsInEachFormatAreWhatTheyClaim) {
+  WriteSample(Range(280, 379));
+  QTemporaryDir out;
+  ASSERT_EQ(Descstat({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), QStringLiteral("png"), QDir::currentPath()}).status, 0);
+  EXPECT_EQ(Files(out.path()), QStringList({"distribution.png", "histogram.png", "polygon.png", "summary.json", "tables.csv"}));
+
+  // PNG at twice the pixels of each chart's designed size.
+  const std::pair<const char*, QSize> pngs[] = {
+      {"distribution.png", {649, 497}}, {"polygon.png", {353, 449}}, {"histogram.png", {377, 449}}};
+  for (const auto& [name, size] : pngs) {
+    const QImage image(out.filePath(QLatin1String(name)));
+    EXPECT_EQ(image.size(), size * 2) << name;
+  }
+
+  QTemporaryDir vectors;
+  ASSERT_EQ(Descstat({QStringLiteral("--export"), vectors.path(), QStringLiteral("--format=svg,pdf"), QDir::currentPath()}).status, 0);
+  const std::pair<const char*, QString> titled[] = {
+      {"distribution", QStringLiteral("Эмпирическая функция распределения")},
+      {"polygon", QStringLiteral("Полигон частот")},
+      {"histogram", QStringLiteral("Гистограмма")}};
+  for (const auto& [name, title] : titled) {
+    SCOPED_TRACE(name);
+    const QByteArray svg = Bytes(vectors.filePath(QLatin1String(name) + QStringLiteral(".svg")));
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_TRUE(QString::fromUtf8(svg).contains(title));
+    EXPECT_TRUE(Bytes(vectors.filePath(QLatin1String(name) + QStringLiteral(".pdf"))).startsWith("%PDF-"));
+    EXPECT_FALSE(QFile::exists(vectors.filePath(QLatin1String(name) + QStringLiteral(".png"))));
+  }
+}
+
+// A failing file step: the error box's text on stderr, exit 1, and nothing
+// in the export folder, not even a temporary file.
+TEST_F(Export, AFailedFileStepLeavesNoResults) {
+  const QString folder = QDir::currentPath();
+  QTemporaryDir out;
+  const QString into = out.filePath(QStringLiteral("results"));
+
+  WriteFile("dann.txt", "100 40 1.5\n");
+  ProcessRun run = Descstat({QStringLiteral("--export"), into, folder});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.endsWith(QStringLiteral("descstat: Invalid numeric input.\n"))) << run.err.toStdString();
+  EXPECT_EQ(run.out, QString());
+  EXPECT_FALSE(QFile::exists(into));
+
+  RemoveSample();
+  run = Descstat({QStringLiteral("--export"), into, folder});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.endsWith(QStringLiteral("descstat: File not found.\n"))) << run.err.toStdString();
+
+  // The export folder cannot be made: a file stands in its place.
+  WriteSample(Range(280, 379));
+  QFile blocker(into);
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  run = Descstat({QStringLiteral("--export"), into + QStringLiteral("/inner"), folder});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.contains(QStringLiteral("descstat: Cannot create the folder"))) << run.err.toStdString();
+  EXPECT_EQ(Files(out.path()), QStringList({"results"}));
+}
+
+TEST_F(Export, UsageErrorsExitTwoWithTheUsage) {
+  WriteSample(Range(280, 379));
+  const QStringList usageErrors[] = {
+      {"--bogus"},
+      {"--export"},
+      {"--format", "png"},
+      {"--export", "out", "--format", "gif"},
+      {"--export", "out", "--format", ""},
+      {"no such folder"},
+      {"dann.txt"},  // a file, not a folder
+      {".", "."},
+  };
+  for (const QStringList& arguments : usageErrors) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    const ProcessRun run = Descstat(arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Usage: descstat"))) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(QStringLiteral("out")));
+    EXPECT_FALSE(RezBytes().has_value());
+  }
+
+  const ProcessRun help = Descstat({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.contains(QStringLiteral("--export <DIR>")));
+  EXPECT_TRUE(help.out.contains(QStringLiteral("--format <LIST>")));
+  const ProcessRun version = Descstat({"-v"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, QStringLiteral("descstat " DESCSTAT_VERSION "\n"));
+}
+
+// A relative FOLDER means what the user typed, from where the program was
+// started.
+TEST_F(Export, RelativeFoldersAreTheUsersCurrentOnes) {
+  ASSERT_TRUE(QDir().mkpath(QStringLiteral("class/student1")));
+  QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), QStringLiteral("class/student1/dann.txt"));
+  const ProcessRun run = Descstat({QStringLiteral("--export"), QStringLiteral("out"), QStringLiteral("class/student1")});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_TRUE(QFile::exists(QStringLiteral("class/student1/dann.rez")));
+  EXPECT_FALSE(RezBytes().has_value());
+  const QJsonObject summary = QJsonDocument::fromJson(Bytes(QStringLiteral("out/summary.json"))).object();
+  EXPECT_EQ(summary[QStringLiteral("folder")].toString(), QDir::current().absoluteFilePath(QStringLiteral("class/student1")));
+  EXPECT_EQ(summary[QStringLiteral("mean")].toString(), QStringLiteral("392.310"));
+}
+
+}  // namespace

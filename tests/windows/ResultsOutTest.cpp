@@ -1,0 +1,88 @@
+// Results out of the windows: a table pastes as a grid, a chart copies and
+// offers its formats, the main window's folder command.
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "kit/chart/Chart.h"
+#include "kit/Controls.h"
+#include "tests/windows/ProgramFixture.h"
+#include "kit/StringGrid.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
+
+namespace {
+
+using ResultsOut = ProgramFixture;
+
+QStringList ActionTexts(const QMenu& menu) {
+  QStringList texts;
+  for (const QAction* action : menu.actions()) texts << action->text();
+  return texts;
+}
+
+void Trigger(QMenu& menu, const QString& text) {
+  for (QAction* action : menu.actions()) {
+    if (action->text() == text) action->trigger();
+  }
+}
+
+TEST_F(ResultsOut, TablesCopyAsTabSeparatedGrids) {
+  WriteSample(Range(280, 379));
+  ClickOk(Form1->BitBtn3);
+  TStringGrid& grid = *Form1->StringGrid2;
+
+  QMenu menu;
+  grid.FillContextMenu(menu);
+  EXPECT_EQ(ActionTexts(menu), QStringList({QStringLiteral("Копировать таблицу")}));
+  Trigger(menu, QStringLiteral("Копировать таблицу"));
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+            QStringLiteral("\t[280..320]\t[320..360]\t[360..400]\t[400..440]\t[440..480]\t[480..520]\n"
+                           "p*j\t0.41\t0.40\t0.19\t0.00\t0.00\t0.00\n").toStdString());
+
+  // Ctrl+C: the selected cells with their headings and their row's label.
+  grid.setFocus();
+  grid.setRangeSelected(QTableWidgetSelectionRange(1, 2, 1, 3), true);
+  QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), QStringLiteral("\t[320..360]\t[360..400]\np*j\t0.40\t0.19\n").toStdString());
+}
+
+TEST_F(ResultsOut, ChartMenuSavesAndCopies) {
+  WriteSample(Range(280, 379));
+  ClickOk(Form1->BitBtn3);
+  ClickOk(Form1->BitBtn5);
+  TChart& chart = *Form3->Chart2;
+  QMenu menu;
+  chart.FillContextMenu(menu);
+  EXPECT_EQ(ActionTexts(menu), QStringList({QStringLiteral("Сохранить как…"), QStringLiteral("Копировать")}));
+  QApplication::clipboard()->clear();
+  Trigger(menu, QStringLiteral("Копировать"));
+  EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(377, 449));
+}
+
+// The commands read the chosen folder's sample and write its "dann.rez";
+// the current folder's files are left alone.
+TEST_F(ResultsOut, CommandsWorkInTheChosenFolder) {
+  WriteSample(Range(280, 379));
+  QTemporaryDir other;
+  ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), other.filePath(QStringLiteral("dann.txt"))));
+  Form1->Folder = Unit2::SampleFolder(QFile::encodeName(other.path()).toStdString());
+  ClickOk(Form1->BitBtn1);
+  EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("240"));
+  EXPECT_TRUE(QFile::exists(other.filePath(QStringLiteral("dann.rez"))));
+  EXPECT_FALSE(RezBytes().has_value());
+
+  QMenu menu;
+  Form1->FillContextMenu(menu);
+  EXPECT_EQ(ActionTexts(menu), QStringList({QStringLiteral("Открыть папку…")}));
+  bool bound = false;
+  for (const QAction* action : Form1->actions()) bound = bound || action->shortcut() == QKeySequence(QKeySequence::Open);
+  EXPECT_TRUE(bound);
+}
+
+}  // namespace
