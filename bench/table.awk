@@ -5,11 +5,16 @@
 #   soft FS NAME NANOSECONDS         the same with the integer extended arithmetic
 #   click SCENARIO COMMAND MILLIS    click to painted window, median
 #   points SCENARIO COUNT            distinct points the series hold
+#   click changingN COMMAND MILLIS   the same after N runs on changing samples
+#   memory changing START PEAK RAW   KiB: resident at start, peak after the
+#                                    changing runs, the raw size of the points
 #   startup PROGRAM MILLIS KIB       process start to first paint, peak memory
+#                                    (bare: the baseline; text, chart: references;
+#                                    exercise: to the end of the six commands)
 #   export MILLIS                    descstat --export, process start to exit
-#                                    (bare: the baseline; text, chart: references)
 BEGIN {
   CoreTarget = 1.5; AccumulatedTarget = 2; StartupTarget = 1.5
+  ChangingTarget = 10; ChangingMemoryTarget = 2; ExerciseTarget = 1.4; StartupChartTarget = 1.1
   Baseline = "BareFileRoundTrip"
 
   split("ReadAndSort Grouping DistributionPointLists PolygonPointLists SampleMoments Texts", pieces, " ")
@@ -33,6 +38,10 @@ BEGIN {
   scenarioLabel["after10000"] = "after 10,000 runs"
   scenarioLabel["alternating"] = "1,000 alternating runs"
 
+  split("chart charts-window", changingCommands, " ")
+  split("1000 10000", changingMarks, " ")
+  changingLabel[1] = "1,000"; changingLabel[2] = "10,000"
+
   split("text chart", references, " ")
   referenceLabel["text"] = "+ label"
   referenceLabel["chart"] = "+ label + chart"
@@ -43,6 +52,7 @@ $1 == "fs"      { fsType[$2] = $3 }
 $1 == "soft"    { soft[$2, $3] = $4; softSeen[$2] = 1 }
 $1 == "click"   { click[$2, $3] = $4; clicksSeen = 1 }
 $1 == "points"  { points[$2] = $3 }
+$1 == "memory"  { memoryStart = $3; memoryPeak = $4; memoryPoints = $5 }
 $1 == "startup" { startMillis[$2] = $3; startKiB[$2] = $4 }
 $1 == "export"  { exportMillis = $2 }
 
@@ -98,6 +108,23 @@ END {
         row(measure, sprintf("%.3f ms", figure), "first run", sprintf("%.2f", r), target, met)
       }
     }
+    for (c = 1; c in changingCommands; c++) {
+      command = changingCommands[c]; first = click["first", command]
+      for (m = 1; m in changingMarks; m++) {
+        figure = click["changing" changingMarks[m], command]
+        if (figure == "") continue
+        r = figure / first; target = ""; met = ""
+        if (changingMarks[m] == 10000) { target = "<= " ChangingTarget; met = verdict(r, ChangingTarget) }
+        row("click " command ", after " changingLabel[m] " changing runs", sprintf("%.3f ms", figure),
+            "first run", sprintf("%.2f", r), target, met)
+      }
+    }
+    if (memoryPoints > 0) {
+      r = (memoryPeak - memoryStart) / memoryPoints
+      row("peak memory after 10,000 changing runs", sprintf("%.1f MiB", memoryPeak / 1024),
+          sprintf("%.0f MiB + points %.0f MiB", memoryStart / 1024, memoryPoints / 1024), sprintf("%.2f", r),
+          "<= " ChangingMemoryTarget " (points)", verdict(r, ChangingMemoryTarget))
+    }
     row("distinct points held, one sample", points["first"], "", "", "", "")
     row("distinct points held, two samples alternating", points["alternating"], "one sample", sprintf("%.2f", growth), "", "")
   } else {
@@ -118,6 +145,18 @@ END {
     r = startMillis["descstat"] / startMillis["bare"]
     row("start-up to first paint", sprintf("%.1f ms", startMillis["descstat"]),
         sprintf("bare window %.1f ms", startMillis["bare"]), sprintf("%.2f", r), "<= " StartupTarget, verdict(r, StartupTarget))
+    if ("chart" in startMillis) {
+      r = startMillis["descstat"] / startMillis["chart"]
+      row("start-up to first paint, against the chart program", sprintf("%.1f ms", startMillis["descstat"]),
+          sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r),
+          "<= " StartupChartTarget, verdict(r, StartupChartTarget))
+      if ("exercise" in startMillis) {
+        r = startMillis["exercise"] / startMillis["chart"]
+        row("whole exercise (start, six commands painted)", sprintf("%.1f ms", startMillis["exercise"]),
+            sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r),
+            "<= " ExerciseTarget, verdict(r, ExerciseTarget))
+      }
+    }
     r = startKiB["descstat"] / startKiB["bare"]
     row("start-up peak memory", sprintf("%.1f MiB", startKiB["descstat"] / 1024),
         sprintf("bare window %.1f MiB", startKiB["bare"] / 1024), sprintf("%.2f", r), "<= " StartupTarget, verdict(r, StartupTarget))

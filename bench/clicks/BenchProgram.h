@@ -46,6 +46,8 @@ class BenchProgram {
   // Clicks the button only, for runs that just accumulate points.
   void Click(const Command& command);
 
+  const ProgramWindows& Windows() const { return program_.Windows(); }
+
  private:
   // Shows every window, chart and panel once and hides them again, so that
   // the first measured click does not pay for creating native windows.

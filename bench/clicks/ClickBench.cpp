@@ -13,7 +13,19 @@
 //   click SCENARIO COMMAND MILLISECONDS
 //   points SCENARIO COUNT
 //
-//   descstat_click_bench SAMPLE
+// With `changing`, it runs only the changing samples instead, in a process
+// of its own so that its peak memory is its own: runs of the chart, tables
+// and charts window commands with "dann.txt" rewritten before every run so
+// that each run adds new points, measured after 1,000 and 10,000 runs:
+//
+//   click changing1000|changing10000 COMMAND MILLISECONDS
+//   memory changing START_KIB PEAK_KIB POINTS_KIB
+//
+// START_KIB is the resident size once the program has started, PEAK_KIB the
+// peak resident size at the end, POINTS_KIB the raw size of every point
+// the series hold (two doubles each).
+//
+//   descstat_click_bench SAMPLE [changing]
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
@@ -28,10 +40,13 @@
 #include <vector>
 
 #include "bench/clicks/BenchProgram.h"
+#include "bench/common/ScratchFolder.h"
 #include "core/DistributionPoints.h"
 #include "core/PolygonPoints.h"
-#include "bench/common/ScratchFolder.h"
 #include "core/Unit2.h"
+#include "kit/chart/Series.h"
+#include "windows/Unit1.h"
+#include "windows/Unit3.h"
 
 namespace {
 
@@ -51,6 +66,10 @@ constexpr int RunsBetweenEventLoops = 100;
 // that no point of its lists coincides with one of the first's.
 constexpr int AlternateShift = 3;
 constexpr int WatchdogMillis = 200;
+// Changing samples: run k shifts every value of the example by k, so that
+// nearly every point of a run is new.
+constexpr int ChangingMarks[] = {1'000, 10'000};
+constexpr double KiB = 1024;
 
 using Timings = std::map<std::string, std::vector<double>>;  // by command
 
@@ -194,6 +213,76 @@ void AlternatingRunsOfTwoSamples(const Samples& samples) {
   Print("alternating", timings);
 }
 
+// The sample as "dann.txt" holds it, every value raised by `shift`.
+struct Example {
+  std::int32_t head1, head2;
+  Unit2::Grid values;
+};
+
+std::string ShiftedSample(const Example& example, int shift) {
+  std::string text = std::to_string(example.head1) + " " + std::to_string(example.head2) + "\n";
+  for (int q = 1; q <= Unit2::SampleSize; ++q) {
+    text += std::to_string(Unit2::At(example.values, q) + shift);
+    text += q % Unit2::GridColumns == 0 ? "\n" : " ";
+  }
+  return text;
+}
+
+// A line of /proc/self/status, in KiB.
+double StatusKiB(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  const std::string prefix = std::string(field) + ":";
+  while (std::getline(status, line)) {
+    if (line.rfind(prefix, 0) == 0) return std::stod(line.substr(prefix.size()));
+  }
+  throw std::runtime_error(std::string("no ") + field + " in /proc/self/status");
+}
+
+double PointsKiB(const ProgramWindows& windows) {
+  std::int64_t points = 0;
+  const TForm1& form1 = *windows.Form1;
+  const TForm3& form3 = *windows.Form3;
+  for (const TChartSeries* series : std::initializer_list<const TChartSeries*>{
+           form1.Series1, form1.Series2, form3.Series1, form3.Series2, form3.Series3}) {
+    points += series->Count();
+  }
+  return static_cast<double>(points) * sizeof(SeriesPoint) / KiB;
+}
+
+void ChangingSamples(const Samples& samples) {
+  WriteFile("dann.txt", samples.first);
+  Unit2::SampleState read;
+  Unit2::ReadSample(read);
+  const Example example{read.HeadValue1, read.HeadValue2, read.RawGrid};
+  const auto sampleOfRun = [&](int run) { return ShiftedSample(example, run); };
+  BenchProgram program;
+  const double startKiB = StatusKiB("VmRSS");
+  int run = 0;
+  for (const int mark : ChangingMarks) {
+    for (; run < mark; ++run) {
+      WriteFile("dann.txt", sampleOfRun(run));
+      program.Click(ChartCommand());
+      program.Click(TablesCommand());
+      program.Click(ChartsWindowCommand());
+      if (run % RunsBetweenEventLoops == 0) QCoreApplication::processEvents();
+    }
+    BackToStartOfRound(program);
+    Timings timings;
+    for (int round = 0; round < RoundsMeasured; ++round, ++run) {
+      WriteFile("dann.txt", sampleOfRun(run));
+      timings["chart"].push_back(program.ClickToPaintMillis(ChartCommand()));
+      timings["tables"].push_back(program.ClickToPaintMillis(TablesCommand()));
+      timings["charts-window"].push_back(program.ClickToPaintMillis(ChartsWindowCommand()));
+    }
+    const std::string scenario = "changing" + std::to_string(mark);
+    for (const char* command : {"chart", "charts-window"})
+      std::printf("click %s %s %.4f\n", scenario.c_str(), command, Median(timings.at(command)));
+    std::fflush(stdout);
+  }
+  std::printf("memory changing %.0f %.0f %.0f\n", startKiB, StatusKiB("VmHWM"), PointsKiB(program.Windows()));
+}
+
 // An error box would wait for a click that never comes: a command failed,
 // and the figures would mean nothing.
 void StopAtAnyErrorBox(QObject* owner) {
@@ -209,8 +298,9 @@ void StopAtAnyErrorBox(QObject* owner) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s SAMPLE\n", argv[0]);
+  const bool changing = argc == 3 && std::string(argv[2]) == "changing";
+  if (argc != 2 && !changing) {
+    std::fprintf(stderr, "usage: %s SAMPLE [changing]\n", argv[0]);
     return 2;
   }
   const std::filesystem::path sample = std::filesystem::absolute(argv[1]);
@@ -219,6 +309,10 @@ int main(int argc, char** argv) {
   try {
     const ScratchFolder folder(sample);
     const Samples samples = MakeSamples();
+    if (changing) {
+      ChangingSamples(samples);
+      return 0;
+    }
     std::printf("points first %zu\n", DistinctPoints({&samples.first}));
     std::printf("points alternating %zu\n", DistinctPoints({&samples.first, &samples.second}));
 

@@ -1,6 +1,5 @@
 #include "kit/Fonts.h"
 
-#include <QFontDatabase>
 #include <array>
 #include <cstdlib>
 
@@ -23,14 +22,13 @@ constexpr std::array<FamilyMapping, 6> FamilyMappings{{
 
 }  // namespace
 
-QString ResolveFontFamily(const QString& layoutName) {
+QStringList ResolveFontFamilies(const QString& layoutName) {
   for (const FamilyMapping& mapping : FamilyMappings) {
     if (layoutName.compare(QLatin1String(mapping.layoutName), Qt::CaseInsensitive) != 0) continue;
-    const QString family = QLatin1String(mapping.family);
     // Without the package the generic name still finds some sans-serif face.
-    return QFontDatabase::hasFamily(family) ? family : layoutName;
+    return {QLatin1String(mapping.family), layoutName};
   }
-  return layoutName;
+  return {layoutName};
 }
 
 int FontPixelSize(int layoutHeight) {

@@ -80,7 +80,7 @@ void ApplyBackground(QWidget& widget, const QColor& color) {
 
 void ApplyFont(QWidget& widget, LayoutEntry& entry) {
   QFont font = widget.font();
-  if (const auto name = entry.String(QStringLiteral("Name"))) font.setFamily(ResolveFontFamily(*name));
+  if (const auto name = entry.String(QStringLiteral("Name"))) font.setFamilies(ResolveFontFamilies(*name));
   if (const auto height = entry.Int(QStringLiteral("Height"), -MaxFontPixels, MaxFontPixels)) {
     if (*height == 0) entry.Fail(QStringLiteral("property \"%1\" must not be 0").arg(entry.Qualified(QStringLiteral("Height"))));
     font.setPixelSize(FontPixelSize(*height));

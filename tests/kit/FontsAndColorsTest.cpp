@@ -33,8 +33,9 @@ TEST(LayoutColor, NamesSystemColoursAndHex) {
 }
 
 TEST(Fonts, SansSerifIsLiberationSansAtElevenPixels) {
-  EXPECT_EQ(ResolveFontFamily(QStringLiteral("Sans Serif")), QStringLiteral("Liberation Sans"));
-  EXPECT_EQ(ResolveFontFamily(QStringLiteral("Some Face")), QStringLiteral("Some Face"));
+  EXPECT_EQ(ResolveFontFamilies(QStringLiteral("Sans Serif")),
+            (QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")}));
+  EXPECT_EQ(ResolveFontFamilies(QStringLiteral("Some Face")), QStringList{QStringLiteral("Some Face")});
   TTestForm form;
   LoadFormLayout(form);
   const QFontInfo info(form.BitBtn1->font());

@@ -41,6 +41,7 @@ void ProgramFixture::SetUp() {
   Form1 = program_->Windows().Form1;
   Form3 = program_->Windows().Form3;
   Form4 = program_->Windows().Form4;
+  ProgramCreated();
   Form1->Show();
   QApplication::processEvents();
 }

@@ -57,6 +57,10 @@ class ProgramFixture : public testing::Test {
   static void ClickOk(QAbstractButton* button);
 
  protected:
+  // Called once the windows exist, before the main window is shown and any
+  // event is delivered.
+  virtual void ProgramCreated() {}
+
   // A fresh program for every test: new windows and an all-zero state.
   std::unique_ptr<Program> program_;
   const ProgramWindows& Windows() const { return program_->Windows(); }

@@ -70,6 +70,7 @@ TChart::TChart(QWidget* parent)
   plot_->legend->setVisible(true);
 
   connect(plot_, &QCustomPlot::beforeReplot, this, [this] { Update(); });
+  plot_->installEventFilter(this);
   ApplyFonts();
   ApplyColours();
   ApplyAxes();
@@ -177,12 +178,35 @@ void TChart::Adopt(std::unique_ptr<TChartSeries> owned) {
   SeriesChanged();
 }
 
-// Appending points only marks the chart: the plot is brought up to date
-// once, at the next turn of the event loop.
+// Appending points only marks the drawing stale and asks for a paint; the
+// plot is drawn at that paint, once however many points came in between,
+// and a hidden chart, which gets no paint, is not drawn at all.
 void TChart::SeriesChanged() {
-  if (replotQueued_) return;
-  replotQueued_ = true;
-  plot_->replot(QCustomPlot::rpQueuedReplot);
+  drawingStale_ = true;
+  plot_->update();
+}
+
+// The chart decides when its plot draws: at a paint that finds the drawing
+// stale. So the plot's own replots are cut off: the one it queues when it
+// is made (a hidden chart would draw for nobody) and the one its resize
+// makes at once (a chart being shown would draw its old points, then its
+// new ones).
+bool TChart::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != plot_) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MetaCall:
+      return true;
+    case QEvent::Resize:
+      plot_->setViewport(plot_->rect());
+      SeriesChanged();
+      return true;
+    case QEvent::Paint:
+      // Queued refresh: the plot asks for a paint rather than painting inside this one.
+      if (drawingStale_) plot_->replot(QCustomPlot::rpQueuedRefresh);
+      return false;
+    default:
+      return false;
+  }
 }
 
 // Settings that do not depend on the data: visibility, grid, label step.
@@ -212,7 +236,7 @@ void TChart::ApplyAxes() {
 // then the axis ranges. Room for pointers is measured in pixels, so when a
 // fitted axis needs it the plot is laid out once with the bare ranges.
 void TChart::Update() {
-  replotQueued_ = false;
+  drawingStale_ = false;
   DescriptionChanged();  // once for however many points came in
   ApplyLegend();
   if (FitRanges(false)) {

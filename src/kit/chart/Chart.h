@@ -74,6 +74,7 @@ class TChart : public QWidget {
   void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SeriesChanged();
@@ -99,5 +100,5 @@ class TChart : public QWidget {
   ChartLegend legend_;
   std::vector<TChartSeries*> series_;
   std::vector<SeriesPlottable*> plottables_;
-  bool replotQueued_ = false;
+  bool drawingStale_ = true;  // points or settings changed since the plot was last drawn
 };

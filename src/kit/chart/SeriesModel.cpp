@@ -1,13 +1,16 @@
 #include "kit/chart/SeriesModel.h"
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <stdexcept>
 
 namespace {
 
-std::size_t LowBit(std::size_t i) { return i & (0 - i); }
+bool XBefore(double x, const SeriesPoint& point) { return x < point.x; }
+bool BeforeX(const SeriesPoint& point, double x) { return point.x < x; }
 
 }  // namespace
 
@@ -16,90 +19,37 @@ bool SamePoint(const SeriesPoint& a, const SeriesPoint& b) {
          std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y);
 }
 
-// --- Segment ---------------------------------------------------------------
+// --- PointArray ------------------------------------------------------------
 
-std::int64_t SeriesModel::Segment::Size() const {
-  return repeats * static_cast<std::int64_t>(pattern.size()) + static_cast<std::int64_t>(partial);
+PointArray::~PointArray() { std::free(data_); }
+
+void PointArray::Reserve(std::size_t capacity) {
+  if (capacity <= capacity_) return;
+  void* grown = std::realloc(data_, capacity * sizeof(SeriesPoint));
+  if (!grown) throw std::bad_alloc();
+  data_ = static_cast<SeriesPoint*>(grown);
+  capacity_ = capacity;
 }
 
-SeriesPoint SeriesModel::Segment::At(std::int64_t offset) const {
-  const auto length = static_cast<std::int64_t>(pattern.size());
-  const std::int64_t full = repeats * length;
-  return offset < full ? pattern[static_cast<std::size_t>(offset % length)]
-                       : pattern[static_cast<std::size_t>(offset - full)];
+// Doubling keeps appends amortised O(1); the pages beyond the size are
+// never touched, so they take no memory.
+void PointArray::Resize(std::size_t size) {
+  if (size > capacity_) Reserve(std::max(size, 2 * capacity_));
+  size_ = size;
 }
 
-SeriesPoint SeriesModel::Segment::Last() const {
-  return partial > 0 ? pattern[partial - 1] : pattern.back();
+void PointArray::PushBack(SeriesPoint point) {
+  Resize(size_ + 1);
+  data_[size_ - 1] = point;
 }
 
-// A point that continues the last segment's pattern only advances it. One
-// that does not either extends the pattern (while it has been laid down
-// once, the whole segment so far becomes the new pattern) or, after real
-// repeats, opens a new segment.
-void SeriesModel::Group::Append(SeriesPoint point) {
-  if (!segments.empty()) {
-    Segment& last = segments.back();
-    if (SamePoint(last.pattern[last.partial], point)) {
-      if (++last.partial == last.pattern.size()) {
-        ++last.repeats;
-        last.partial = 0;
-      }
-      return;
-    }
-    if (last.repeats == 1) {
-      last.pattern.reserve(last.pattern.size() + last.partial + 1);
-      for (std::size_t i = 0; i < last.partial; ++i) last.pattern.push_back(last.pattern[i]);
-      last.pattern.push_back(point);
-      last.partial = 0;
-      return;
-    }
-  }
-  segments.push_back(Segment{{point}, 1, 0});
-}
+// --- Run -------------------------------------------------------------------
 
-// --- CountTree -------------------------------------------------------------
-
-void SeriesModel::CountTree::Rebuild(const std::vector<Group>& groups) {
-  const std::size_t n = groups.size();
-  tree_.assign(n + 1, 0);
-  for (std::size_t i = 1; i <= n; ++i) {
-    tree_[i] += groups[i - 1].count;
-    const std::size_t parent = i + LowBit(i);
-    if (parent <= n) tree_[parent] += tree_[i];
-  }
-}
-
-void SeriesModel::CountTree::PushBack(std::int64_t count) {
-  if (tree_.empty()) tree_.push_back(0);
-  const std::size_t i = tree_.size();
-  // Node i covers the groups (i - LowBit(i), i].
-  const std::int64_t covered = Prefix(i - 1) - Prefix(i - LowBit(i));
-  tree_.push_back(count + covered);
-}
-
-void SeriesModel::CountTree::Add(std::size_t group, std::int64_t delta) {
-  for (std::size_t i = group + 1; i < tree_.size(); i += LowBit(i)) tree_[i] += delta;
-}
-
-std::int64_t SeriesModel::CountTree::Prefix(std::size_t groups) const {
-  std::int64_t sum = 0;
-  for (std::size_t i = groups; i > 0; i -= LowBit(i)) sum += tree_[i];
-  return sum;
-}
-
-std::size_t SeriesModel::CountTree::Find(std::int64_t index, std::int64_t& offset) const {
-  const std::size_t n = tree_.empty() ? 0 : tree_.size() - 1;
-  std::size_t position = 0;
-  std::int64_t rest = index;
-  for (std::size_t step = std::bit_floor(n); step > 0; step >>= 1) {
-    if (position + step <= n && tree_[position + step] <= rest) {
-      position += step;
-      rest -= tree_[position];
-    }
-  }
-  offset = rest;
-  return position;
+SeriesPoint SeriesModel::Run::At(const PointArray& points, std::int64_t offset) const {
+  const auto pattern = static_cast<std::int64_t>(length);
+  const std::int64_t full = repeats * pattern;
+  const std::int64_t inPattern = offset < full ? offset % pattern : offset - full;
+  return points[at + static_cast<std::size_t>(inPattern)];
 }
 
 // --- SeriesModel -----------------------------------------------------------
@@ -124,145 +74,223 @@ std::int64_t SeriesModel::Add(SeriesPoint point) {
     bounds_.minY = std::min(bounds_.minY, point.y);
     bounds_.maxY = std::max(bounds_.maxY, point.y);
   }
-  drawPathValid_ = false;
-  if (order_ == Order::Ascending) {
-    const std::int64_t index = AddAscending(point);
-    ++count_;
-    return index;
+  if (order_ == Order::AppendOrder) {
+    std::size_t end = points_.Size();
+    AppendToGroup(appendTail_, point, points_, end, runs_);
+    points_.Resize(end);
+    return count_++;
   }
-  if (groups_.empty()) groups_.push_back(Group{point.x, 0, {}});
-  groups_.front().Append(point);
-  ++groups_.front().count;
-  return count_++;
-}
-
-std::int64_t SeriesModel::AddAscending(SeriesPoint point) {
-  const auto at = std::lower_bound(groups_.begin(), groups_.end(), point.x,
-                                   [](const Group& group, double x) { return group.x < x; });
-  const auto group = static_cast<std::size_t>(at - groups_.begin());
-
-  // Pending points never share an x with a stored group.
-  std::int64_t pendingBefore = 0;
-  bool pendingSameX = false;
-  for (const SeriesPoint& waiting : pending_) {
-    if (waiting.x <= point.x) ++pendingBefore;
-    if (waiting.x == point.x) pendingSameX = true;
-  }
-
-  if (at != groups_.end() && at->x == point.x) {
-    at->Append(point);
-    ++at->count;
-    tree_.Add(group, 1);
-    return tree_.Prefix(group + 1) - 1 + pendingBefore;
-  }
-  const std::int64_t index = tree_.Prefix(group) + pendingBefore;
-  if (at == groups_.end() && !pendingSameX) {
-    groups_.push_back(Group{point.x, 1, {}});
-    groups_.back().Append(point);
-    tree_.PushBack(1);
-  } else {
-    pending_.push_back(point);
-    if (pending_.size() >= PendingCapacity()) MergePending();
-  }
+  const SeriesPoint* stored = points_.Data();
+  const auto after = static_cast<std::size_t>(
+      std::upper_bound(stored, stored + points_.Size(), point.x, XBefore) - stored);
+  std::int64_t index = ExpandedBefore(after);
+  for (const SeriesPoint& waiting : pending_) index += waiting.x <= point.x ? 1 : 0;
+  pending_.push_back(point);
+  ++count_;
+  if (pending_.size() >= PendingCapacity()) MergePending();
   return index;
 }
 
-// Merging costs O(groups); a capacity of about sqrt(groups) balances it
-// against the scan of the pending points that every append makes.
+// A point that continues the tail's pattern only advances it: in a run it
+// counts, in plain points it is stored until a whole second copy is there,
+// which then folds into a run of two. A point that does not continue a run
+// opens new plain points; one that breaks a plain pattern makes everything
+// so far the pattern.
+void SeriesModel::AppendToGroup(Tail& tail, SeriesPoint point, PointArray& points, std::size_t& end,
+                                std::vector<Run>& runs) {
+  if (tail.inRun) {
+    Run& run = runs.back();
+    if (SamePoint(points[run.at + run.partial], point)) {
+      if (++run.partial == run.length) {
+        ++run.repeats;
+        run.partial = 0;
+      }
+      return;
+    }
+    tail = Tail{false, end, 0, 0};
+  }
+  if (tail.length > 0 && SamePoint(points[tail.start + tail.partial], point)) {
+    if (tail.partial + 1 == tail.length) {
+      end = tail.start + tail.length;  // the second copy folds into the run
+      Run run{tail.start, tail.length, 0, 2, static_cast<std::int64_t>(tail.start)};
+      if (!runs.empty()) {
+        const Run& before = runs.back();
+        run.first = before.first + before.Size() + static_cast<std::int64_t>(run.at - before.at - before.length);
+      }
+      runs.push_back(run);
+      tail = Tail{true, 0, 0, 0};
+      return;
+    }
+    ++tail.partial;
+  } else {
+    tail.length += tail.partial + 1;
+    tail.partial = 0;
+  }
+  if (end == points.Size()) {
+    points.PushBack(point);
+  } else {
+    points[end] = point;
+  }
+  ++end;
+}
+
+// Replays the appending rule over the group's plain points after its last
+// run, which gives the pattern they hold and how far it has repeated.
+SeriesModel::Tail SeriesModel::TailOf(const PointArray& points, std::size_t groupStart, std::size_t groupEnd,
+                                      const std::vector<Run>& runs) {
+  std::size_t start = groupStart;
+  if (!runs.empty() && runs.back().at >= groupStart) {
+    const Run& last = runs.back();
+    if (last.at + last.length == groupEnd) return Tail{true, 0, 0, 0};
+    start = last.at + last.length;
+  }
+  Tail tail{false, start, 0, 0};
+  for (std::size_t i = start; i < groupEnd; ++i) {
+    if (tail.length > 0 && tail.partial + 1 < tail.length && SamePoint(points[start + tail.partial], points[i])) {
+      ++tail.partial;
+    } else {
+      tail.length += tail.partial + 1;
+      tail.partial = 0;
+    }
+  }
+  return tail;
+}
+
+std::int64_t SeriesModel::ExpandedBefore(std::size_t position) const {
+  const auto after = std::lower_bound(runs_.begin(), runs_.end(), position,
+                                      [](const Run& run, std::size_t at) { return run.at < at; });
+  if (after == runs_.begin()) return static_cast<std::int64_t>(position);
+  const Run& run = *(after - 1);
+  return run.first + run.Size() + static_cast<std::int64_t>(position - run.at - run.length);
+}
+
+// A merge costs O(stored points after the first new x); a capacity of about
+// their square root balances it against the scan of the pending points that
+// every append makes.
 std::size_t SeriesModel::PendingCapacity() const {
-  const auto root = static_cast<std::size_t>(std::sqrt(static_cast<double>(groups_.size())));
+  const auto root = static_cast<std::size_t>(std::sqrt(static_cast<double>(points_.Size())));
   return std::max(MinPendingCapacity, root);
 }
 
+// One pass, in place: the stored points from the first new x's group on
+// move up by the number of pending points, then are copied down again in
+// stretches, each followed by the new points of its x. The write position
+// never passes the read position, so nothing is overwritten before it is
+// read, and the array grows by at most the pending points.
 void SeriesModel::MergePending() const {
   if (pending_.empty()) return;
   // Stable: points of one x keep their append order.
   std::stable_sort(pending_.begin(), pending_.end(),
                    [](const SeriesPoint& a, const SeriesPoint& b) { return a.x < b.x; });
-  std::vector<Group> merged;
-  merged.reserve(groups_.size() + pending_.size());
-  std::size_t stored = 0;
-  auto waiting = pending_.begin();
-  while (stored < groups_.size() || waiting != pending_.end()) {
-    if (waiting == pending_.end() || (stored < groups_.size() && groups_[stored].x < waiting->x)) {
-      merged.push_back(std::move(groups_[stored++]));
-      continue;
+  const std::size_t gap = pending_.size();
+  const std::size_t oldSize = points_.Size();
+  const std::size_t from = static_cast<std::size_t>(
+      std::lower_bound(points_.Data(), points_.Data() + oldSize, pending_.front().x, BeforeX) - points_.Data());
+  points_.Resize(oldSize + gap);
+  SeriesPoint* const data = points_.Data();
+  std::memmove(data + from + gap, data + from, (oldSize - from) * sizeof(SeriesPoint));
+
+  const auto firstMoved = std::lower_bound(runs_.begin(), runs_.end(), from,
+                                           [](const Run& run, std::size_t at) { return run.at < at; });
+  std::vector<Run> movedRuns(firstMoved, runs_.end());
+  runs_.erase(firstMoved, runs_.end());
+  std::size_t nextMovedRun = 0;
+
+  std::size_t read = from + gap;
+  const std::size_t readEnd = oldSize + gap;
+  std::size_t write = from;
+  const auto copyStoredUpTo = [&](std::size_t upTo) {
+    std::memmove(data + write, data + read, (upTo - read) * sizeof(SeriesPoint));
+    for (; nextMovedRun < movedRuns.size() && movedRuns[nextMovedRun].at + gap < upTo; ++nextMovedRun) {
+      Run run = movedRuns[nextMovedRun];
+      run.at = run.at + gap - read + write;
+      runs_.push_back(run);
     }
-    Group group{waiting->x, 0, {}};
-    for (; waiting != pending_.end() && waiting->x == group.x; ++waiting) {
-      group.Append(*waiting);
-      ++group.count;
+    write += upTo - read;
+    read = upTo;
+  };
+
+  for (auto waiting = pending_.begin(); waiting != pending_.end();) {
+    const double x = waiting->x;
+    copyStoredUpTo(static_cast<std::size_t>(std::lower_bound(data + read, data + readEnd, x, BeforeX) - data));
+    const std::size_t groupStart = write;
+    copyStoredUpTo(static_cast<std::size_t>(std::upper_bound(data + read, data + readEnd, x, XBefore) - data));
+    Tail tail = TailOf(points_, groupStart, write, runs_);
+    for (; waiting != pending_.end() && waiting->x == x; ++waiting) {
+      AppendToGroup(tail, *waiting, points_, write, runs_);
     }
-    merged.push_back(std::move(group));
   }
-  groups_ = std::move(merged);
+  copyStoredUpTo(readEnd);
+  points_.Resize(write);
   pending_.clear();
-  tree_.Rebuild(groups_);
+  RenumberRuns();
+}
+
+void SeriesModel::RenumberRuns() const {
+  std::int64_t extra = 0;  // points the runs before this one hold beyond their patterns
+  for (Run& run : runs_) {
+    run.first = static_cast<std::int64_t>(run.at) + extra;
+    extra += run.Size() - static_cast<std::int64_t>(run.length);
+  }
 }
 
 SeriesPoint SeriesModel::At(std::int64_t index) const {
   if (index < 0 || index >= count_) throw std::out_of_range("chart point index out of range");
   MergePending();
-  std::int64_t offset = index;
-  const Group& group = order_ == Order::Ascending ? groups_[tree_.Find(index, offset)] : groups_.front();
-  for (const Segment& segment : group.segments) {
-    const std::int64_t size = segment.Size();
-    if (offset < size) return segment.At(offset);
-    offset -= size;
-  }
-  throw std::logic_error("chart series counts out of step");  // unreachable
+  const auto after = std::upper_bound(runs_.begin(), runs_.end(), index,
+                                      [](std::int64_t i, const Run& run) { return i < run.first; });
+  if (after == runs_.begin()) return points_[static_cast<std::size_t>(index)];
+  const Run& run = *(after - 1);
+  const std::int64_t offset = index - run.first;
+  if (offset < run.Size()) return run.At(points_, offset);
+  return points_[run.at + run.length + static_cast<std::size_t>(offset - run.Size())];
 }
 
 SeriesPoint SeriesModel::Last() const {
   if (Empty()) throw std::out_of_range("the chart series is empty");
   MergePending();
-  return groups_.back().segments.back().Last();
+  if (!runs_.empty()) {
+    const Run& run = runs_.back();
+    if (run.at + run.length == points_.Size()) return points_[run.at + (run.partial > 0 ? run.partial : run.length) - 1];
+  }
+  return points_[points_.Size() - 1];
 }
 
 std::vector<SeriesPoint> SeriesModel::Expanded() const {
   MergePending();
   std::vector<SeriesPoint> points;
   points.reserve(static_cast<std::size_t>(count_));
-  for (const Group& group : groups_) {
-    for (const Segment& segment : group.segments) {
-      for (std::int64_t copy = 0; copy < segment.repeats; ++copy) {
-        points.insert(points.end(), segment.pattern.begin(), segment.pattern.end());
-      }
-      points.insert(points.end(), segment.pattern.begin(),
-                    segment.pattern.begin() + static_cast<std::ptrdiff_t>(segment.partial));
+  const SeriesPoint* data = points_.Data();
+  std::size_t position = 0;
+  for (const Run& run : runs_) {
+    points.insert(points.end(), data + position, data + run.at);
+    for (std::int64_t copy = 0; copy < run.repeats; ++copy) {
+      points.insert(points.end(), data + run.at, data + run.at + run.length);
     }
+    points.insert(points.end(), data + run.at, data + run.at + run.partial);
+    position = run.at + run.length;
   }
+  points.insert(points.end(), data + position, data + points_.Size());
   return points;
 }
 
-const std::vector<IndexedPoint>& SeriesModel::DrawPath() const {
-  if (drawPathValid_) return drawPath_;
-  MergePending();
-  drawPath_.clear();
-  std::int64_t start = 0;
-  for (const Group& group : groups_) {
-    for (const Segment& segment : group.segments) {
-      // The segment's tail: its last copy and partial copy, and one copy
-      // more when it repeats a pattern of several points, for the line from
-      // the pattern's end back to its start. Earlier copies retrace exactly
-      // the same lines.
-      const auto length = static_cast<std::int64_t>(segment.pattern.size());
-      const std::int64_t size = segment.Size();
-      const bool wraps = segment.repeats >= 2 && length >= 2;
-      const std::int64_t tail =
-          std::min(size, (wraps ? 2 * length : length) + static_cast<std::int64_t>(segment.partial));
-      for (std::int64_t offset = size - tail; offset < size; ++offset) {
-        drawPath_.push_back({segment.At(offset), start + offset});
-      }
-      start += size;
-    }
-  }
-  drawPathValid_ = true;
-  return drawPath_;
+std::vector<IndexedPoint> SeriesModel::DrawPath() const {
+  std::vector<IndexedPoint> path;
+  VisitDrawPath([&](const SeriesPoint& point, std::int64_t index) { path.push_back({point, index}); });
+  return path;
 }
 
-std::size_t SeriesModel::SegmentCount() const {
-  std::size_t segments = pending_.size();
-  for (const Group& group : groups_) segments += group.segments.size();
-  return segments;
+std::size_t SeriesModel::DrawPathLength() const {
+  MergePending();
+  std::size_t length = points_.Size();
+  for (const Run& run : runs_) {
+    const std::size_t tail = (run.length >= 2 ? 2 * run.length : run.length) + run.partial;
+    length += static_cast<std::size_t>(std::min<std::int64_t>(run.Size(), static_cast<std::int64_t>(tail))) - run.length;
+  }
+  return length;
+}
+
+std::size_t SeriesModel::StoredSize() const {
+  MergePending();
+  return points_.Size() + runs_.size();
 }

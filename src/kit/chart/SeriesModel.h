@@ -1,25 +1,25 @@
 // The ordered point list of a chart series, with no widgets.
 //
 // A series is never cleared: every command appends another full set of
-// points. The list is kept compressed so that a repeated set costs almost
-// nothing more however often it has been appended before:
+// points. The list is held in one contiguous array of points in series
+// order, which the chart draws from in place:
 //
 //  * With ascending x, the list is the stable sort of the appended points by
-//    x, so it is held as one group per distinct x, in ascending x, each group
-//    holding its points in append order. An appended point goes to the end of
-//    its x's group, which is "after every point whose x is <= its own".
-//  * A group (and, in append order, the whole list) is a sequence of
-//    segments, each a pattern repeated: P P ... P followed by a prefix of P.
-//    A point that continues the pattern costs O(1); so a run of coincident
-//    points, or a set like (x, 0), (x, 1) appended again and again at one x,
-//    stays one segment however long it grows.
-//  * A point whose x is new and lies inside the list waits in a small
-//    pending buffer and is merged in linearly on the next read or when the
-//    buffer fills, so a changed sample never costs a quadratic insert.
+//    x: an appended point goes after every point whose x is <= its own.
+//    Appended points wait in a pending buffer in append order; a read (or a
+//    full buffer) sorts them stably and merges them into the array in one
+//    pass, so a command that appends a whole set costs one sorted merge.
+//  * Where a run of points repeats a pattern (P P ... P and a prefix of P,
+//    within the points of one x, or anywhere in append order), the array
+//    holds P once and a small side table of runs records how often it
+//    repeats. So a set appended again and again, or a run of coincident
+//    points, costs nothing more however often it comes, while points that
+//    never repeat cost their own 16 bytes and nothing else.
 //
 // Counts and indices are 64-bit; Count() is the expanded number of points.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -40,6 +40,32 @@ struct IndexedPoint {
 
 struct SeriesBounds {
   double minX = 0, maxX = 0, minY = 0, maxY = 0;
+};
+
+// A growable array of points. It grows with realloc, which for a large
+// block remaps its pages instead of copying them, so the array never needs
+// its old and its new copy in memory at once.
+class PointArray {
+ public:
+  PointArray() = default;
+  PointArray(const PointArray&) = delete;
+  PointArray& operator=(const PointArray&) = delete;
+  ~PointArray();
+
+  std::size_t Size() const { return size_; }
+  SeriesPoint* Data() { return data_; }
+  const SeriesPoint* Data() const { return data_; }
+  SeriesPoint& operator[](std::size_t i) { return data_[i]; }
+  const SeriesPoint& operator[](std::size_t i) const { return data_[i]; }
+  void Resize(std::size_t size);  // new points are left unset
+  void PushBack(SeriesPoint point);
+
+ private:
+  void Reserve(std::size_t capacity);
+
+  SeriesPoint* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
 };
 
 class SeriesModel {
@@ -64,60 +90,92 @@ class SeriesModel {
   std::vector<SeriesPoint> Expanded() const;
   SeriesBounds Bounds() const { return bounds_; }  // meaningless when empty
 
-  // The points a line through the list must visit to look exactly like the
-  // line through every point: each segment's pattern once (twice where a
-  // repeat returns from its end to its start), with the index of the last
-  // point drawn at that place. Its length is bounded by the distinct
-  // content of the list, not by how often a set was appended.
-  const std::vector<IndexedPoint>& DrawPath() const;
+  // Calls visit(point, index) for the points a line through the list must
+  // visit to look exactly like the line through every point, in series
+  // order: every stored point, and of a repeated pattern its last copy
+  // (and the one before where the line returns from the pattern's end to
+  // its start), each with the index of the last point drawn at that place.
+  // It reads the stored array in place; its length is bounded by the
+  // distinct content of the list, not by how often a set was appended.
+  template <class Visit>
+  void VisitDrawPath(Visit&& visit) const;
+  std::vector<IndexedPoint> DrawPath() const;  // the same, collected
+  std::size_t DrawPathLength() const;
 
-  // The number of stored segments, a measure of the model's size.
-  std::size_t SegmentCount() const;
+  // Stored points and runs: the model's size.
+  std::size_t StoredSize() const;
 
  private:
-  struct Segment {
-    std::vector<SeriesPoint> pattern;
-    std::int64_t repeats = 1;   // full copies of pattern
-    std::size_t partial = 0;    // then pattern[0, partial)
-    std::int64_t Size() const;
-    SeriesPoint At(std::int64_t offset) const;
-    SeriesPoint Last() const;
+  // points_[at, at + length) repeated `repeats` (>= 2) times, then its
+  // first `partial` points; the list's index of its first point is `first`.
+  struct Run {
+    std::size_t at = 0;
+    std::size_t length = 0;
+    std::size_t partial = 0;
+    std::int64_t repeats = 0;
+    std::int64_t first = 0;
+    std::int64_t Size() const { return repeats * static_cast<std::int64_t>(length) + static_cast<std::int64_t>(partial); }
+    SeriesPoint At(const PointArray& points, std::int64_t offset) const;
   };
-  struct Group {
-    double x = 0;
-    std::int64_t count = 0;
-    std::vector<Segment> segments;
-    void Append(SeriesPoint point);
-  };
-
-  // Fenwick tree over the groups' counts: prefix sums in O(log n).
-  class CountTree {
-   public:
-    void Rebuild(const std::vector<Group>& groups);
-    void PushBack(std::int64_t count);
-    void Add(std::size_t group, std::int64_t delta);
-    std::int64_t Prefix(std::size_t groups) const;  // sum of the first `groups`
-    // The group holding expanded index `index` and the index's offset in it.
-    std::size_t Find(std::int64_t index, std::int64_t& offset) const;
-
-   private:
-    std::vector<std::int64_t> tree_;  // 1-based
+  // The last pattern of a growing group of points: either the last run, or
+  // the plain points from `start` on, which hold a pattern of `length`
+  // points followed by its first `partial` points again.
+  struct Tail {
+    bool inRun = false;
+    std::size_t start = 0;
+    std::size_t length = 0;
+    std::size_t partial = 0;
   };
 
   static constexpr std::size_t MinPendingCapacity = 256;
 
-  std::int64_t AddAscending(SeriesPoint point);
+  // Appends a point at `end` (the stored points' end as the merge writes
+  // them) to the group whose last pattern is `tail`.
+  static void AppendToGroup(Tail& tail, SeriesPoint point, PointArray& points, std::size_t& end,
+                            std::vector<Run>& runs);
+  // The tail of the group of points_[groupStart, groupEnd), whose runs end
+  // with `runs` (the merge's output so far).
+  static Tail TailOf(const PointArray& points, std::size_t groupStart, std::size_t groupEnd,
+                     const std::vector<Run>& runs);
+  std::int64_t ExpandedBefore(std::size_t position) const;
   std::size_t PendingCapacity() const;
   void MergePending() const;
+  void RenumberRuns() const;
 
   Order order_;
   std::int64_t count_ = 0;
   SeriesBounds bounds_;
-  // Mutable: reads merge the pending points and cache the draw path; the
-  // list they describe does not change.
-  mutable std::vector<Group> groups_;  // by ascending x; one group in append order
-  mutable CountTree tree_;
-  mutable std::vector<SeriesPoint> pending_;  // new x inside the list, append order
-  mutable std::vector<IndexedPoint> drawPath_;
-  mutable bool drawPathValid_ = false;
+  // Mutable: reads merge the pending points; the list they describe does
+  // not change.
+  mutable PointArray points_;     // series order, each pattern once
+  mutable std::vector<Run> runs_;  // by ascending `at`
+  mutable std::vector<SeriesPoint> pending_;  // ascending x only, append order
+  Tail appendTail_;  // append order: the one group's last pattern
 };
+
+template <class Visit>
+void SeriesModel::VisitDrawPath(Visit&& visit) const {
+  MergePending();
+  std::size_t position = 0;
+  std::int64_t index = 0;
+  const auto plainUpTo = [&](std::size_t end) {
+    for (; position < end; ++position, ++index) visit(points_[position], index);
+  };
+  for (const Run& run : runs_) {
+    plainUpTo(run.at);
+    // The run's tail: its last copy and partial copy, and one copy more
+    // when it repeats a pattern of several points, for the line from the
+    // pattern's end back to its start. Earlier copies retrace exactly the
+    // same lines.
+    const auto length = static_cast<std::int64_t>(run.length);
+    const std::int64_t size = run.Size();
+    const bool wraps = length >= 2;
+    const std::int64_t tail = std::min(size, (wraps ? 2 * length : length) + static_cast<std::int64_t>(run.partial));
+    for (std::int64_t offset = size - tail; offset < size; ++offset) {
+      visit(run.At(points_, offset), run.first + offset);
+    }
+    position = run.at + run.length;
+    index = run.first + size;
+  }
+  plainUpTo(points_.Size());
+}

@@ -1,7 +1,10 @@
 // Draws one series in a QCustomPlot. It reads the series' own point list at
-// draw time, so appending points never copies them into the plot, and it
-// draws the model's draw path: every distinct place once, in series order,
-// however many coincident points the series holds.
+// draw time, once per replot and in place, so appending points never copies
+// them into the plot, and it draws the model's draw path: every distinct
+// place once, in series order, however many coincident points the series
+// holds. Where far more points than pixels fall on the plot, a pixel column
+// that many points share is drawn through its first, lowest, highest and
+// last point, which covers the same pixels as the line through them all.
 #pragma once
 
 #include <qcustomplot.h>
@@ -25,11 +28,18 @@ class SeriesPlottable : public QCPAbstractPlottable {
   struct Vertex {
     QPointF pixel;
     std::int64_t index;  // the series index whose colour the line from here takes
+    bool point;          // a point of the series, not a corner of a stair
   };
-  std::vector<Vertex> LineVertices() const;
-  void DrawArea(QCPPainter* painter, const std::vector<Vertex>& line) const;
-  void DrawLine(QCPPainter* painter, const std::vector<Vertex>& line) const;
-  void DrawPointers(QCPPainter* painter) const;
+  struct Points {
+    std::vector<Vertex> line;   // what the line and the area go through
+    std::vector<Vertex> every;  // every point, where pointers need them
+    bool thinned = false;
+  };
+  Points PointVertices() const;
+  std::vector<Vertex> LineVertices(const std::vector<Vertex>& points) const;
+  void DrawArea(QCPPainter* painter, const std::vector<Vertex>& line, const std::vector<Vertex>& points) const;
+  void DrawLine(QCPPainter* painter, const std::vector<Vertex>& line, bool thinned) const;
+  void DrawPointers(QCPPainter* painter, const std::vector<Vertex>& points) const;
   double BottomPixel() const;
 
   const TChartSeries& series_;

@@ -103,24 +103,36 @@ TEST(SeriesModel, RepeatedSetsKeepTheModelSizeFixed) {
     ReferenceList reference{c.order, {}};
     AppendBoth(model, reference, c.set);
     AppendBoth(model, reference, c.set);
-    const std::size_t segments = model.SegmentCount();
+    const std::size_t stored = model.StoredSize();
     const std::size_t path = model.DrawPath().size();
     for (int run = 0; run < 200; ++run) AppendBoth(model, reference, c.set);
     ExpectSameList(model, reference);
-    EXPECT_EQ(model.SegmentCount(), segments);
+    EXPECT_EQ(model.StoredSize(), stored);
     EXPECT_EQ(model.DrawPath().size(), path);
   }
 }
 
 TEST(SeriesModel, ChangedSetsMergeInAscendingXWithTheOldFirst) {
+  for (const bool readEach : {false, true}) {
+    SCOPED_TRACE(readEach ? "read after every point" : "read at the end");
+    SeriesModel model;
+    ReferenceList reference{SeriesModel::Order::Ascending, {}};
+    for (int run = 0; run < 4; ++run) {
+      AppendBoth(model, reference, StepSet(0), readEach);
+      AppendBoth(model, reference, StepSet(run * 3.0), readEach);
+      AppendBoth(model, reference, HistogramSet(run * 0.01), readEach);
+    }
+    ExpectSameList(model, reference);
+  }
+}
+
+// Sets that never repeat are held as their points and nothing more.
+TEST(SeriesModel, DistinctPointsAreStoredOnceEach) {
   SeriesModel model;
   ReferenceList reference{SeriesModel::Order::Ascending, {}};
-  for (int run = 0; run < 4; ++run) {
-    AppendBoth(model, reference, StepSet(0));
-    AppendBoth(model, reference, StepSet(run * 3.0));
-    AppendBoth(model, reference, HistogramSet(run * 0.01));
-  }
+  for (int run = 0; run < 100; ++run) AppendBoth(model, reference, StepSet(run * 0.25 + 0.125));
   ExpectSameList(model, reference);
+  EXPECT_EQ(model.StoredSize(), static_cast<std::size_t>(model.Count()));
 }
 
 TEST(SeriesModel, MatchesTheReferenceOnRandomAppends) {
