@@ -36,7 +36,7 @@ QStringList Row(const TStringGrid& grid, int row) {
 }
 
 // What the windows show after the four commands, read off the windows.
-ResultTexts RunCommands(TForm1& form1, TForm3& /*form3*/, TForm4& form4) {
+ResultTexts RunCommands(TForm1& form1, TForm4& form4) {
   form1.BitBtn1Click(nullptr);  // chart
   form1.BitBtn3Click(nullptr);  // tables
   form1.BitBtn5Click(nullptr);  // charts window
@@ -80,19 +80,29 @@ void PrintError(const QString& message) {
   std::fprintf(stderr, "descstat: %s\n", message.toLocal8Bit().constData());
 }
 
+// A run that succeeds prints nothing but its warnings: the platform's notes
+// (the offscreen platform's remarks on window hints, say) are dropped, and
+// only Qt's critical and fatal messages still reach the standard error.
+void KeepOnlyCriticalMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+  }
+}
+
 }  // namespace
 
 int RunExport(int& argc, char** argv, const ExportRequest& request) {
   // Before the application object: no window of this run reaches a screen,
   // and no display is needed.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(KeepOnlyCriticalMessages);
   Program program(argc, argv);
   TForm1& form1 = *program.Windows().Form1;
   TForm3& form3 = *program.Windows().Form3;
   TForm4& form4 = *program.Windows().Form4;
   form1.Folder = Unit2::SampleFolder(QFile::encodeName(request.Folder).toStdString());
   try {
-    ResultTexts texts = RunCommands(form1, form3, form4);
+    ResultTexts texts = RunCommands(form1, form4);
     texts.Folder = request.Folder.isEmpty() ? QDir::currentPath() : request.Folder;
     texts.Warnings = Warnings(form1.Folder);
     for (const QString& warning : texts.Warnings) PrintError(warning);

@@ -1,7 +1,13 @@
 #include "export/ResultFiles.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
+#include <QTemporaryFile>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -12,23 +18,32 @@ ResultFileError Failed(const QString& what, const QString& path, const QString& 
 
 }  // namespace
 
-// QSaveFile writes to a temporary file beside its target and renames it
-// over the target on commit; one left uncommitted removes its temporary
-// file when it is destroyed. A rename does not fail for want of room, so
-// once every file is written the commits are all but certain; should one
-// fail still, the files renamed before it keep their new contents.
+// Each file goes to a temporary file in the folder, is flushed to the disk
+// and closed; only when all are written are they renamed over their names.
+// A rename replaces the directory entry, so a link standing under a name is
+// replaced, and the file it points to is never written. A rename does not
+// fail for want of room, so once every file is written the renames are all
+// but certain; should one fail still, the files renamed before it keep
+// their new contents. Temporary files not renamed are removed.
 void PlaceResultFiles(const QString& folder, const std::vector<ResultFile>& files) {
   if (!QDir().mkpath(folder)) throw Failed(QStringLiteral("create the folder"), folder, QStringLiteral("not a folder, or no permission"));
   const QDir dir(folder);
-  std::vector<std::unique_ptr<QSaveFile>> written;
+  std::vector<std::unique_ptr<QTemporaryFile>> written;
   for (const ResultFile& file : files) {
-    auto& saved = written.emplace_back(std::make_unique<QSaveFile>(dir.filePath(file.Name)));
-    saved->setDirectWriteFallback(false);
-    if (!saved->open(QIODevice::WriteOnly) || saved->write(file.Bytes) != file.Bytes.size() || !saved->flush()) {
-      throw Failed(QStringLiteral("write"), saved->fileName(), saved->errorString());
+    auto& temporary = written.emplace_back(
+        std::make_unique<QTemporaryFile>(dir.filePath(QStringLiteral(".%1.XXXXXX").arg(file.Name))));
+    const QString target = dir.filePath(file.Name);
+    if (!temporary->open() || temporary->write(file.Bytes) != file.Bytes.size() || !temporary->flush() ||
+        ::fsync(temporary->handle()) != 0) {
+      throw Failed(QStringLiteral("write"), target, temporary->errorString());
     }
+    temporary->close();
   }
-  for (auto& saved : written) {
-    if (!saved->commit()) throw Failed(QStringLiteral("write"), saved->fileName(), saved->errorString());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const QString target = dir.filePath(files[i].Name);
+    if (::rename(QFile::encodeName(written[i]->fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+      throw Failed(QStringLiteral("write"), target, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    written[i]->setAutoRemove(false);  // it is the result now
   }
 }

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QtGlobal>
+#include <optional>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -73,9 +74,10 @@ class BusyCursor {
 
 }  // namespace
 
-void TForm::RunHandler(const FormBinding::HandlerFn& handler, QObject* sender) {
+void TForm::RunHandler(const FormBinding::HandlerFn& handler, QObject* sender, Cursor cursor) {
   try {
-    const BusyCursor busy;
+    std::optional<BusyCursor> busy;
+    if (cursor == Cursor::Busy) busy.emplace();
     handler(sender);
   } catch (const std::exception& error) {
     Report(error);

@@ -76,7 +76,10 @@ class TForm : public QWidget {
   // box), and the program goes on with what the completed steps left.
   using ErrorHandler = std::function<void(const std::exception&)>;
   void SetErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }
-  void RunHandler(const FormBinding::HandlerFn& handler, QObject* sender);
+  // A button's command shows the busy cursor while it runs; a menu item's
+  // handler does not, as it may open a dialog the user then works in.
+  enum class Cursor { Busy, AsItIs };
+  void RunHandler(const FormBinding::HandlerFn& handler, QObject* sender, Cursor cursor = Cursor::AsItIs);
 
   // The loader's setting of the form's place: the outer frame's left and
   // top on the screen and its outer width and height. Where the platform
@@ -90,7 +93,6 @@ class TForm : public QWidget {
   // is moved wholly onto it, and shows its designed client area inside
   // scroll bars.
   void SetDesignedGeometry(const QRect& outer);
-  QRect DesignedGeometry() const { return designed_; }
 
   // The widget that holds the form's controls, at their designed places:
   // the whole client area, or the scrolled area when that is larger.

@@ -188,7 +188,9 @@ class Loader {
     const auto it = binding_.Handlers().find(*handlerName);
     if (it == binding_.Handlers().end()) entry.Fail(QStringLiteral("unknown handler \"%1\"").arg(*handlerName));
     QObject::connect(&button, &QPushButton::clicked, &button,
-                     [&form = form_, handler = it->second, sender = &button] { form.RunHandler(handler, sender); });
+                     [&form = form_, handler = it->second, sender = &button] {
+                       form.RunHandler(handler, sender, TForm::Cursor::Busy);
+                     });
   }
 
   QObject* Find(const QString& name) const {

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -96,7 +97,10 @@ TEST_F(Export, WritesTheWindowsTextsForEverySample) {
     const ProcessRun run = Descstat({QStringLiteral("--export"), out.path(), folder});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QString());
-    for (const QString& warning : sample.warnings) EXPECT_TRUE(run.err.contains(QStringLiteral("descstat: ") + warning));
+    // Nothing but the warnings, one line each.
+    QString warnings;
+    for (const QString& warning : sample.warnings) warnings += QStringLiteral("descstat: ") + warning + QLatin1Char('\n');
+    EXPECT_EQ(run.err, warnings);
     const QByteArray rez = RezBytes().value_or("").c_str();
 
     const QJsonObject summary = QJsonDocument::fromJson(Bytes(out.filePath(QStringLiteral("summary.json")))).object();
@@ -189,6 +193,20 @@ TEST_F(Export, AFailedFileStepLeavesNoResults) {
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.contains(QStringLiteral("descstat: Cannot create the folder"))) << run.err.toStdString();
   EXPECT_EQ(Files(out.path()), QStringList({"results"}));
+}
+
+// An export folder that came with a link under a result's name: the link is
+// replaced by the result, and the file it named keeps what it held.
+TEST_F(Export, ALinkUnderAResultsNameIsReplacedNotWrittenThrough) {
+  WriteSample(Range(280, 379));
+  QTemporaryDir out;
+  const QString victim = out.filePath(QStringLiteral("victim"));
+  WriteFile(victim.toLocal8Bit().constData(), "keep me\n");
+  ASSERT_TRUE(QFile::link(victim, out.filePath(QStringLiteral("summary.json"))));
+  ASSERT_EQ(Descstat({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), QStringLiteral("png"), QDir::currentPath()}).status, 0);
+  EXPECT_EQ(Bytes(victim), QByteArray("keep me\n"));
+  EXPECT_FALSE(QFileInfo(out.filePath(QStringLiteral("summary.json"))).isSymLink());
+  EXPECT_TRUE(QJsonDocument::fromJson(Bytes(out.filePath(QStringLiteral("summary.json")))).isObject());
 }
 
 TEST_F(Export, UsageErrorsExitTwoWithTheUsage) {
