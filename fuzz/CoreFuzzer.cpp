@@ -34,6 +34,7 @@
 #include "core/PolygonPoints.h"
 #include "core/SampleFileNames.h"
 #include "core/Unit2.h"
+#include "windows/ShownFormats.h"
 
 namespace {
 
@@ -48,16 +49,6 @@ constexpr std::uint8_t SpreadMode = 2;
 constexpr std::int64_t TableSpan = std::int64_t{Unit2::IntervalWidth} * Unit2::IntervalCount;  // 240
 constexpr std::uint64_t VarianceDivisor = Unit2::SampleSize * (Unit2::SampleSize - 1);      // 9900
 
-// How each text is shown: (width, decimals).
-struct Shown {
-  int width;
-  int decimals;
-};
-constexpr Shown CountText{0, 0};
-constexpr Shown RelFreqText{1, 2};
-constexpr Shown DensityText{1, 3};
-constexpr Shown MeanText{3, 3};
-constexpr Shown SpreadText{3, 4};
 
 // FormatFixed takes a value to 17 significant digits before it rounds at
 // the last place shown: that first step may move it by this much, relative.
@@ -230,7 +221,7 @@ void CheckMoments(const Unit2::SampleState& state, const std::vector<std::int32_
 }
 
 // The text read back lies within half a unit of its last digit of the value.
-void CheckFixed(double value, Shown shown, const char* what) {
+void CheckFixed(double value, ShownFormat shown, const char* what) {
   const std::string text = FormatFixed(value, shown.width, shown.decimals);
   Check(static_cast<int>(text.size()) >= shown.width, std::string(what) + ": text narrower than its width");
   char* end = nullptr;
@@ -250,15 +241,15 @@ void CheckTexts(const Unit2::SampleState& state, const std::vector<std::int32_t>
               "[" + std::to_string(lower) + ".." + std::to_string(lower + Unit2::IntervalWidth) + "]",
           "an interval heading is not its bounds");
     const auto at = static_cast<std::size_t>(k - 1);
-    CheckFixed(state.IntervalTable.Counts[at], CountText, "count");
-    CheckFixed(state.IntervalTable.RelFreqs[at], RelFreqText, "relative frequency");
-    CheckFixed(state.IntervalTable.Densities[at], DensityText, "density");
+    CheckFixed(state.IntervalTable.Counts[at], CountFormat, "count");
+    CheckFixed(state.IntervalTable.RelFreqs[at], RelFreqFormat, "relative frequency");
+    CheckFixed(state.IntervalTable.Densities[at], DensityFormat, "density");
   }
   const std::int64_t range = std::int64_t{sorted.back()} - smallest;
   Check(FormatInt64(range) == std::to_string(range), "the range text is not the range");
-  CheckFixed(moments.Mean, MeanText, "mean");
-  CheckFixed(moments.Variance, SpreadText, "variance");
-  CheckFixed(moments.StdDev, SpreadText, "standard deviation");
+  CheckFixed(moments.Mean, MeanFormat, "mean");
+  CheckFixed(moments.Variance, SpreadFormat, "variance");
+  CheckFixed(moments.StdDev, SpreadFormat, "standard deviation");
 }
 
 void RemoveScratchDirectory() {

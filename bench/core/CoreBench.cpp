@@ -22,6 +22,7 @@
 #include "core/PolygonPoints.h"
 #include "bench/common/ScratchFolder.h"
 #include "core/Unit2.h"
+#include "windows/ShownFormats.h"
 
 namespace {
 
@@ -30,18 +31,8 @@ constexpr std::size_t ReadBufferSize = 4096;
 constexpr mode_t NewFileMode = 0666;
 constexpr const char* NewRezName = ".dann.rez.bench";
 
-// The widths and decimals the windows show the numbers with.
-struct FixedFormat {
-  int width;
-  int decimals;
-};
-constexpr FixedFormat CountFormat{0, 0};
-constexpr FixedFormat RelFreqFormat{1, 2};
-constexpr FixedFormat DensityFormat{1, 3};
-constexpr FixedFormat MeanFormat{3, 3};
-constexpr FixedFormat SpreadFormat{3, 4};
 
-std::string Format(double value, FixedFormat format) { return FormatFixed(value, format.width, format.decimals); }
+std::string Format(double value, ShownFormat format) { return FormatFixed(value, format.width, format.decimals); }
 
 // The example as the commands leave it: read, sorted and grouped once, in
 // the scratch folder, before any timing.

@@ -7,16 +7,8 @@
 #include "core/Moments.h"
 #include "windows/Unit1.h"
 #include "core/Unit2.h"
+#include "windows/ShownFormats.h"
 #include "windows/Unit4.h"
-
-namespace {
-
-// Width 3 never pads: every text has a digit, the point and the decimals.
-constexpr int MomentWidth = 3;
-constexpr int MeanDecimals = 3;
-constexpr int SpreadDecimals = 4;  // variance and standard deviation
-
-}  // namespace
 
 // The window is shown before the sample is read: a failing file step leaves
 // it shown with the numbers of the last run that completed.
@@ -26,7 +18,10 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   Unit2::ReadSample(sample_, Folder);
   Unit2::SortSample(sample_, Folder);
   const Moments moments = ComputeMoments(sample_.SortedGrid);
-  Form4.Edit1->setText(QString::fromStdString(FormatFixed(moments.Mean, MomentWidth, MeanDecimals)));
-  Form4.Edit2->setText(QString::fromStdString(FormatFixed(moments.Variance, MomentWidth, SpreadDecimals)));
-  Form4.Edit3->setText(QString::fromStdString(FormatFixed(moments.StdDev, MomentWidth, SpreadDecimals)));
+  const auto text = [](double value, ShownFormat format) {
+    return QString::fromStdString(FormatFixed(value, format.width, format.decimals));
+  };
+  Form4.Edit1->setText(text(moments.Mean, MeanFormat));
+  Form4.Edit2->setText(text(moments.Variance, SpreadFormat));
+  Form4.Edit3->setText(text(moments.StdDev, SpreadFormat));
 }

@@ -11,6 +11,7 @@
 #include "kit/StringGrid.h"
 #include "windows/Unit1.h"
 #include "core/Unit2.h"
+#include "windows/ShownFormats.h"
 #include "windows/Unit3.h"
 
 namespace {
@@ -21,10 +22,6 @@ constexpr int HeadingRow = 0;
 constexpr int ValueRow = 1;
 constexpr int LabelColumn = 0;
 
-// (width, decimals) of each grid's values.
-constexpr int CountWidth = 0, CountDecimals = 0;
-constexpr int RelFreqWidth = 1, RelFreqDecimals = 2;
-constexpr int DensityWidth = 1, DensityDecimals = 3;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -46,9 +43,9 @@ void TForm1::BitBtn3Click(QObject* /*Sender*/) {
     StringGrid2->SetCell(c, HeadingRow, heading);
     StringGrid3->SetCell(c, HeadingRow, heading);
     const int k = c - 1;
-    StringGrid1->SetCell(c, ValueRow, Text(FormatFixed(table.Counts[k], CountWidth, CountDecimals)));
-    StringGrid2->SetCell(c, ValueRow, Text(FormatFixed(table.RelFreqs[k], RelFreqWidth, RelFreqDecimals)));
-    StringGrid3->SetCell(c, ValueRow, Text(FormatFixed(table.Densities[k], DensityWidth, DensityDecimals)));
+    StringGrid1->SetCell(c, ValueRow, Text(FormatFixed(table.Counts[k], CountFormat.width, CountFormat.decimals)));
+    StringGrid2->SetCell(c, ValueRow, Text(FormatFixed(table.RelFreqs[k], RelFreqFormat.width, RelFreqFormat.decimals)));
+    StringGrid3->SetCell(c, ValueRow, Text(FormatFixed(table.Densities[k], DensityFormat.width, DensityFormat.decimals)));
   }
   StringGrid1->SetCell(LabelColumn, ValueRow, QStringLiteral("nj"));
   StringGrid2->SetCell(LabelColumn, ValueRow, QStringLiteral("p*j"));

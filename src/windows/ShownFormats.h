@@ -1,0 +1,16 @@
+// How the windows show each number: FormatFixed's width and decimals. The
+// bench and the fuzzer take them from here too, so that they format what
+// the windows show.
+#pragma once
+
+struct ShownFormat {
+  int width;
+  int decimals;
+};
+
+inline constexpr ShownFormat CountFormat{0, 0};    // nj
+inline constexpr ShownFormat RelFreqFormat{1, 2};  // p*j
+inline constexpr ShownFormat DensityFormat{1, 3};  // f*(xi)
+// Width 3 never pads these: every text has a digit, the point and the decimals.
+inline constexpr ShownFormat MeanFormat{3, 3};
+inline constexpr ShownFormat SpreadFormat{3, 4};  // variance and standard deviation
