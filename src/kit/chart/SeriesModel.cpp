@@ -86,6 +86,11 @@ std::int64_t SeriesModel::Add(SeriesPoint point) {
   std::int64_t index = ExpandedBefore(after);
   for (const SeriesPoint& waiting : pending_) index += waiting.x <= point.x ? 1 : 0;
   pending_.push_back(point);
+  if (appendedX_.size() >= std::max(MinAppendedRecord, static_cast<std::size_t>(count_ / AppendedShare))) {
+    appendedX_.clear();
+    ++appendedEpoch_;
+  }
+  appendedX_.push_back(point.x);
   ++count_;
   if (pending_.size() >= PendingCapacity()) MergePending();
   return index;
@@ -272,6 +277,16 @@ std::vector<SeriesPoint> SeriesModel::Expanded() const {
   }
   points.insert(points.end(), data + position, data + points_.Size());
   return points;
+}
+
+std::span<const SeriesPoint> SeriesModel::Stored() const {
+  MergePending();
+  return {points_.Data(), points_.Size()};
+}
+
+std::optional<std::span<const double>> SeriesModel::AppendedXSince(ChangeMark mark) const {
+  if (mark.epoch != appendedEpoch_ || mark.at > appendedX_.size()) return std::nullopt;
+  return std::span<const double>(appendedX_).subspan(mark.at);
 }
 
 std::vector<IndexedPoint> SeriesModel::DrawPath() const {

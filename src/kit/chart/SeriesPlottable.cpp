@@ -5,7 +5,7 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <optional>
 
 namespace {
 
@@ -44,75 +44,28 @@ namespace {
 // Points are thinned only when the path has this many times more points
 // than the plot has pixel columns; below that every point is drawn.
 constexpr std::size_t ThinAbovePointsPerColumn = 4;
-// A column of up to this many points is drawn through all of them.
-constexpr int KeptPerColumn = 4;
 
-// Collects the points of one pixel column and hands on the ones that draw
-// it: all of them when few, else the first, the lowest and the highest (in
-// the order they came) and the last.
-template <class Vertex>
-class ColumnThinner {
- public:
-  explicit ColumnThinner(std::vector<Vertex>& out) : out_(out) {}
+// An axis' linear map, for a linear, unreversed scale.
+std::optional<LinearAxisMap> LinearMapOf(const QCPAxis& axis) {
+  if (axis.scaleType() != QCPAxis::stLinear || axis.rangeReversed()) return std::nullopt;
+  const bool horizontal = axis.orientation() == Qt::Horizontal;
+  return LinearAxisMap{horizontal, axis.range().lower, axis.range().size(),
+                       double(horizontal ? axis.axisRect()->width() : axis.axisRect()->height()),
+                       double(horizontal ? axis.axisRect()->left() : axis.axisRect()->bottom())};
+}
 
-  void Add(const Vertex& vertex) {
-    const double column = std::floor(vertex.pixel.x());
-    if (count_ > 0 && column != column_) Flush();
-    column_ = column;
-    if (count_ < KeptPerColumn) kept_[count_] = vertex;
-    if (count_ == 0 || vertex.pixel.y() < top_.pixel.y()) top_ = vertex, topAt_ = count_;
-    if (count_ == 0 || vertex.pixel.y() > bottom_.pixel.y()) bottom_ = vertex, bottomAt_ = count_;
-    last_ = vertex;
-    ++count_;
-  }
-
-  void Flush() {
-    if (count_ <= KeptPerColumn) {
-      out_.insert(out_.end(), kept_, kept_ + count_);
-    } else {
-      out_.push_back(kept_[0]);
-      const bool topFirst = topAt_ < bottomAt_;
-      for (const auto& [vertex, at] : {topFirst ? std::pair{top_, topAt_} : std::pair{bottom_, bottomAt_},
-                                      topFirst ? std::pair{bottom_, bottomAt_} : std::pair{top_, topAt_}}) {
-        if (at != 0 && at != count_ - 1) out_.push_back(vertex);
-      }
-      out_.push_back(last_);
-    }
-    count_ = 0;
-  }
-
- private:
-  std::vector<Vertex>& out_;
-  double column_ = 0;
-  int count_ = 0;
-  Vertex kept_[KeptPerColumn]{};
-  Vertex top_{}, bottom_{}, last_{};
-  int topAt_ = 0, bottomAt_ = 0;
-};
-
-// An axis' coordinate to pixel, as the axis computes it for a linear,
-// unreversed scale, the same operations in the same order (so the same
-// pixels), without a call per point; other scales go through the axis.
+// An axis' coordinate to pixel: through its linear map where it has one
+// (the same pixels without a call per point), else through the axis.
 class AxisMap {
  public:
-  explicit AxisMap(const QCPAxis& axis)
-      : axis_(axis),
-        direct_(axis.scaleType() == QCPAxis::stLinear && !axis.rangeReversed()),
-        horizontal_(axis.orientation() == Qt::Horizontal),
-        lower_(axis.range().lower),
-        size_(axis.range().size()),
-        length_(horizontal_ ? axis.axisRect()->width() : axis.axisRect()->height()),
-        origin_(horizontal_ ? axis.axisRect()->left() : axis.axisRect()->bottom()) {}
+  explicit AxisMap(const QCPAxis& axis) : axis_(axis), linear_(LinearMapOf(axis)) {}
 
-  double operator()(double value) const {
-    if (!direct_) return axis_.coordToPixel(value);
-    return horizontal_ ? (value - lower_) / size_ * length_ + origin_ : origin_ - (value - lower_) / size_ * length_;
-  }
+  double operator()(double value) const { return linear_ ? (*linear_)(value) : axis_.coordToPixel(value); }
+  const std::optional<LinearAxisMap>& Linear() const { return linear_; }
 
  private:
   const QCPAxis& axis_;
-  bool direct_, horizontal_;
-  double lower_, size_, length_, origin_;
+  std::optional<LinearAxisMap> linear_;
 };
 
 }  // namespace
@@ -128,22 +81,26 @@ SeriesPlottable::Points SeriesPlottable::PointVertices() const {
   const bool thin = length > ThinAbovePointsPerColumn * columns;
   const bool every = style.pointer.visible;
   Points points;
-  points.line.reserve(thin ? 2 * KeptPerColumn * columns : length);
-  if (every) points.every.reserve(length);
-  ColumnThinner<Vertex> thinner(points.line);
   // Keys run along the bottom axis, values up the left one.
   const AxisMap keyPixel(*keyAxis()), valuePixel(*valueAxis());
+  if (thin) {
+    points.thinned = true;
+    if (model.GetOrder() == SeriesModel::Order::Ascending && keyPixel.Linear() && valuePixel.Linear()) {
+      points.line = summary_.Update(model, *keyPixel.Linear(), *valuePixel.Linear());
+    } else {
+      points.line.reserve(2 * ColumnThinner::KeptPerColumn * columns);
+      ThinDrawPath(model, keyPixel, valuePixel, points.line);
+    }
+    if (!every) return points;
+  } else {
+    points.line.reserve(length);
+  }
+  if (every) points.every.reserve(length);
   model.VisitDrawPath([&](const SeriesPoint& point, std::int64_t index) {
     const Vertex vertex{QPointF(keyPixel(point.x), valuePixel(point.y)), index, true};
-    if (thin) {
-      thinner.Add(vertex);
-    } else {
-      points.line.push_back(vertex);
-    }
+    if (!thin) points.line.push_back(vertex);
     if (every) points.every.push_back(vertex);
   });
-  if (thin) thinner.Flush();
-  points.thinned = thin;
   return points;
 }
 
