@@ -87,8 +87,9 @@ std::int64_t SeriesModel::Add(SeriesPoint point) {
   for (const SeriesPoint& waiting : pending_) index += waiting.x <= point.x ? 1 : 0;
   pending_.push_back(point);
   if (appendedX_.size() >= std::max(MinAppendedRecord, static_cast<std::size_t>(count_ / AppendedShare))) {
-    appendedX_.clear();
-    ++appendedEpoch_;
+    const std::size_t forgotten = appendedX_.size() / 2;
+    appendedX_.erase(appendedX_.begin(), appendedX_.begin() + static_cast<std::ptrdiff_t>(forgotten));
+    appendedFrom_ += static_cast<std::int64_t>(forgotten);
   }
   appendedX_.push_back(point.x);
   ++count_;
@@ -285,8 +286,8 @@ std::span<const SeriesPoint> SeriesModel::Stored() const {
 }
 
 std::optional<std::span<const double>> SeriesModel::AppendedXSince(ChangeMark mark) const {
-  if (mark.epoch != appendedEpoch_ || mark.at > appendedX_.size()) return std::nullopt;
-  return std::span<const double>(appendedX_).subspan(mark.at);
+  if (order_ != Order::Ascending || mark.appended < appendedFrom_ || mark.appended > count_) return std::nullopt;
+  return std::span<const double>(appendedX_).subspan(static_cast<std::size_t>(mark.appended - appendedFrom_));
 }
 
 std::vector<IndexedPoint> SeriesModel::DrawPath() const {

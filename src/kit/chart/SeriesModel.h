@@ -118,13 +118,12 @@ class SeriesModel {
 
   // A reader that keeps something derived from the points (a drawing's
   // summary) updates it from the x of the points appended since it last
-  // looked. The record of them is bounded: past a share of the points it
-  // is dropped, and a reader that finds its mark gone starts over.
+  // looked. The record of them is bounded: when full it forgets its older
+  // half, and a reader whose mark it no longer reaches starts over.
   struct ChangeMark {
-    std::uint64_t epoch = 0;  // 0: no mark
-    std::size_t at = 0;
+    std::int64_t appended = -1;  // points appended before the mark; -1: no mark
   };
-  ChangeMark Mark() const { return {appendedEpoch_, appendedX_.size()}; }
+  ChangeMark Mark() const { return {count_}; }
   // With ascending x: the x of every point appended since `mark`, in
   // append order; nothing when the record no longer reaches back to it.
   std::optional<std::span<const double>> AppendedXSince(ChangeMark mark) const;
@@ -157,7 +156,8 @@ class SeriesModel {
   static constexpr std::size_t MinPendingCapacity = 256;
   // The record of appended x holds at most this many, or one in
   // AppendedShare of the points when that is more: about half a byte a
-  // point, and a reader that looks once per command never finds it gone.
+  // point, and a reader that looks at least every half of it (a drawing
+  // every few commands) never finds its mark gone.
   static constexpr std::size_t MinAppendedRecord = 4096;
   static constexpr std::int64_t AppendedShare = 16;
 
@@ -182,8 +182,8 @@ class SeriesModel {
   mutable std::vector<Run> runs_;  // by ascending `at`
   mutable std::vector<SeriesPoint> pending_;  // ascending x only, append order
   Tail appendTail_;  // append order: the one group's last pattern
-  std::vector<double> appendedX_;  // ascending x only, since the epoch began
-  std::uint64_t appendedEpoch_ = 1;
+  std::vector<double> appendedX_;  // ascending x only: the latest appended points' x
+  std::int64_t appendedFrom_ = 0;  // points appended before appendedX_[0]
 };
 
 template <class Visit>

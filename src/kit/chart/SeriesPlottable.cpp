@@ -15,6 +15,32 @@ void DrawPointer(QCPPainter* painter, const SeriesPointer& pointer, const QPoint
   painter->drawRect(QRectF(at.x() - h, at.y() - v, 2 * h, 2 * v));
 }
 
+// The painter's clip, for skipping pieces of the drawing that lie wholly
+// outside it: they would paint no pixel, so skipping them changes nothing,
+// but a crowded series far past the axes' range has many of them.
+class ClipTest {
+ public:
+  explicit ClipTest(const QPainter& painter)
+      : clipping_(painter.hasClipping()), clip_(clipping_ ? painter.clipBoundingRect() : QRectF()) {}
+
+  // Whether a piece through a and b, drawn with a pen of this width (or a
+  // shape this far around them), lies wholly outside the clip.
+  bool Outside(const QPointF& a, const QPointF& b, double reach) const {
+    if (!clipping_) return false;
+    const double margin = reach + ReachBeyondShape;
+    return std::max(a.x(), b.x()) + margin < clip_.left() || std::min(a.x(), b.x()) - margin > clip_.right() ||
+           std::max(a.y(), b.y()) + margin < clip_.top() || std::min(a.y(), b.y()) - margin > clip_.bottom();
+  }
+
+ private:
+  // Beyond a shape's own extent: the pixel its edge rounds into, and one more.
+  static constexpr double ReachBeyondShape = 2;
+  bool clipping_;
+  QRectF clip_;
+};
+
+double PenReach(const QPen& pen) { return std::max(1.0, pen.widthF()); }
+
 }  // namespace
 
 SeriesPlottable::SeriesPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, const TChartSeries& series)
@@ -131,18 +157,25 @@ void SeriesPlottable::DrawArea(QCPPainter* painter, const std::vector<Vertex>& l
                                const std::vector<Vertex>& points) const {
   const SeriesStyle& style = series_.Style();
   const double bottom = BottomPixel();
+  const ClipTest clip(*painter);
   if (style.areaFilled) {
     painter->setPen(Qt::NoPen);
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-      painter->setBrush(series_.PointColor(line[i].index));
       const QPointF& a = line[i].pixel;
       const QPointF& b = line[i + 1].pixel;
+      if (clip.Outside(QPointF(a.x(), std::min({a.y(), b.y(), bottom})),
+                       QPointF(b.x(), std::max({a.y(), b.y(), bottom})), 0)) {
+        continue;
+      }
+      painter->setBrush(series_.PointColor(line[i].index));
       painter->drawPolygon(QPolygonF({a, b, {b.x(), bottom}, {a.x(), bottom}}));
     }
   }
   // The area's dividing lines stand at the points themselves, not at the
   // corners a stair line adds.
+  const double linesReach = PenReach(MakePen(style.areaLinesPen, Qt::black));
   for (const Vertex& point : points) {
+    if (clip.Outside(point.pixel, QPointF(point.pixel.x(), bottom), linesReach)) continue;
     painter->setPen(MakePen(style.areaLinesPen, series_.PointColor(point.index)));
     painter->drawLine(point.pixel, QPointF(point.pixel.x(), bottom));
   }
@@ -161,12 +194,18 @@ void SeriesPlottable::DrawLine(QCPPainter* painter, const std::vector<Vertex>& l
     if (thinned && pen.style() != Qt::NoPen) pen.setStyle(Qt::SolidLine);
     return pen;
   };
+  // Separate pieces outside the clip are skipped; a polyline is drawn
+  // whole, since its dashes run on from one piece to the next.
+  const ClipTest clip(*painter);
+  const double reach = PenReach(penFor(0));
   if (!style.colorEachPoint) {
     painter->setPen(penFor(0));
     if (thinned) {
       QList<QLineF> lines;
       lines.reserve(static_cast<qsizetype>(line.size()));
-      for (std::size_t i = 0; i + 1 < line.size(); ++i) lines.append(QLineF(line[i].pixel, line[i + 1].pixel));
+      for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        if (!clip.Outside(line[i].pixel, line[i + 1].pixel, reach)) lines.append(QLineF(line[i].pixel, line[i + 1].pixel));
+      }
       painter->drawLines(lines);
       return;
     }
@@ -177,6 +216,7 @@ void SeriesPlottable::DrawLine(QCPPainter* painter, const std::vector<Vertex>& l
     return;
   }
   for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+    if (clip.Outside(line[i].pixel, line[i + 1].pixel, reach)) continue;
     painter->setPen(penFor(line[i].index));
     painter->drawLine(line[i].pixel, line[i + 1].pixel);
   }
@@ -184,7 +224,10 @@ void SeriesPlottable::DrawLine(QCPPainter* painter, const std::vector<Vertex>& l
 
 void SeriesPlottable::DrawPointers(QCPPainter* painter, const std::vector<Vertex>& points) const {
   const SeriesPointer& pointer = series_.Style().pointer;
+  const ClipTest clip(*painter);
+  const double reach = std::max(pointer.horizSize, pointer.vertSize) + 1.0;  // the rectangle and its outline
   for (const Vertex& point : points) {
+    if (clip.Outside(point.pixel, point.pixel, reach)) continue;
     const QColor color = series_.PointColor(point.index);
     painter->setPen(QPen(color.darker(150), 1));
     painter->setBrush(color);
