@@ -112,7 +112,7 @@ SeriesPlottable::Points SeriesPlottable::PointVertices() const {
   if (thin) {
     points.thinned = true;
     if (model.GetOrder() == SeriesModel::Order::Ascending && keyPixel.Linear() && valuePixel.Linear()) {
-      points.line = summary_.Update(model, *keyPixel.Linear(), *valuePixel.Linear());
+      points.kept = &summary_.Update(model, *keyPixel.Linear(), *valuePixel.Linear());
     } else {
       points.line.reserve(2 * ColumnThinner::KeptPerColumn * columns);
       ThinDrawPath(model, keyPixel, valuePixel, points.line);
@@ -147,8 +147,8 @@ std::vector<SeriesPlottable::Vertex> SeriesPlottable::LineVertices(const std::ve
 void SeriesPlottable::draw(QCPPainter* painter) {
   if (series_.Model().Empty()) return;
   const Points points = PointVertices();
-  const std::vector<Vertex> line = LineVertices(points.line);
-  if (series_.Style().drawArea) DrawArea(painter, line, points.line);
+  const std::vector<Vertex> line = LineVertices(points.Line());
+  if (series_.Style().drawArea) DrawArea(painter, line, points.Line());
   DrawLine(painter, line, points.thinned);
   if (series_.Style().pointer.visible) DrawPointers(painter, points.every);
 }

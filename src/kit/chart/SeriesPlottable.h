@@ -31,8 +31,10 @@ class SeriesPlottable : public QCPAbstractPlottable {
   using Vertex = PlotVertex;
   struct Points {
     std::vector<Vertex> line;   // what the line and the area go through
+    const std::vector<Vertex>* kept = nullptr;  // the summary's line instead, when it has one
     std::vector<Vertex> every;  // every point, where pointers need them
     bool thinned = false;
+    const std::vector<Vertex>& Line() const { return kept ? *kept : line; }
   };
   Points PointVertices() const;
   std::vector<Vertex> LineVertices(const std::vector<Vertex>& points) const;
