@@ -86,6 +86,12 @@ std::int64_t SeriesModel::Add(SeriesPoint point) {
   std::int64_t index = ExpandedBefore(after);
   for (const SeriesPoint& waiting : pending_) index += waiting.x <= point.x ? 1 : 0;
   pending_.push_back(point);
+  if (appendedX_.size() >= std::max(MinAppendedRecord, static_cast<std::size_t>(count_ / AppendedShare))) {
+    const std::size_t forgotten = appendedX_.size() / 2;
+    appendedX_.erase(appendedX_.begin(), appendedX_.begin() + static_cast<std::ptrdiff_t>(forgotten));
+    appendedFrom_ += static_cast<std::int64_t>(forgotten);
+  }
+  appendedX_.push_back(point.x);
   ++count_;
   if (pending_.size() >= PendingCapacity()) MergePending();
   return index;
@@ -272,6 +278,16 @@ std::vector<SeriesPoint> SeriesModel::Expanded() const {
   }
   points.insert(points.end(), data + position, data + points_.Size());
   return points;
+}
+
+std::span<const SeriesPoint> SeriesModel::Stored() const {
+  MergePending();
+  return {points_.Data(), points_.Size()};
+}
+
+std::optional<std::span<const double>> SeriesModel::AppendedXSince(ChangeMark mark) const {
+  if (order_ != Order::Ascending || mark.appended < appendedFrom_ || mark.appended > count_) return std::nullopt;
+  return std::span<const double>(appendedX_).subspan(static_cast<std::size_t>(mark.appended - appendedFrom_));
 }
 
 std::vector<IndexedPoint> SeriesModel::DrawPath() const {

@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 struct SeriesPoint {
@@ -102,6 +104,30 @@ class SeriesModel {
   std::vector<IndexedPoint> DrawPath() const;  // the same, collected
   std::size_t DrawPathLength() const;
 
+  // With ascending x: the draw path's stretch over the stored points
+  // [begin, end), each point with its index in the expanded list, as
+  // VisitDrawPath gives it. Both ends must lie between groups of one x
+  // (a run never crosses them).
+  template <class Visit>
+  void VisitDrawPathBetween(std::size_t begin, std::size_t end, Visit&& visit) const;
+  // The stored points in series order (each pattern once), pending ones
+  // merged; valid until the next Add.
+  std::span<const SeriesPoint> Stored() const;
+  // The expanded index of the stored point at `position` (not inside a run).
+  std::int64_t ExpandedBefore(std::size_t position) const;
+
+  // A reader that keeps something derived from the points (a drawing's
+  // summary) updates it from the x of the points appended since it last
+  // looked. The record of them is bounded: when full it forgets its older
+  // half, and a reader whose mark it no longer reaches starts over.
+  struct ChangeMark {
+    std::int64_t appended = -1;  // points appended before the mark; -1: no mark
+  };
+  ChangeMark Mark() const { return {count_}; }
+  // With ascending x: the x of every point appended since `mark`, in
+  // append order; nothing when the record no longer reaches back to it.
+  std::optional<std::span<const double>> AppendedXSince(ChangeMark mark) const;
+
   // Stored points and runs: the model's size.
   std::size_t StoredSize() const;
 
@@ -128,6 +154,12 @@ class SeriesModel {
   };
 
   static constexpr std::size_t MinPendingCapacity = 256;
+  // The record of appended x holds at most this many, or one in
+  // AppendedShare of the points when that is more: about half a byte a
+  // point, and a reader that looks at least every half of it (a drawing
+  // every few commands) never finds its mark gone.
+  static constexpr std::size_t MinAppendedRecord = 4096;
+  static constexpr std::int64_t AppendedShare = 16;
 
   // Appends a point at `end` (the stored points' end as the merge writes
   // them) to the group whose last pattern is `tail`.
@@ -137,7 +169,6 @@ class SeriesModel {
   // with `runs` (the merge's output so far).
   static Tail TailOf(const PointArray& points, std::size_t groupStart, std::size_t groupEnd,
                      const std::vector<Run>& runs);
-  std::int64_t ExpandedBefore(std::size_t position) const;
   std::size_t PendingCapacity() const;
   void MergePending() const;
   void RenumberRuns() const;
@@ -151,31 +182,41 @@ class SeriesModel {
   mutable std::vector<Run> runs_;  // by ascending `at`
   mutable std::vector<SeriesPoint> pending_;  // ascending x only, append order
   Tail appendTail_;  // append order: the one group's last pattern
+  std::vector<double> appendedX_;  // ascending x only: the latest appended points' x
+  std::int64_t appendedFrom_ = 0;  // points appended before appendedX_[0]
 };
 
 template <class Visit>
 void SeriesModel::VisitDrawPath(Visit&& visit) const {
   MergePending();
-  std::size_t position = 0;
-  std::int64_t index = 0;
-  const auto plainUpTo = [&](std::size_t end) {
-    for (; position < end; ++position, ++index) visit(points_[position], index);
+  VisitDrawPathBetween(0, points_.Size(), visit);
+}
+
+template <class Visit>
+void SeriesModel::VisitDrawPathBetween(std::size_t begin, std::size_t end, Visit&& visit) const {
+  MergePending();
+  std::size_t position = begin;
+  std::int64_t index = ExpandedBefore(begin);
+  const auto plainUpTo = [&](std::size_t upTo) {
+    for (; position < upTo; ++position, ++index) visit(points_[position], index);
   };
-  for (const Run& run : runs_) {
-    plainUpTo(run.at);
+  auto run = std::lower_bound(runs_.begin(), runs_.end(), begin,
+                              [](const Run& r, std::size_t at) { return r.at < at; });
+  for (; run != runs_.end() && run->at < end; ++run) {
+    plainUpTo(run->at);
     // The run's tail: its last copy and partial copy, and one copy more
     // when it repeats a pattern of several points, for the line from the
     // pattern's end back to its start. Earlier copies retrace exactly the
     // same lines.
-    const auto length = static_cast<std::int64_t>(run.length);
-    const std::int64_t size = run.Size();
+    const auto length = static_cast<std::int64_t>(run->length);
+    const std::int64_t size = run->Size();
     const bool wraps = length >= 2;
-    const std::int64_t tail = std::min(size, (wraps ? 2 * length : length) + static_cast<std::int64_t>(run.partial));
+    const std::int64_t tail = std::min(size, (wraps ? 2 * length : length) + static_cast<std::int64_t>(run->partial));
     for (std::int64_t offset = size - tail; offset < size; ++offset) {
-      visit(run.At(points_, offset), run.first + offset);
+      visit(run->At(points_, offset), run->first + offset);
     }
-    position = run.at + run.length;
-    index = run.first + size;
+    position = run->at + run->length;
+    index = run->first + size;
   }
-  plainUpTo(points_.Size());
+  plainUpTo(end);
 }

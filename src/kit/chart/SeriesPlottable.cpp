@@ -5,7 +5,7 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <optional>
 
 namespace {
 
@@ -14,6 +14,32 @@ void DrawPointer(QCPPainter* painter, const SeriesPointer& pointer, const QPoint
   const double v = pointer.vertSize;
   painter->drawRect(QRectF(at.x() - h, at.y() - v, 2 * h, 2 * v));
 }
+
+// The painter's clip, for skipping pieces of the drawing that lie wholly
+// outside it: they would paint no pixel, so skipping them changes nothing,
+// but a crowded series far past the axes' range has many of them.
+class ClipTest {
+ public:
+  explicit ClipTest(const QPainter& painter)
+      : clipping_(painter.hasClipping()), clip_(clipping_ ? painter.clipBoundingRect() : QRectF()) {}
+
+  // Whether a piece through a and b, drawn with a pen of this width (or a
+  // shape this far around them), lies wholly outside the clip.
+  bool Outside(const QPointF& a, const QPointF& b, double reach) const {
+    if (!clipping_) return false;
+    const double margin = reach + ReachBeyondShape;
+    return std::max(a.x(), b.x()) + margin < clip_.left() || std::min(a.x(), b.x()) - margin > clip_.right() ||
+           std::max(a.y(), b.y()) + margin < clip_.top() || std::min(a.y(), b.y()) - margin > clip_.bottom();
+  }
+
+ private:
+  // Beyond a shape's own extent: the pixel its edge rounds into, and one more.
+  static constexpr double ReachBeyondShape = 2;
+  bool clipping_;
+  QRectF clip_;
+};
+
+double PenReach(const QPen& pen) { return std::max(1.0, pen.widthF()); }
 
 }  // namespace
 
@@ -44,75 +70,28 @@ namespace {
 // Points are thinned only when the path has this many times more points
 // than the plot has pixel columns; below that every point is drawn.
 constexpr std::size_t ThinAbovePointsPerColumn = 4;
-// A column of up to this many points is drawn through all of them.
-constexpr int KeptPerColumn = 4;
 
-// Collects the points of one pixel column and hands on the ones that draw
-// it: all of them when few, else the first, the lowest and the highest (in
-// the order they came) and the last.
-template <class Vertex>
-class ColumnThinner {
- public:
-  explicit ColumnThinner(std::vector<Vertex>& out) : out_(out) {}
+// An axis' linear map, for a linear, unreversed scale.
+std::optional<LinearAxisMap> LinearMapOf(const QCPAxis& axis) {
+  if (axis.scaleType() != QCPAxis::stLinear || axis.rangeReversed()) return std::nullopt;
+  const bool horizontal = axis.orientation() == Qt::Horizontal;
+  return LinearAxisMap{horizontal, axis.range().lower, axis.range().size(),
+                       double(horizontal ? axis.axisRect()->width() : axis.axisRect()->height()),
+                       double(horizontal ? axis.axisRect()->left() : axis.axisRect()->bottom())};
+}
 
-  void Add(const Vertex& vertex) {
-    const double column = std::floor(vertex.pixel.x());
-    if (count_ > 0 && column != column_) Flush();
-    column_ = column;
-    if (count_ < KeptPerColumn) kept_[count_] = vertex;
-    if (count_ == 0 || vertex.pixel.y() < top_.pixel.y()) top_ = vertex, topAt_ = count_;
-    if (count_ == 0 || vertex.pixel.y() > bottom_.pixel.y()) bottom_ = vertex, bottomAt_ = count_;
-    last_ = vertex;
-    ++count_;
-  }
-
-  void Flush() {
-    if (count_ <= KeptPerColumn) {
-      out_.insert(out_.end(), kept_, kept_ + count_);
-    } else {
-      out_.push_back(kept_[0]);
-      const bool topFirst = topAt_ < bottomAt_;
-      for (const auto& [vertex, at] : {topFirst ? std::pair{top_, topAt_} : std::pair{bottom_, bottomAt_},
-                                      topFirst ? std::pair{bottom_, bottomAt_} : std::pair{top_, topAt_}}) {
-        if (at != 0 && at != count_ - 1) out_.push_back(vertex);
-      }
-      out_.push_back(last_);
-    }
-    count_ = 0;
-  }
-
- private:
-  std::vector<Vertex>& out_;
-  double column_ = 0;
-  int count_ = 0;
-  Vertex kept_[KeptPerColumn]{};
-  Vertex top_{}, bottom_{}, last_{};
-  int topAt_ = 0, bottomAt_ = 0;
-};
-
-// An axis' coordinate to pixel, as the axis computes it for a linear,
-// unreversed scale, the same operations in the same order (so the same
-// pixels), without a call per point; other scales go through the axis.
+// An axis' coordinate to pixel: through its linear map where it has one
+// (the same pixels without a call per point), else through the axis.
 class AxisMap {
  public:
-  explicit AxisMap(const QCPAxis& axis)
-      : axis_(axis),
-        direct_(axis.scaleType() == QCPAxis::stLinear && !axis.rangeReversed()),
-        horizontal_(axis.orientation() == Qt::Horizontal),
-        lower_(axis.range().lower),
-        size_(axis.range().size()),
-        length_(horizontal_ ? axis.axisRect()->width() : axis.axisRect()->height()),
-        origin_(horizontal_ ? axis.axisRect()->left() : axis.axisRect()->bottom()) {}
+  explicit AxisMap(const QCPAxis& axis) : axis_(axis), linear_(LinearMapOf(axis)) {}
 
-  double operator()(double value) const {
-    if (!direct_) return axis_.coordToPixel(value);
-    return horizontal_ ? (value - lower_) / size_ * length_ + origin_ : origin_ - (value - lower_) / size_ * length_;
-  }
+  double operator()(double value) const { return linear_ ? (*linear_)(value) : axis_.coordToPixel(value); }
+  const std::optional<LinearAxisMap>& Linear() const { return linear_; }
 
  private:
   const QCPAxis& axis_;
-  bool direct_, horizontal_;
-  double lower_, size_, length_, origin_;
+  std::optional<LinearAxisMap> linear_;
 };
 
 }  // namespace
@@ -128,22 +107,26 @@ SeriesPlottable::Points SeriesPlottable::PointVertices() const {
   const bool thin = length > ThinAbovePointsPerColumn * columns;
   const bool every = style.pointer.visible;
   Points points;
-  points.line.reserve(thin ? 2 * KeptPerColumn * columns : length);
-  if (every) points.every.reserve(length);
-  ColumnThinner<Vertex> thinner(points.line);
   // Keys run along the bottom axis, values up the left one.
   const AxisMap keyPixel(*keyAxis()), valuePixel(*valueAxis());
+  if (thin) {
+    points.thinned = true;
+    if (model.GetOrder() == SeriesModel::Order::Ascending && keyPixel.Linear() && valuePixel.Linear()) {
+      points.kept = &summary_.Update(model, *keyPixel.Linear(), *valuePixel.Linear());
+    } else {
+      points.line.reserve(2 * ColumnThinner::KeptPerColumn * columns);
+      ThinDrawPath(model, keyPixel, valuePixel, points.line);
+    }
+    if (!every) return points;
+  } else {
+    points.line.reserve(length);
+  }
+  if (every) points.every.reserve(length);
   model.VisitDrawPath([&](const SeriesPoint& point, std::int64_t index) {
     const Vertex vertex{QPointF(keyPixel(point.x), valuePixel(point.y)), index, true};
-    if (thin) {
-      thinner.Add(vertex);
-    } else {
-      points.line.push_back(vertex);
-    }
+    if (!thin) points.line.push_back(vertex);
     if (every) points.every.push_back(vertex);
   });
-  if (thin) thinner.Flush();
-  points.thinned = thin;
   return points;
 }
 
@@ -164,8 +147,8 @@ std::vector<SeriesPlottable::Vertex> SeriesPlottable::LineVertices(const std::ve
 void SeriesPlottable::draw(QCPPainter* painter) {
   if (series_.Model().Empty()) return;
   const Points points = PointVertices();
-  const std::vector<Vertex> line = LineVertices(points.line);
-  if (series_.Style().drawArea) DrawArea(painter, line, points.line);
+  const std::vector<Vertex> line = LineVertices(points.Line());
+  if (series_.Style().drawArea) DrawArea(painter, line, points.Line());
   DrawLine(painter, line, points.thinned);
   if (series_.Style().pointer.visible) DrawPointers(painter, points.every);
 }
@@ -174,18 +157,25 @@ void SeriesPlottable::DrawArea(QCPPainter* painter, const std::vector<Vertex>& l
                                const std::vector<Vertex>& points) const {
   const SeriesStyle& style = series_.Style();
   const double bottom = BottomPixel();
+  const ClipTest clip(*painter);
   if (style.areaFilled) {
     painter->setPen(Qt::NoPen);
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-      painter->setBrush(series_.PointColor(line[i].index));
       const QPointF& a = line[i].pixel;
       const QPointF& b = line[i + 1].pixel;
+      if (clip.Outside(QPointF(a.x(), std::min({a.y(), b.y(), bottom})),
+                       QPointF(b.x(), std::max({a.y(), b.y(), bottom})), 0)) {
+        continue;
+      }
+      painter->setBrush(series_.PointColor(line[i].index));
       painter->drawPolygon(QPolygonF({a, b, {b.x(), bottom}, {a.x(), bottom}}));
     }
   }
   // The area's dividing lines stand at the points themselves, not at the
   // corners a stair line adds.
+  const double linesReach = PenReach(MakePen(style.areaLinesPen, Qt::black));
   for (const Vertex& point : points) {
+    if (clip.Outside(point.pixel, QPointF(point.pixel.x(), bottom), linesReach)) continue;
     painter->setPen(MakePen(style.areaLinesPen, series_.PointColor(point.index)));
     painter->drawLine(point.pixel, QPointF(point.pixel.x(), bottom));
   }
@@ -204,12 +194,18 @@ void SeriesPlottable::DrawLine(QCPPainter* painter, const std::vector<Vertex>& l
     if (thinned && pen.style() != Qt::NoPen) pen.setStyle(Qt::SolidLine);
     return pen;
   };
+  // Separate pieces outside the clip are skipped; a polyline is drawn
+  // whole, since its dashes run on from one piece to the next.
+  const ClipTest clip(*painter);
+  const double reach = PenReach(penFor(0));
   if (!style.colorEachPoint) {
     painter->setPen(penFor(0));
     if (thinned) {
       QList<QLineF> lines;
       lines.reserve(static_cast<qsizetype>(line.size()));
-      for (std::size_t i = 0; i + 1 < line.size(); ++i) lines.append(QLineF(line[i].pixel, line[i + 1].pixel));
+      for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        if (!clip.Outside(line[i].pixel, line[i + 1].pixel, reach)) lines.append(QLineF(line[i].pixel, line[i + 1].pixel));
+      }
       painter->drawLines(lines);
       return;
     }
@@ -220,6 +216,7 @@ void SeriesPlottable::DrawLine(QCPPainter* painter, const std::vector<Vertex>& l
     return;
   }
   for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+    if (clip.Outside(line[i].pixel, line[i + 1].pixel, reach)) continue;
     painter->setPen(penFor(line[i].index));
     painter->drawLine(line[i].pixel, line[i + 1].pixel);
   }
@@ -227,7 +224,10 @@ void SeriesPlottable::DrawLine(QCPPainter* painter, const std::vector<Vertex>& l
 
 void SeriesPlottable::DrawPointers(QCPPainter* painter, const std::vector<Vertex>& points) const {
   const SeriesPointer& pointer = series_.Style().pointer;
+  const ClipTest clip(*painter);
+  const double reach = std::max(pointer.horizSize, pointer.vertSize) + 1.0;  // the rectangle and its outline
   for (const Vertex& point : points) {
+    if (clip.Outside(point.pixel, point.pixel, reach)) continue;
     const QColor color = series_.PointColor(point.index);
     painter->setPen(QPen(color.darker(150), 1));
     painter->setBrush(color);

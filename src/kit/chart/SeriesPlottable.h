@@ -4,8 +4,11 @@
 // place once, in series order, however many coincident points the series
 // holds. Where far more points than pixels fall on the plot, a pixel column
 // that many points share is drawn through its first, lowest, highest and
-// last point, which covers the same pixels as the line through them all.
+// last point, which covers the same pixels as the line through them all;
+// that summary is kept between replots and redone only where points came.
 #pragma once
+
+#include "kit/chart/ColumnSummary.h"
 
 #include <qcustomplot.h>
 
@@ -25,15 +28,13 @@ class SeriesPlottable : public QCPAbstractPlottable {
   void drawLegendIcon(QCPPainter* painter, const QRectF& rect) const override;
 
  private:
-  struct Vertex {
-    QPointF pixel;
-    std::int64_t index;  // the series index whose colour the line from here takes
-    bool point;          // a point of the series, not a corner of a stair
-  };
+  using Vertex = PlotVertex;
   struct Points {
     std::vector<Vertex> line;   // what the line and the area go through
+    const std::vector<Vertex>* kept = nullptr;  // the summary's line instead, when it has one
     std::vector<Vertex> every;  // every point, where pointers need them
     bool thinned = false;
+    const std::vector<Vertex>& Line() const { return kept ? *kept : line; }
   };
   Points PointVertices() const;
   std::vector<Vertex> LineVertices(const std::vector<Vertex>& points) const;
@@ -43,4 +44,7 @@ class SeriesPlottable : public QCPAbstractPlottable {
   double BottomPixel() const;
 
   const TChartSeries& series_;
+  // Kept between replots: a crowded series' thinned line, redone where
+  // points were appended while the axes stay as they were.
+  mutable ColumnSummary summary_;
 };
