@@ -193,17 +193,24 @@ void AccumulatedRuns(const Samples& samples) {
   }
 }
 
-// One program whose sample changes before every run.
-void AlternatingRunsOfTwoSamples(const Samples& samples) {
-  BenchProgram program;
-  const auto sampleOfRun = [&](int run) -> const std::string& { return run % 2 == 0 ? samples.first : samples.second; };
-  for (int run = 0; run < AlternatingRuns; ++run) {
+// Runs `from` to `to` (not included) of the chart, tables and charts window
+// commands, each run on the sample that `sampleOfRun` gives it.
+template <class SampleOfRun>
+void RunOnChangingSamples(BenchProgram& program, const SampleOfRun& sampleOfRun, int from, int to) {
+  for (int run = from; run < to; ++run) {
     WriteFile("dann.txt", sampleOfRun(run));
     program.Click(ChartCommand());
     program.Click(TablesCommand());
     program.Click(ChartsWindowCommand());
     if (run % RunsBetweenEventLoops == 0) QCoreApplication::processEvents();
   }
+}
+
+// One program whose sample changes before every run.
+void AlternatingRunsOfTwoSamples(const Samples& samples) {
+  BenchProgram program;
+  const auto sampleOfRun = [&](int run) -> const std::string& { return run % 2 == 0 ? samples.first : samples.second; };
+  RunOnChangingSamples(program, sampleOfRun, 0, AlternatingRuns);
   BackToStartOfRound(program);
   Timings timings;
   for (int round = 0; round < RoundsMeasured; ++round) {
@@ -260,13 +267,8 @@ void ChangingSamples(const Samples& samples) {
   const double startKiB = StatusKiB("VmRSS");
   int run = 0;
   for (const int mark : ChangingMarks) {
-    for (; run < mark; ++run) {
-      WriteFile("dann.txt", sampleOfRun(run));
-      program.Click(ChartCommand());
-      program.Click(TablesCommand());
-      program.Click(ChartsWindowCommand());
-      if (run % RunsBetweenEventLoops == 0) QCoreApplication::processEvents();
-    }
+    RunOnChangingSamples(program, sampleOfRun, run, mark);
+    run = mark;
     BackToStartOfRound(program);
     Timings timings;
     for (int round = 0; round < RoundsMeasured; ++round, ++run) {
