@@ -195,6 +195,9 @@ bool TChart::eventFilter(QObject* watched, QEvent* event) {
   if (watched != plot_) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MetaCall:
+      // Queued slot calls to the plot: its own queued replot is the only
+      // one it receives. Should the plot ever be sent another queued call,
+      // it would be lost here.
       return true;
     case QEvent::Resize:
       plot_->setViewport(plot_->rect());
