@@ -1,5 +1,6 @@
 #include "kit/StringGrid.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPen>
@@ -82,7 +83,25 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
   setTabKeyNavigation(false);  // Tab moves on to the next control
   setColumnCount(DefaultColCount);
   setRowCount(DefaultRowCount);
-  RefreshItems();
+}
+
+void TStringGrid::MakeCells() const {
+  if (cellsMade_) return;
+  // The items are the grid's own record of its cells, made on first need;
+  // making them changes nothing a caller can see, hence const.
+  auto* self = const_cast<TStringGrid*>(this);
+  self->cellsMade_ = true;
+  self->RefreshItems();
+}
+
+bool TStringGrid::event(QEvent* event) {
+  if (event->type() == QEvent::Show) MakeCells();
+  return QTableWidget::event(event);
+}
+
+bool TStringGrid::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Paint) MakeCells();
+  return QTableWidget::viewportEvent(event);
 }
 
 void TStringGrid::CheckCell(int col, int row) const {
@@ -93,6 +112,7 @@ void TStringGrid::CheckCell(int col, int row) const {
 
 void TStringGrid::SetCell(int col, int row, const QString& text) {
   CheckCell(col, row);
+  MakeCells();
   item(row, col)->setText(text);
   if (row < fixedRows_) RefreshColumnHeader(col);
   if (col < fixedCols_) RefreshRowHeader(row);
@@ -100,6 +120,7 @@ void TStringGrid::SetCell(int col, int row, const QString& text) {
 
 QString TStringGrid::Cell(int col, int row) const {
   CheckCell(col, row);
+  MakeCells();
   return item(row, col)->text();
 }
 
@@ -137,6 +158,7 @@ void TStringGrid::SetDefaultRowHeight(int height) {
 void TStringGrid::SetRowHeight(int row, int height) { setRowHeight(row, height + GridLineWidth); }
 
 void TStringGrid::RefreshItems() {
+  if (!cellsMade_) return;
   for (int row = 0; row < rowCount(); ++row) {
     for (int col = 0; col < columnCount(); ++col) {
       QTableWidgetItem* cell = item(row, col);

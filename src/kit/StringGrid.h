@@ -8,6 +8,13 @@
 // the headers: the texts of the fixed rows head each column and those of
 // the fixed columns head each row (kept in Qt's hidden header sections,
 // which the grid never shows).
+//
+// The cells' items and header texts are made once, at the grid's final
+// size, the first time anything reads or writes a cell, shows or paints
+// the grid, or asks for its accessible interface (MakeCells), rather than
+// again at every size setting the layout applies; no reader ever sees a
+// cell without its item. (Qt asks for the interface when the loader names
+// the grid, so that is when it happens at start.)
 #pragma once
 
 #include <QString>
@@ -56,7 +63,13 @@ class TStringGrid : public QTableWidget {
   static constexpr int DefaultRowHeight = 24;
   static constexpr int GridLineWidth = 1;
 
+  // Makes every cell's item and the header texts now if they are not made
+  // yet; the grid looks and reads the same either way.
+  void MakeCells() const;
+
  protected:
+  bool event(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   // Ctrl+C (the platform's copy keys) puts SelectionText() on the clipboard.
   void keyPressEvent(QKeyEvent* event) override;
   QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
@@ -75,4 +88,6 @@ class TStringGrid : public QTableWidget {
 
   int fixedCols_ = 1;
   int fixedRows_ = 1;
+  // Whether the items exist; until then the settings only record sizes.
+  bool cellsMade_ = false;
 };

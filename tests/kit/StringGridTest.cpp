@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
+#include <string>
 #include <stdexcept>
 
 namespace {
@@ -109,6 +112,70 @@ TEST_F(StringGridTest, TheFocusedCellCarriesAFocusMark) {
   }
   EXPECT_GT(changedInCell, (cell.width() + cell.height()) / 2);  // dots round the cell
   EXPECT_EQ(changedElsewhere, 0);
+}
+
+// A grid that was never shown makes its cells on the first need; whoever
+// asks first must find what a shown grid holds: empty cells with their
+// items' flags, empty headings rather than section numbers, and what was
+// set before, in the cells and in the headings.
+struct GridReader {
+  const char* name;
+  std::function<void(TStringGrid&)> firstAsk;
+};
+
+class HiddenGridTest : public testing::TestWithParam<GridReader> {};
+
+TEST_P(HiddenGridTest, ReadsAsAShownGridOnTheFirstAsk) {
+  TTestForm form;
+  LoadFormLayout(form);
+  TStringGrid& grid = *form.StringGrid1;
+  ASSERT_FALSE(grid.isVisible());
+  GetParam().firstAsk(grid);
+
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&grid);
+  ASSERT_NE(reader, nullptr);
+  QAccessibleTableInterface* table = reader->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->columnCount(), 7);
+  EXPECT_EQ(table->rowCount(), 2);
+  for (int row = 0; row < grid.RowCount(); ++row) {
+    for (int col = 0; col < grid.ColCount(); ++col) {
+      SCOPED_TRACE(testing::Message() << col << "," << row);
+      const bool setBefore = col == 2 && row == 1 && std::string(GetParam().name) == "SetCell";
+      QAccessibleInterface* cell = table->cellAt(row, col);
+      ASSERT_NE(cell, nullptr);
+      EXPECT_EQ(cell->text(QAccessible::Name), setBefore ? QStringLiteral("x") : QString());
+      EXPECT_EQ(cell->state().selectable, col > 0 && row > 0);
+      EXPECT_FALSE(cell->state().editable);
+      ASSERT_NE(grid.item(row, col), nullptr);
+      EXPECT_EQ(bool(grid.item(row, col)->flags() & Qt::ItemIsSelectable), col > 0 && row > 0);
+    }
+  }
+  for (int col = 0; col < grid.ColCount(); ++col) EXPECT_EQ(table->columnDescription(col), QString()) << col;
+  EXPECT_EQ(table->rowDescription(1), QString());
+  EXPECT_EQ(grid.Cell(0, 0), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstAsks, HiddenGridTest,
+    testing::Values(GridReader{"Accessibility", [](TStringGrid&) {}},
+                    GridReader{"Cell", [](TStringGrid& grid) { EXPECT_EQ(grid.Cell(3, 1), QString()); }},
+                    GridReader{"SetCell", [](TStringGrid& grid) { grid.SetCell(2, 1, QStringLiteral("x")); }},
+                    GridReader{"Paint", [](TStringGrid& grid) { grid.viewport()->grab(); }}),
+    [](const testing::TestParamInfo<GridReader>& info) { return std::string(info.param.name); });
+
+// Headings set on a hidden grid are the headers a reader finds.
+TEST(HiddenGridHeadings, SetBeforeShowHeadTheirColumnAndRow) {
+  TTestForm form;
+  LoadFormLayout(form);
+  TStringGrid& grid = *form.StringGrid1;
+  grid.SetCell(3, 0, QStringLiteral("[363..403]"));
+  grid.SetCell(0, 1, QStringLiteral("nj"));
+  QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&grid)->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->columnDescription(3), QStringLiteral("[363..403]"));
+  EXPECT_EQ(table->rowDescription(1), QStringLiteral("nj"));
+  EXPECT_EQ(table->columnDescription(2), QString());
 }
 
 }  // namespace
