@@ -1,41 +1,58 @@
-// The exit rule that the two start-up programs share: once the watched
-// window has painted for the first time, print the moment (CLOCK_MONOTONIC,
-// nanoseconds) on standard output and end the process at once, with no
-// teardown, so that the launcher times start-up and nothing after it.
+// The first paint of a window, as the start-up programs time it, and the exit
+// rule that they share.
 #pragma once
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <unistd.h>
 
-class FirstPaintExit : public QObject {
+// Runs `then` once the first paint pass that reaches the watched window is
+// over. The paint may go to the window itself or only to its children: a
+// form whose client area is covered by its scroller gets no paint of its own.
+// So the whole application is watched, until the first paint of any widget
+// in the window; the moment comes from a zero timer, which runs once that
+// pass (the window's other widgets, the flush to the screen) is over.
+class FirstPaintWatch : public QObject {
  public:
-  explicit FirstPaintExit(QObject* window) { window->installEventFilter(this); }
+  FirstPaintWatch(const QWidget* window, std::function<void()> then) : window_(window), then_(std::move(then)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    // The window's own paint comes first in a repaint; its children and the
-    // flush to the screen follow in the same pass, so the moment is taken
-    // from a zero timer, which runs once that pass is over.
-    if (event->type() == QEvent::Paint && !seen_) {
-      seen_ = true;
-      QTimer::singleShot(0, this, &FirstPaintExit::ReportAndExit);
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<const QWidget*>(watched)->window() == window_) {
+      QCoreApplication::instance()->removeEventFilter(this);
+      QTimer::singleShot(0, this, then_);
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  static void ReportAndExit() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    constexpr long long NanosPerSecond = 1'000'000'000;
-    std::printf("%lld\n", static_cast<long long>(now.tv_sec) * NanosPerSecond + now.tv_nsec);
-    std::fflush(stdout);
-    _exit(0);
-  }
+  const QWidget* window_;
+  std::function<void()> then_;
+};
 
-  bool seen_ = false;
+// Prints the moment (CLOCK_MONOTONIC, nanoseconds) on standard output and
+// ends the process at once, with no teardown, so that the launcher times
+// what came before and nothing after it.
+[[noreturn]] inline void ReportTheMomentAndExit() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  constexpr long long NanosPerSecond = 1'000'000'000;
+  std::printf("%lld\n", static_cast<long long>(now.tv_sec) * NanosPerSecond + now.tv_nsec);
+  std::fflush(stdout);
+  _exit(0);
+}
+
+// The start-up programs' exit rule: report and end at the first paint.
+class FirstPaintExit : public FirstPaintWatch {
+ public:
+  explicit FirstPaintExit(const QWidget* window) : FirstPaintWatch(window, &ReportTheMomentAndExit) {}
 };
