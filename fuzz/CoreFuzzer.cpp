@@ -5,19 +5,13 @@
 // whole core); any other input is "dann.txt" itself, so that sample files
 // are seeds as they are. A failed check, a crash or a sanitizer report is a
 // failure.
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <span>
@@ -27,13 +21,14 @@
 #include "core/DistributionPoints.h"
 #include "core/EInOutError.h"
 #include "core/ExactVariance.h"
-#include "core/FormatFixed.h"
 #include "core/FormatInt64.h"
 #include "core/IntervalHeading.h"
 #include "core/Moments.h"
 #include "core/PolygonPoints.h"
 #include "core/SampleFileNames.h"
 #include "core/Unit2.h"
+#include "fuzz/ProcessProbe.h"
+#include "fuzz/ScratchFolder.h"
 #include "windows/ShownFormats.h"
 
 namespace {
@@ -54,8 +49,8 @@ constexpr std::uint64_t VarianceDivisor = Unit2::SampleSize * (Unit2::SampleSize
 // the last place shown: that first step may move it by this much, relative.
 constexpr long double SeventeenDigits = 1e-16L;
 
-// The scratch folder that the core's files live in, as the kernel names it.
-std::string scratchFolder;
+// The descriptor that the next open returns while none of the core's is open.
+int freeDescriptor = -1;
 
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "core fuzzer: %s\n", what.c_str());
@@ -92,18 +87,6 @@ std::string SampleText(std::span<const std::uint8_t> input) {
   return text;
 }
 
-void WriteFile(const char* name, const std::string& bytes) {
-  ::unlink(name);
-  const int descriptor = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (descriptor < 0) Fail(std::string("cannot create ") + name + ": " + std::strerror(errno));
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t count = ::write(descriptor, bytes.data() + done, bytes.size() - done);
-    if (count < 0) Fail(std::string("cannot write ") + name + ": " + std::strerror(errno));
-    done += static_cast<std::size_t>(count);
-  }
-  ::close(descriptor);
-}
-
 std::string ReadFile(const char* name) {
   std::ifstream in(name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -129,11 +112,11 @@ void CheckSort(Unit2::SampleState& state, const std::vector<std::int32_t>& raw) 
   std::vector<std::int32_t> expected = raw;
   std::sort(expected.begin(), expected.end());
   Check(Values(state.SortedGrid) == expected, "SortedGrid is not the raw grid in order");
-  Check(ReadFile(Unit2::SortedFileName) == ExpectedRez(expected), "dann.rez does not hold SortedGrid");
+  const std::string rez = ReadFile(Unit2::SortedFileName);
+  Check(rez == ExpectedRez(expected), "dann.rez does not hold SortedGrid");
 
   // Read back as a sample of its own, "dann.rez" gives the grid again.
-  const std::string rez = ReadFile(Unit2::SortedFileName);
-  WriteFile(Unit2::SampleFileName, "0 0 " + rez);
+  WriteNewFile(Unit2::SampleFileName, "0 0 " + rez);
   Unit2::ReadSample(state);
   Check(Values(state.RawGrid) == expected, "dann.rez read back differs from SortedGrid");
 }
@@ -222,7 +205,7 @@ void CheckMoments(const Unit2::SampleState& state, const std::vector<std::int32_
 
 // The text read back lies within half a unit of its last digit of the value.
 void CheckFixed(double value, ShownFormat shown, const char* what) {
-  const std::string text = FormatFixed(value, shown.width, shown.decimals);
+  const std::string text = FormatShown(value, shown);
   Check(static_cast<int>(text.size()) >= shown.width, std::string(what) + ": text narrower than its width");
   char* end = nullptr;
   const long double parsed = std::strtold(text.c_str(), &end);
@@ -252,30 +235,10 @@ void CheckTexts(const Unit2::SampleState& state, const std::vector<std::int32_t>
   CheckFixed(moments.StdDev, SpreadFormat, "standard deviation");
 }
 
-void RemoveScratchDirectory() {
-  std::error_code ignored;
-  std::filesystem::remove(Unit2::SampleFileName, ignored);
-  std::filesystem::remove(Unit2::SortedFileName, ignored);
-  const auto directory = std::filesystem::current_path(ignored);
-  std::filesystem::current_path(std::filesystem::temp_directory_path(ignored), ignored);
-  std::filesystem::remove(directory, ignored);
-}
-
-// A file of the scratch folder that a descriptor still holds, or empty. Only
-// the core's files are looked for: the sanitizers keep pipes of their own.
-std::string OpenScratchFile() {
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
-    const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
-    if (!error && target.starts_with(scratchFolder + "/")) return target;
-  }
-  return "";
-}
-
 // One input through the whole core; false when it is no sample.
 bool RunCore(std::span<const std::uint8_t> input) {
   Unit2::SampleState state;
-  WriteFile(Unit2::SampleFileName, SampleText(input));
+  WriteNewFile(Unit2::SampleFileName, SampleText(input));
   try {
     Unit2::ReadSample(state);
   } catch (const EInOutError& error) {
@@ -301,16 +264,13 @@ bool RunCore(std::span<const std::uint8_t> input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "descstat-core-fuzz-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) Fail("cannot create a scratch directory");
-  if (::chdir(pattern.c_str()) != 0) Fail("cannot enter the scratch directory");
-  std::atexit(RemoveScratchDirectory);
-  scratchFolder = std::filesystem::canonical(pattern).string();
+  EnterScratchFolder("descstat-core-fuzz");
+  freeDescriptor = LowestFreeDescriptor();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   RunCore({data, size});
-  if (const std::string open = OpenScratchFile(); !open.empty()) Fail("a descriptor was left open on " + open);
+  if (LowestFreeDescriptor() != freeDescriptor) Fail("a descriptor was left open");
   return 0;
 }

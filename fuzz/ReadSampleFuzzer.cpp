@@ -5,15 +5,10 @@
 // or by tokens that are no numbers, must give the same outcome, and the
 // reading must not go further into the file than the buffer holding the last
 // byte it needs.
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -21,10 +16,11 @@
 
 #include "core/BufferedByteReader.h"
 #include "core/EInOutError.h"
-#include "fuzz/ProcessProbe.h"
-#include "fuzz/ReadStop.h"
 #include "core/SampleFileNames.h"
 #include "core/Unit2.h"
+#include "fuzz/ProcessProbe.h"
+#include "fuzz/ReadStop.h"
+#include "fuzz/ScratchFolder.h"
 
 namespace {
 
@@ -60,20 +56,6 @@ struct Outcome {
   }
 };
 
-// A new file each time: emptying and rewriting one makes some file systems
-// flush it on every close.
-void WriteSampleFile(std::span<const std::uint8_t> bytes) {
-  ::unlink(Unit2::SampleFileName);
-  const int descriptor = ::open(Unit2::SampleFileName, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (descriptor < 0) Fail(std::string("cannot create dann.txt: ") + std::strerror(errno));
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t count = ::write(descriptor, bytes.data() + done, bytes.size() - done);
-    if (count < 0) Fail(std::string("cannot write dann.txt: ") + std::strerror(errno));
-    done += static_cast<std::size_t>(count);
-  }
-  ::close(descriptor);
-}
-
 // The most that ReadSample may read: every buffer up to and including the
 // one that holds the byte at `lastNeeded`.
 std::uint64_t ReadAllowance(std::size_t lastNeeded) {
@@ -82,7 +64,7 @@ std::uint64_t ReadAllowance(std::size_t lastNeeded) {
 }
 
 Outcome ReadOutcome(std::span<const std::uint8_t> bytes, const ReadStop& stop) {
-  WriteSampleFile(bytes);
+  WriteNewFile(Unit2::SampleFileName, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
   // A fresh state, marked, so that the test sees what the read wrote.
   Unit2::SampleState state;
   state.HeadValue1 = Untouched;
@@ -134,21 +116,10 @@ std::span<const std::uint8_t> BytesOf(const std::string& text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-void RemoveScratchDirectory() {
-  std::error_code ignored;
-  std::filesystem::remove(Unit2::SampleFileName, ignored);
-  const auto directory = std::filesystem::current_path(ignored);
-  std::filesystem::current_path(std::filesystem::temp_directory_path(ignored), ignored);
-  std::filesystem::remove(directory, ignored);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "descstat-fuzz-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) Fail("cannot create a scratch directory");
-  if (::chdir(pattern.c_str()) != 0) Fail("cannot enter the scratch directory");
-  std::atexit(RemoveScratchDirectory);
+  EnterScratchFolder("descstat-fuzz");
   freeDescriptor = LowestFreeDescriptor();
   return 0;
 }

@@ -1,9 +1,9 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <iterator>
 
 #include "config/descstat_config.h"
 
@@ -39,10 +39,7 @@ void Declare(QCommandLineParser& parser, const Options& options) {
                                QStringLiteral("[FOLDER]"));
 }
 
-QString Help() {
-  QCommandLineParser parser;
-  const Options options;
-  Declare(parser, options);
+QString Help(const QCommandLineParser& parser) {
   QString text = parser.helpText();
   // Read before the application object exists, the parser cannot know the
   // program's name.
@@ -76,7 +73,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   CommandLine line;
   if (parser.isSet(options.help)) {
     line.What = CommandLine::Action::Help;
-    line.Message = Help();
+    line.Message = Help(parser);
     return line;
   }
   if (parser.isSet(options.version)) {
@@ -109,7 +106,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (exportFolder.isEmpty()) return Error(QStringLiteral("--export needs a folder."));
   line.ExportFolder = QFileInfo(exportFolder).absoluteFilePath();
   if (!parser.isSet(options.format)) {
-    line.Formats = {ChartImageFormat::Png, ChartImageFormat::Svg, ChartImageFormat::Pdf};
+    line.Formats.assign(std::begin(AllChartImageFormats), std::end(AllChartImageFormats));
     return line;
   }
   for (const QString& name : parser.value(options.format).split(QLatin1Char(','))) {

@@ -2,7 +2,6 @@
 // window, or the application object, the main window (shown), the charts
 // window and the moments window (both hidden), and the message loop until
 // the main window closes.
-#include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
@@ -23,9 +22,8 @@ void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit
 int RunWindows(int& argc, char** argv, const QString& folder) {
   // Before any window exists, so that each is grouped under the icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(DESCSTAT_APP_ID));
-  Program program(argc, argv, [&folder](TForm1& form1) {
-    form1.Folder = Unit2::SampleFolder(QFile::encodeName(folder).toStdString());
-  });
+  Program program(argc, argv);
+  program.Windows().Form1->SetFolder(folder);
   return program.Run();
 }
 

@@ -18,34 +18,9 @@ char programName[] = "descstat";
 char* programArgv[] = {programName, nullptr};
 int programArgc = 1;
 
-QAbstractButton* ChartButton(const ProgramWindows& w) { return w.Form1->BitBtn1; }
-QAbstractButton* HideChartButton(const ProgramWindows& w) { return w.Form1->BitBtn2; }
-QAbstractButton* TablesButton(const ProgramWindows& w) { return w.Form1->BitBtn3; }
-QAbstractButton* HideTablesButton(const ProgramWindows& w) { return w.Form1->BitBtn4; }
-QAbstractButton* ChartsWindowButton(const ProgramWindows& w) { return w.Form1->BitBtn5; }
-QAbstractButton* MomentsButton(const ProgramWindows& w) { return w.Form1->Button1; }
-
-QWidget* MainWindow(const ProgramWindows& w) { return w.Form1; }
-QWidget* ChartsWindow(const ProgramWindows& w) { return w.Form3; }
-QWidget* MomentsWindow(const ProgramWindows& w) { return w.Form4; }
-
-constexpr std::array<Command, CommandCount> Round = {{
-    {"chart", ChartButton, MainWindow},
-    {"tables", TablesButton, MainWindow},
-    {"charts-window", ChartsWindowButton, ChartsWindow},
-    {"moments", MomentsButton, MomentsWindow},
-    {"hide-tables", HideTablesButton, MainWindow},
-    {"hide-chart", HideChartButton, MainWindow},
-}};
-
 void ProcessEvents() { QCoreApplication::processEvents(); }
 
 }  // namespace
-
-const std::array<Command, CommandCount>& RoundOfCommands() { return Round; }
-const Command& ChartCommand() { return Round[0]; }
-const Command& TablesCommand() { return Round[1]; }
-const Command& ChartsWindowCommand() { return Round[2]; }
 
 BenchProgram::BenchProgram() : program_(programArgc, programArgv) { ShowEverythingOnce(); }
 
@@ -62,7 +37,7 @@ void BenchProgram::ShowEverythingOnce() {
   Form1->Chart1->show();
   Form1->Panel1->show();
   ProcessEvents();
-  for (QWidget* window : {MainWindow(windows), ChartsWindow(windows), MomentsWindow(windows)}) (void)window->grab();
+  for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form3, Form4}) (void)window->grab();
   Form1->Panel1->hide();
   Form1->Chart1->hide();
   Form3->Hide();

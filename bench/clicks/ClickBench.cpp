@@ -90,9 +90,25 @@ void MeasureRound(BenchProgram& program, Timings& timings) {
     timings[command.key].push_back(program.ClickToPaintMillis(command));
 }
 
+// The sample as "dann.txt" holds it, every value raised by `shift`.
+struct Example {
+  std::int32_t head1, head2;
+  Unit2::Grid values;
+};
+
+std::string ShiftedSample(const Example& example, int shift) {
+  std::string text = std::to_string(example.head1) + " " + std::to_string(example.head2) + "\n";
+  for (int q = 1; q <= Unit2::SampleSize; ++q) {
+    text += std::to_string(Unit2::At(example.values, q) + shift);
+    text += q % Unit2::GridColumns == 0 ? "\n" : " ";
+  }
+  return text;
+}
+
 struct Samples {
   std::string first;
   std::string second;
+  Example example;  // the first as read
 };
 
 std::string ReadFile(const char* name) {
@@ -106,15 +122,10 @@ void WriteFile(const char* name, const std::string& bytes) {
 
 // The example as read by the program, and the same values shifted.
 Samples MakeSamples() {
-  Samples samples{ReadFile("dann.txt"), {}};
   Unit2::SampleState read;
   Unit2::ReadSample(read);
-  samples.second = std::to_string(read.HeadValue1) + " " + std::to_string(read.HeadValue2) + "\n";
-  for (int q = 1; q <= Unit2::SampleSize; ++q) {
-    samples.second += std::to_string(Unit2::At(read.RawGrid, q) + AlternateShift);
-    samples.second += q % Unit2::GridColumns == 0 ? "\n" : " ";
-  }
-  return samples;
+  const Example example{read.HeadValue1, read.HeadValue2, read.RawGrid};
+  return {ReadFile("dann.txt"), ShiftedSample(example, AlternateShift), example};
 }
 
 // The distinct points each series holds once the given samples have each
@@ -220,21 +231,6 @@ void AlternatingRunsOfTwoSamples(const Samples& samples) {
   Print("alternating", timings);
 }
 
-// The sample as "dann.txt" holds it, every value raised by `shift`.
-struct Example {
-  std::int32_t head1, head2;
-  Unit2::Grid values;
-};
-
-std::string ShiftedSample(const Example& example, int shift) {
-  std::string text = std::to_string(example.head1) + " " + std::to_string(example.head2) + "\n";
-  for (int q = 1; q <= Unit2::SampleSize; ++q) {
-    text += std::to_string(Unit2::At(example.values, q) + shift);
-    text += q % Unit2::GridColumns == 0 ? "\n" : " ";
-  }
-  return text;
-}
-
 // A line of /proc/self/status, in KiB.
 double StatusKiB(const char* field) {
   std::ifstream status("/proc/self/status");
@@ -258,11 +254,7 @@ double PointsKiB(const ProgramWindows& windows) {
 }
 
 void ChangingSamples(const Samples& samples) {
-  WriteFile("dann.txt", samples.first);
-  Unit2::SampleState read;
-  Unit2::ReadSample(read);
-  const Example example{read.HeadValue1, read.HeadValue2, read.RawGrid};
-  const auto sampleOfRun = [&](int run) { return ShiftedSample(example, run); };
+  const auto sampleOfRun = [&](int run) { return ShiftedSample(samples.example, run); };
   BenchProgram program;
   const double startKiB = StatusKiB("VmRSS");
   int run = 0;

@@ -15,7 +15,6 @@
 #include <string>
 
 #include "core/DistributionPoints.h"
-#include "core/FormatFixed.h"
 #include "core/FormatInt64.h"
 #include "core/IntervalHeading.h"
 #include "core/Moments.h"
@@ -30,9 +29,6 @@ namespace {
 constexpr std::size_t ReadBufferSize = 4096;
 constexpr mode_t NewFileMode = 0666;
 constexpr const char* NewRezName = ".dann.rez.bench";
-
-
-std::string Format(double value, ShownFormat format) { return FormatFixed(value, format.width, format.decimals); }
 
 // The example as the commands leave it: read, sorted and grouped once, in
 // the scratch folder, before any timing.
@@ -118,16 +114,16 @@ void TableTexts(const Unit2::SampleState& sample) {
   const Unit2::IntervalTableT& table = sample.IntervalTable;
   for (int k = 1; k <= Unit2::IntervalCount; ++k) {
     benchmark::DoNotOptimize(IntervalHeading(sample.SortedGrid[0][0], k));
-    benchmark::DoNotOptimize(Format(table.Counts[k - 1], CountFormat));
-    benchmark::DoNotOptimize(Format(table.RelFreqs[k - 1], RelFreqFormat));
-    benchmark::DoNotOptimize(Format(table.Densities[k - 1], DensityFormat));
+    benchmark::DoNotOptimize(FormatShown(table.Counts[k - 1], CountFormat));
+    benchmark::DoNotOptimize(FormatShown(table.RelFreqs[k - 1], RelFreqFormat));
+    benchmark::DoNotOptimize(FormatShown(table.Densities[k - 1], DensityFormat));
   }
 }
 
 void MomentTexts(const Moments& moments) {
-  benchmark::DoNotOptimize(Format(moments.Mean, MeanFormat));
-  benchmark::DoNotOptimize(Format(moments.Variance, SpreadFormat));
-  benchmark::DoNotOptimize(Format(moments.StdDev, SpreadFormat));
+  benchmark::DoNotOptimize(FormatShown(moments.Mean, MeanFormat));
+  benchmark::DoNotOptimize(FormatShown(moments.Variance, SpreadFormat));
+  benchmark::DoNotOptimize(FormatShown(moments.StdDev, SpreadFormat));
 }
 
 // Every text the commands write: the range, the tables, the moments.

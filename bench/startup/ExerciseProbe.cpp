@@ -9,32 +9,21 @@
 #include <QCoreApplication>
 #include <QPixmap>
 #include <cstdio>
-#include <memory>
 #include <unistd.h>
 
+#include "bench/common/Commands.h"
 #include "bench/startup/FirstPaint.h"
-#include "kit/Controls.h"
 #include "kit/LayoutError.h"
 #include "windows/Program.h"
 #include "windows/Unit1.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
 
 namespace {
 
 void RunTheExercise(const ProgramWindows& windows) {
-  TForm1* const form1 = windows.Form1;
-  const struct {
-    QAbstractButton* button;
-    QWidget* window;
-  } steps[] = {
-      {form1->BitBtn1, form1}, {form1->BitBtn3, form1}, {form1->BitBtn5, windows.Form3},
-      {form1->Button1, windows.Form4}, {form1->BitBtn4, form1}, {form1->BitBtn2, form1},
-  };
-  for (const auto& step : steps) {
-    step.button->click();
+  for (const Command& command : RoundOfCommands()) {
+    command.button(windows)->click();
     QCoreApplication::processEvents();
-    if (step.window->grab().isNull()) _exit(1);
+    if (command.window(windows)->grab().isNull()) _exit(1);
   }
   ReportTheMomentAndExit();
 }
@@ -43,13 +32,8 @@ void RunTheExercise(const ProgramWindows& windows) {
 
 int main(int argc, char** argv) {
   try {
-    // The windows are all there once the program is made, before any paint.
-    const Program* made = nullptr;
-    std::unique_ptr<FirstPaintWatch> start;
-    Program program(argc, argv, [&](TForm1& Form1) {
-      start = std::make_unique<FirstPaintWatch>(&Form1, [&made] { RunTheExercise(made->Windows()); });
-    });
-    made = &program;
+    Program program(argc, argv);
+    const FirstPaintWatch start(program.Windows().Form1, [&program] { RunTheExercise(program.Windows()); });
     return program.Run();
   } catch (const LayoutError& error) {
     std::fprintf(stderr, "descstat_exercise_probe: %s\n", error.what());

@@ -2,7 +2,6 @@
 // (application object, Form1, Form3, Form4, message loop), ending at the
 // main window's first paint.
 #include <cstdio>
-#include <memory>
 
 #include "bench/startup/FirstPaint.h"
 #include "kit/LayoutError.h"
@@ -11,8 +10,8 @@
 
 int main(int argc, char** argv) {
   try {
-    std::unique_ptr<FirstPaintExit> exitRule;
-    Program program(argc, argv, [&exitRule](TForm1& Form1) { exitRule = std::make_unique<FirstPaintExit>(&Form1); });
+    Program program(argc, argv);
+    const FirstPaintExit exitRule(program.Windows().Form1);
     return program.Run();
   } catch (const LayoutError& error) {
     std::fprintf(stderr, "descstat_startup_probe: %s\n", error.what());

@@ -27,17 +27,17 @@ Moments ComputeMoments(const Unit2::Grid& grid) {
   Moments result;
   result.Mean = static_cast<double>(Extended(sum) / SampleSize);
 
-  // Squares as exact 64-bit products: a 32-bit product wraps beyond 46340.
-  double sumOfSquares = 0;
-  for (const auto& row : grid)
-    for (const std::int32_t x : row) {
-      const std::int64_t square = std::int64_t{x} * x;
-      sumOfSquares = AddRounded(sumOfSquares, Extended(square));
-    }
-
   if (HasValueBeyondExactSquares(grid)) {
     result.Variance = ExactVariance(grid);
   } else {
+    // Squares as exact 64-bit products: a 32-bit product wraps beyond 46340.
+    double sumOfSquares = 0;
+    for (const auto& row : grid)
+      for (const std::int32_t x : row) {
+        const std::int64_t square = std::int64_t{x} * x;
+        sumOfSquares = AddRounded(sumOfSquares, Extended(square));
+      }
+
     // Never negative: with all values equal every step is exact and the
     // spread is 0; otherwise its exact value is at least 0.0099 (99 equal
     // values and one 1 away), and its rounding error, mostly that of Mean²

@@ -17,11 +17,11 @@ constexpr mode_t NewFileMode = 0666;
 // not be opened, which a folder under the name gets too.
 EInOutError NotARegularFile() { return EInOutError::FromErrno(EACCES); }
 
-// A name opened for reading fails with ENXIO when it is a socket, or a
-// device node whose device is missing: names that are no regular file.
-EInOutError OpenError(int osError, int flags) {
-  if (osError == ENXIO && (flags & O_ACCMODE) == O_RDONLY) return NotARegularFile();
-  return EInOutError::FromErrno(osError);
+// Opening fails with ENXIO when the name is a socket, or a device node whose
+// device is missing: names that are no regular file. (A new file's O_EXCL
+// meets any existing name with EEXIST first.)
+EInOutError OpenError(int osError) {
+  return osError == ENXIO ? NotARegularFile() : EInOutError::FromErrno(osError);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ PosixFile PosixFile::Open(const char* name, int flags) {
   do {
     descriptor = ::open(name, flags | O_CLOEXEC | O_NONBLOCK, NewFileMode);
   } while (descriptor < 0 && errno == EINTR);
-  if (descriptor < 0) throw OpenError(errno, flags);
+  if (descriptor < 0) throw OpenError(errno);
   PosixFile file(descriptor);
   const int status = ::fcntl(descriptor, F_GETFL);
   if (status < 0 || ::fcntl(descriptor, F_SETFL, status & ~O_NONBLOCK) < 0) throw EInOutError::FromErrno(errno);

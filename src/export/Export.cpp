@@ -1,7 +1,6 @@
 #include "export/Export.h"
 
 #include <QDir>
-#include <QFile>
 #include <QtGlobal>
 #include <cstdio>
 
@@ -68,9 +67,10 @@ std::vector<ResultFile> Files(const ResultTexts& texts, TForm1& form1, TForm3& f
   const std::pair<const char*, TChart*> charts[] = {
       {"distribution", form1.Chart1}, {"polygon", form3.Chart1}, {"histogram", form3.Chart2}};
   for (const auto& [name, chart] : charts) {
-    for (const ChartImageFormat format : formats) {
-      files.push_back({QStringLiteral("%1.%2").arg(QLatin1String(name), ChartImageSuffix(format)),
-                       RenderChart(*chart, format)});
+    std::vector<QByteArray> pictures = RenderChart(*chart, formats);
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+      files.push_back({QStringLiteral("%1.%2").arg(QLatin1String(name), ChartImageSuffix(formats[i])),
+                       std::move(pictures[i])});
     }
   }
   return files;
@@ -100,7 +100,7 @@ int RunExport(int& argc, char** argv, const ExportRequest& request) {
   TForm1& form1 = *program.Windows().Form1;
   TForm3& form3 = *program.Windows().Form3;
   TForm4& form4 = *program.Windows().Form4;
-  form1.Folder = Unit2::SampleFolder(QFile::encodeName(request.Folder).toStdString());
+  form1.SetFolder(request.Folder);
   try {
     ResultTexts texts = RunCommands(form1, form4);
     texts.Folder = request.Folder.isEmpty() ? QDir::currentPath() : request.Folder;

@@ -1,12 +1,12 @@
 #include "kit/Controls.h"
 
-
 #include <QAccessible>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPen>
 #include <cmath>
+
+#include "kit/FocusMark.h"
 
 namespace {
 
@@ -51,10 +51,7 @@ void TCustomButton::paintEvent(QPaintEvent* event) {
   // mere click.
   if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
   QPainter painter(this);
-  painter.setPen(QPen(palette().color(QPalette::ButtonText), 0, Qt::DotLine));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(rect().adjusted(ButtonFocusMarkInset, ButtonFocusMarkInset,
-                                   -ButtonFocusMarkInset - 1, -ButtonFocusMarkInset - 1));
+  PaintFocusMark(painter, rect(), palette().color(QPalette::ButtonText), ButtonFocusMarkInset);
 }
 
 void TCustomButton::changeEvent(QEvent* event) {

@@ -100,8 +100,7 @@ void TForm::Report(const std::exception& error) const {
 
 void TForm::SetDesignedGeometry(const QRect& outer) {
   designed_ = outer;
-  fittedMargins_ = QMargins();
-  fitted_ = false;
+  fittedMargins_.reset();
   move(outer.topLeft());
   resize(outer.size());
   fittedSize_ = outer.size();
@@ -112,8 +111,6 @@ void TForm::SetDesignedGeometry(const QRect& outer) {
   client_->resize(outer.size());
   FitFrame();
 }
-
-QSize TForm::DesignedClientSize() const { return designed_.size().shrunkBy(fittedMargins_); }
 
 void TForm::AddGrowingControl(QWidget* control) {
   growing_.emplace_back(control, control->geometry());
@@ -144,13 +141,12 @@ void TForm::FitFrame() {
   const QRect client = geometry();
   const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
                          frame.right() - client.right(), frame.bottom() - client.bottom());
-  if (fitted_ && margins == fittedMargins_) return;
+  if (fittedMargins_ == margins) return;
   // Refit only while the form still has the size fitted last, so that a
   // size the user chose is kept.
   const bool untouched = size() == fittedSize_;
   fittedMargins_ = margins;
-  fitted_ = true;
-  const QSize designedClient = DesignedClientSize();
+  const QSize designedClient = designed_.size().shrunkBy(margins);
   client_->setMinimumSize(designedClient);
   QRect outer = designed_;
   if (const QScreen* at = screen()) {

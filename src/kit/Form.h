@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -113,7 +114,6 @@ class TForm : public QWidget {
  private:
   friend class FormClient;
   void FitFrame();
-  QSize DesignedClientSize() const;
   void GrowControls();
 
   void Report(const std::exception& error) const;
@@ -123,8 +123,7 @@ class TForm : public QWidget {
   QScrollArea* scroller_;
   QWidget* client_;
   QRect designed_;
-  QMargins fittedMargins_;  // the frame margins the client size was fitted to
-  QSize fittedSize_;        // the client size fitted last
-  bool fitted_ = false;
+  std::optional<QMargins> fittedMargins_;  // the frame margins the client size was fitted to, once fitted
+  QSize fittedSize_;                       // the client size fitted last
   std::vector<std::pair<QWidget*, QRect>> growing_;  // with its designed geometry
 };

@@ -8,8 +8,6 @@
 #include <QJsonArray>
 #include <QPalette>
 #include <QWidget>
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <functional>
 
@@ -18,7 +16,6 @@ namespace {
 constexpr int MaxFontPixels = 1000;
 constexpr int MaxGridLines = 256;  // columns or rows of a grid
 constexpr int MaxCellExtent = 4096;
-
 
 void ApplyFontStyle(QFont& font, LayoutEntry& entry, const QJsonArray& styles) {
   for (const QJsonValue& style : styles) {
@@ -43,20 +40,19 @@ void ApplyGrid(TStringGrid& grid, LayoutEntry& entry) {
   if (const auto n = entry.Int(QStringLiteral("FixedRows"), 0, grid.RowCount())) grid.SetFixedRows(*n);
   if (const auto w = entry.Int(QStringLiteral("DefaultColWidth"), 0, MaxCellExtent)) grid.SetDefaultColWidth(*w);
   if (const auto h = entry.Int(QStringLiteral("DefaultRowHeight"), 0, MaxCellExtent)) grid.SetDefaultRowHeight(*h);
-  const auto applyList = [&entry](const QString& key, int count, const std::function<void(int, int)>& set) {
-    const auto list = entry.Array(key);
-    if (!list) return;
-    if (list->size() > count) entry.Fail(QStringLiteral("property \"%1\" has more entries than the grid has lines").arg(key));
-    for (int i = 0; i < list->size(); ++i) {
-      const QJsonValue value = list->at(i);
-      const double extent = value.toDouble(-1);
-      if (!value.isDouble() || extent < 0 || extent > MaxCellExtent || extent != std::floor(extent)) {
-        entry.Fail(QStringLiteral("property \"%1\" must list integers from 0 to %2").arg(key).arg(MaxCellExtent));
-      }
-      set(i, static_cast<int>(extent));
+  const QString key = QStringLiteral("RowHeights");
+  const auto heights = entry.Array(key);
+  if (!heights) return;
+  if (heights->size() > grid.RowCount())
+    entry.Fail(QStringLiteral("property \"%1\" has more entries than the grid has lines").arg(key));
+  for (int i = 0; i < heights->size(); ++i) {
+    const QJsonValue value = heights->at(i);
+    const double extent = value.toDouble(-1);
+    if (!value.isDouble() || extent < 0 || extent > MaxCellExtent || extent != std::floor(extent)) {
+      entry.Fail(QStringLiteral("property \"%1\" must list integers from 0 to %2").arg(key).arg(MaxCellExtent));
     }
-  };
-  applyList(QStringLiteral("RowHeights"), grid.RowCount(), [&grid](int i, int h) { grid.SetRowHeight(i, h); });
+    grid.SetRowHeight(i, static_cast<int>(extent));
+  }
 }
 
 }  // namespace

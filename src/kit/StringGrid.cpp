@@ -3,26 +3,16 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
-#include <QPen>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <stdexcept>
 
+#include "kit/FocusMark.h"
+
 namespace {
 
 constexpr int FocusMarkInset = 1;  // pixels between the cell's edge and its focus mark
-
-// A dotted rectangle just inside the cell, in the cell's text colour.
-void PaintFocusMark(QPainter* painter, const QStyleOptionViewItem& option) {
-  painter->save();
-  QPen pen(option.palette.color(QPalette::Text), 0, Qt::DotLine);
-  painter->setPen(pen);
-  painter->setBrush(Qt::NoBrush);
-  painter->drawRect(option.rect.adjusted(FocusMarkInset, FocusMarkInset, -FocusMarkInset - 1,
-                                         -FocusMarkInset - 1));
-  painter->restore();
-}
 
 // Draws the fixed cells as the style draws header sections, and the
 // others as ordinary items.
@@ -38,7 +28,8 @@ class FixedCellDelegate : public QStyledItemDelegate {
       QStyleOptionViewItem plain(option);
       plain.state &= ~QStyle::State_HasFocus;
       QStyledItemDelegate::paint(painter, plain, index);
-      if (option.state & QStyle::State_HasFocus) PaintFocusMark(painter, option);
+      if (option.state & QStyle::State_HasFocus)
+        PaintFocusMark(*painter, option.rect, option.palette.color(QPalette::Text), FocusMarkInset);
       return;
     }
     QStyleOptionHeader header;
@@ -114,8 +105,8 @@ void TStringGrid::SetCell(int col, int row, const QString& text) {
   CheckCell(col, row);
   MakeCells();
   item(row, col)->setText(text);
-  if (row < fixedRows_) RefreshColumnHeader(col);
-  if (col < fixedCols_) RefreshRowHeader(row);
+  if (row < fixedRows_) RefreshHeader(Qt::Horizontal, col);
+  if (col < fixedCols_) RefreshHeader(Qt::Vertical, row);
 }
 
 QString TStringGrid::Cell(int col, int row) const {
@@ -174,28 +165,28 @@ void TStringGrid::RefreshItems() {
 }
 
 void TStringGrid::RefreshHeaders() {
-  for (int col = 0; col < columnCount(); ++col) RefreshColumnHeader(col);
-  for (int row = 0; row < rowCount(); ++row) RefreshRowHeader(row);
+  for (int col = 0; col < columnCount(); ++col) RefreshHeader(Qt::Horizontal, col);
+  for (int row = 0; row < rowCount(); ++row) RefreshHeader(Qt::Vertical, row);
 }
 
 // A section without an item would be headed by its number; an item with
-// the fixed cells' text (empty for none) replaces it.
-void TStringGrid::RefreshColumnHeader(int col) {
+// the fixed cells' text (empty for none) replaces it: a column's from the
+// fixed rows, a row's from the fixed columns.
+void TStringGrid::RefreshHeader(Qt::Orientation orientation, int section) {
+  const bool column = orientation == Qt::Horizontal;
+  const int fixed = column ? std::min(fixedRows_, rowCount()) : std::min(fixedCols_, columnCount());
   QStringList texts;
-  for (int row = 0; row < std::min(fixedRows_, rowCount()); ++row) {
-    if (!item(row, col)->text().isEmpty()) texts << item(row, col)->text();
+  for (int k = 0; k < fixed; ++k) {
+    const QString text = (column ? item(k, section) : item(section, k))->text();
+    if (!text.isEmpty()) texts << text;
   }
-  if (horizontalHeaderItem(col) == nullptr) setHorizontalHeaderItem(col, new QTableWidgetItem());
-  horizontalHeaderItem(col)->setText(texts.join(QLatin1Char(' ')));
-}
-
-void TStringGrid::RefreshRowHeader(int row) {
-  QStringList texts;
-  for (int col = 0; col < std::min(fixedCols_, columnCount()); ++col) {
-    if (!item(row, col)->text().isEmpty()) texts << item(row, col)->text();
+  QTableWidgetItem* header = column ? horizontalHeaderItem(section) : verticalHeaderItem(section);
+  if (header == nullptr) {
+    header = new QTableWidgetItem();
+    if (column) setHorizontalHeaderItem(section, header);
+    else setVerticalHeaderItem(section, header);
   }
-  if (verticalHeaderItem(row) == nullptr) setVerticalHeaderItem(row, new QTableWidgetItem());
-  verticalHeaderItem(row)->setText(texts.join(QLatin1Char(' ')));
+  header->setText(texts.join(QLatin1Char(' ')));
 }
 
 // The cursor stays on the cells that are not fixed, as long as there are any.

@@ -83,8 +83,7 @@ class TStringGrid : public QTableWidget {
   void CheckCell(int col, int row) const;
   // The header section texts of a column or row: its fixed cells' texts.
   void RefreshHeaders();
-  void RefreshColumnHeader(int col);
-  void RefreshRowHeader(int row);
+  void RefreshHeader(Qt::Orientation orientation, int section);
 
   int fixedCols_ = 1;
   int fixedRows_ = 1;

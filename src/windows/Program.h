@@ -5,19 +5,14 @@
 // all start the program through this one class.
 #pragma once
 
-#include <functional>
-
 #include "core/Unit2.h"
 #include "kit/Application.h"
 #include "windows/ProgramWindows.h"
 
 class Program {
  public:
-  // Called right after the main window is created, before the other two.
-  using MainWindowCreated = std::function<void(TForm1&)>;
-
   // Throws LayoutError when a window's layout is wrong.
-  Program(int& argc, char** argv, const MainWindowCreated& mainWindowCreated = {});
+  Program(int& argc, char** argv);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 

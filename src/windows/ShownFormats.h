@@ -3,10 +3,19 @@
 // the windows show.
 #pragma once
 
+#include <string>
+
+#include "core/FormatFixed.h"
+
 struct ShownFormat {
   int width;
   int decimals;
 };
+
+// A number's text as the windows show it.
+inline std::string FormatShown(double value, ShownFormat format) {
+  return FormatFixed(value, format.width, format.decimals);
+}
 
 inline constexpr ShownFormat CountFormat{0, 0};    // nj
 inline constexpr ShownFormat RelFreqFormat{1, 2};  // p*j

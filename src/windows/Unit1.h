@@ -58,6 +58,9 @@ class TForm1 : public TForm {
   // write: the current directory unless the command line or the folder
   // command chose another.
   Unit2::SampleFolder Folder;
+  // Sets Folder to `path`, named as the file system names it; an empty path
+  // is the current directory.
+  void SetFolder(const QString& path);
   // The folder command (Ctrl+O, or the background's right-click menu): a
   // folder dialog titled with the menu item's caption; the next command
   // reads the chosen folder's sample.

@@ -13,5 +13,7 @@ void TForm1::OpenFolderClick(QObject* Sender) {
   const QString current = Folder.Path().empty() ? QDir::currentPath() : QFile::decodeName(Folder.Path().c_str());
   const QString chosen = QFileDialog::getExistingDirectory(this, title, current);
   if (chosen.isEmpty()) return;  // cancelled
-  Folder = Unit2::SampleFolder(QFile::encodeName(chosen).toStdString());
+  SetFolder(chosen);
 }
+
+void TForm1::SetFolder(const QString& path) { Folder = Unit2::SampleFolder(QFile::encodeName(path).toStdString()); }

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "kit/Controls.h"
-#include "core/FormatFixed.h"
 #include "core/Moments.h"
 #include "windows/Unit1.h"
 #include "core/Unit2.h"
@@ -18,9 +17,7 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   Unit2::ReadSample(sample_, Folder);
   Unit2::SortSample(sample_, Folder);
   const Moments moments = ComputeMoments(sample_.SortedGrid);
-  const auto text = [](double value, ShownFormat format) {
-    return QString::fromStdString(FormatFixed(value, format.width, format.decimals));
-  };
+  const auto text = [](double value, ShownFormat format) { return QString::fromStdString(FormatShown(value, format)); };
   Form4.Edit1->setText(text(moments.Mean, MeanFormat));
   Form4.Edit2->setText(text(moments.Variance, SpreadFormat));
   Form4.Edit3->setText(text(moments.StdDev, SpreadFormat));

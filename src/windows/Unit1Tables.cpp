@@ -6,7 +6,6 @@
 #include <string>
 
 #include "kit/Controls.h"
-#include "core/FormatFixed.h"
 #include "core/IntervalHeading.h"
 #include "kit/StringGrid.h"
 #include "windows/Unit1.h"
@@ -43,9 +42,9 @@ void TForm1::BitBtn3Click(QObject* /*Sender*/) {
     StringGrid2->SetCell(c, HeadingRow, heading);
     StringGrid3->SetCell(c, HeadingRow, heading);
     const int k = c - 1;
-    StringGrid1->SetCell(c, ValueRow, Text(FormatFixed(table.Counts[k], CountFormat.width, CountFormat.decimals)));
-    StringGrid2->SetCell(c, ValueRow, Text(FormatFixed(table.RelFreqs[k], RelFreqFormat.width, RelFreqFormat.decimals)));
-    StringGrid3->SetCell(c, ValueRow, Text(FormatFixed(table.Densities[k], DensityFormat.width, DensityFormat.decimals)));
+    StringGrid1->SetCell(c, ValueRow, Text(FormatShown(table.Counts[k], CountFormat)));
+    StringGrid2->SetCell(c, ValueRow, Text(FormatShown(table.RelFreqs[k], RelFreqFormat)));
+    StringGrid3->SetCell(c, ValueRow, Text(FormatShown(table.Densities[k], DensityFormat)));
   }
   StringGrid1->SetCell(LabelColumn, ValueRow, QStringLiteral("nj"));
   StringGrid2->SetCell(LabelColumn, ValueRow, QStringLiteral("p*j"));

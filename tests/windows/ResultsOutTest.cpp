@@ -60,7 +60,7 @@ TEST_F(ResultsOut, CommandsWorkInTheChosenFolder) {
   WriteSample(Range(280, 379));
   QTemporaryDir other;
   ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), other.filePath(QStringLiteral("dann.txt"))));
-  Form1->Folder = Unit2::SampleFolder(QFile::encodeName(other.path()).toStdString());
+  Form1->SetFolder(other.path());
   ClickOk(Form1->BitBtn1);
   EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("240"));
   EXPECT_TRUE(QFile::exists(other.filePath(QStringLiteral("dann.rez"))));

@@ -1,5 +1,6 @@
 #include "kit/chart/Chart.h"
 
+#include "kit/FocusMark.h"
 #include "kit/chart/ChartPalette.h"
 #include "kit/chart/Series.h"
 #include "kit/chart/SeriesPlottable.h"
@@ -35,8 +36,7 @@ class ChartFocusMark : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
-    painter.drawRect(rect().adjusted(FocusMarkInset, FocusMarkInset, -FocusMarkInset - 1, -FocusMarkInset - 1));
+    PaintFocusMark(painter, rect(), Qt::black, FocusMarkInset);
   }
 };
 

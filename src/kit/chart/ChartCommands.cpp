@@ -10,32 +10,27 @@
 
 namespace {
 
-// The file dialog's types, in the order offered; the chosen type decides
-// the format, whatever the name typed.
-struct ImageType {
-  ChartImageFormat format;
-  const char* filter;
-};
-constexpr ImageType ImageTypes[] = {
-    {ChartImageFormat::Png, "PNG (*.png)"},
-    {ChartImageFormat::Svg, "SVG (*.svg)"},
-    {ChartImageFormat::Pdf, "PDF (*.pdf)"},
-};
+// A file dialog's type for the format: "PNG (*.png)".
+QString Filter(ChartImageFormat format) {
+  const QString suffix = ChartImageSuffix(format);
+  return QStringLiteral("%1 (*.%2)").arg(suffix.toUpper(), suffix);
+}
 
 }  // namespace
 
 void TChart::CopyToClipboard() { QGuiApplication::clipboard()->setImage(ChartImage(*this, 1.0)); }
 
 void TChart::SaveWithDialog(const QString& title) {
+  // The chosen type decides the format, whatever the name typed.
   QStringList filters;
-  for (const ImageType& type : ImageTypes) filters << QString::fromLatin1(type.filter);
+  for (const ChartImageFormat format : AllChartImageFormats) filters << Filter(format);
   QString chosen = filters.front();
   QString path = QFileDialog::getSaveFileName(this, title, objectName() + QStringLiteral(".png"),
                                               filters.join(QStringLiteral(";;")), &chosen);
   if (path.isEmpty()) return;  // cancelled
-  ChartImageFormat format = ImageTypes[0].format;
-  for (const ImageType& type : ImageTypes) {
-    if (chosen == QString::fromLatin1(type.filter)) format = type.format;
+  ChartImageFormat format = AllChartImageFormats[0];
+  for (const ChartImageFormat offered : AllChartImageFormats) {
+    if (chosen == Filter(offered)) format = offered;
   }
   const QString suffix = QLatin1Char('.') + ChartImageSuffix(format);
   if (!path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;

@@ -73,7 +73,7 @@ QByteArray Pdf(QCustomPlot& plot, QSize size, const QString& title) {
 }  // namespace
 
 std::optional<ChartImageFormat> ChartImageFormatNamed(QStringView name) {
-  for (const ChartImageFormat format : {ChartImageFormat::Png, ChartImageFormat::Svg, ChartImageFormat::Pdf}) {
+  for (const ChartImageFormat format : AllChartImageFormats) {
     if (name.compare(ChartImageSuffix(format), Qt::CaseInsensitive) == 0) return format;
   }
   return std::nullopt;
@@ -90,17 +90,20 @@ QString ChartImageSuffix(ChartImageFormat format) {
 
 // The plot is brought up to date first (fitted ranges, legend), so that
 // the picture shows what the chart shows now, also while it is hidden.
-QByteArray RenderChart(TChart& chart, ChartImageFormat format) {
+std::vector<QByteArray> RenderChart(TChart& chart, std::span<const ChartImageFormat> formats) {
   chart.Refresh();
   QCustomPlot& plot = *chart.Plot();
   const QSize size = chart.size();
   const QString title = chart.Title().join(QLatin1Char(' '));
-  switch (format) {
-    case ChartImageFormat::Png: return Png(plot, size);
-    case ChartImageFormat::Svg: return Svg(plot, size, title);
-    case ChartImageFormat::Pdf: return Pdf(plot, size, title);
+  std::vector<QByteArray> files;
+  for (const ChartImageFormat format : formats) {
+    switch (format) {
+      case ChartImageFormat::Png: files.push_back(Png(plot, size)); break;
+      case ChartImageFormat::Svg: files.push_back(Svg(plot, size, title)); break;
+      case ChartImageFormat::Pdf: files.push_back(Pdf(plot, size, title)); break;
+    }
   }
-  return QByteArray();
+  return files;
 }
 
 QImage ChartImage(TChart& chart, double scale) {
@@ -109,7 +112,7 @@ QImage ChartImage(TChart& chart, double scale) {
 }
 
 void SaveChartImage(TChart& chart, const QString& path, ChartImageFormat format) {
-  const QByteArray bytes = RenderChart(chart, format);
+  const QByteArray bytes = RenderChart(chart, {&format, 1}).front();
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
     throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());

@@ -7,10 +7,15 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <span>
+#include <vector>
 
 class TChart;
 
 enum class ChartImageFormat { Png, Svg, Pdf };
+// Every format, in the order offered.
+inline constexpr ChartImageFormat AllChartImageFormats[] = {ChartImageFormat::Png, ChartImageFormat::Svg,
+                                                            ChartImageFormat::Pdf};
 
 inline constexpr double PngScale = 2.0;
 
@@ -19,8 +24,9 @@ std::optional<ChartImageFormat> ChartImageFormatNamed(QStringView name);
 // The format's file suffix without the dot, in lower case.
 QString ChartImageSuffix(ChartImageFormat format);
 
-// The file's bytes. Throws std::runtime_error when the drawing fails.
-QByteArray RenderChart(TChart& chart, ChartImageFormat format);
+// The file's bytes in each of `formats`, in their order, from one refresh
+// of the plot. Throws std::runtime_error when the drawing fails.
+std::vector<QByteArray> RenderChart(TChart& chart, std::span<const ChartImageFormat> formats);
 // The chart as an image at `scale` times its pixels.
 QImage ChartImage(TChart& chart, double scale);
 

@@ -162,9 +162,13 @@ SeriesModel::Tail SeriesModel::TailOf(const PointArray& points, std::size_t grou
   return tail;
 }
 
+std::vector<SeriesModel::Run>::iterator SeriesModel::FirstRunFrom(std::size_t position) const {
+  return std::lower_bound(runs_.begin(), runs_.end(), position,
+                          [](const Run& run, std::size_t at) { return run.at < at; });
+}
+
 std::int64_t SeriesModel::ExpandedBefore(std::size_t position) const {
-  const auto after = std::lower_bound(runs_.begin(), runs_.end(), position,
-                                      [](const Run& run, std::size_t at) { return run.at < at; });
+  const auto after = FirstRunFrom(position);
   if (after == runs_.begin()) return static_cast<std::int64_t>(position);
   const Run& run = *(after - 1);
   return run.first + run.Size() + static_cast<std::int64_t>(position - run.at - run.length);
@@ -196,8 +200,7 @@ void SeriesModel::MergePending() const {
   SeriesPoint* const data = points_.Data();
   std::memmove(data + from + gap, data + from, (oldSize - from) * sizeof(SeriesPoint));
 
-  const auto firstMoved = std::lower_bound(runs_.begin(), runs_.end(), from,
-                                           [](const Run& run, std::size_t at) { return run.at < at; });
+  const auto firstMoved = FirstRunFrom(from);
   std::vector<Run> movedRuns(firstMoved, runs_.end());
   runs_.erase(firstMoved, runs_.end());
   std::size_t nextMovedRun = 0;
@@ -299,10 +302,7 @@ std::vector<IndexedPoint> SeriesModel::DrawPath() const {
 std::size_t SeriesModel::DrawPathLength() const {
   MergePending();
   std::size_t length = points_.Size();
-  for (const Run& run : runs_) {
-    const std::size_t tail = (run.length >= 2 ? 2 * run.length : run.length) + run.partial;
-    length += static_cast<std::size_t>(std::min<std::int64_t>(run.Size(), static_cast<std::int64_t>(tail))) - run.length;
-  }
+  for (const Run& run : runs_) length += static_cast<std::size_t>(run.DrawnTail()) - run.length;
   return length;
 }
 

@@ -141,8 +141,18 @@ class SeriesModel {
     std::int64_t repeats = 0;
     std::int64_t first = 0;
     std::int64_t Size() const { return repeats * static_cast<std::int64_t>(length) + static_cast<std::int64_t>(partial); }
+    // The points of the run that the draw path holds: its last copy and
+    // partial copy, and one copy more when it repeats a pattern of several
+    // points, for the line from the pattern's end back to its start.
+    // Earlier copies retrace exactly the same lines.
+    std::int64_t DrawnTail() const {
+      const auto copy = static_cast<std::int64_t>(length);
+      return std::min(Size(), (copy >= 2 ? 2 * copy : copy) + static_cast<std::int64_t>(partial));
+    }
     SeriesPoint At(const PointArray& points, std::int64_t offset) const;
   };
+  // The first run at or after the stored position.
+  std::vector<Run>::iterator FirstRunFrom(std::size_t position) const;
   // The last pattern of a growing group of points: either the last run, or
   // the plain points from `start` on, which hold a pattern of `length`
   // points followed by its first `partial` points again.
@@ -200,19 +210,10 @@ void SeriesModel::VisitDrawPathBetween(std::size_t begin, std::size_t end, Visit
   const auto plainUpTo = [&](std::size_t upTo) {
     for (; position < upTo; ++position, ++index) visit(points_[position], index);
   };
-  auto run = std::lower_bound(runs_.begin(), runs_.end(), begin,
-                              [](const Run& r, std::size_t at) { return r.at < at; });
-  for (; run != runs_.end() && run->at < end; ++run) {
+  for (auto run = FirstRunFrom(begin); run != runs_.end() && run->at < end; ++run) {
     plainUpTo(run->at);
-    // The run's tail: its last copy and partial copy, and one copy more
-    // when it repeats a pattern of several points, for the line from the
-    // pattern's end back to its start. Earlier copies retrace exactly the
-    // same lines.
-    const auto length = static_cast<std::int64_t>(run->length);
     const std::int64_t size = run->Size();
-    const bool wraps = length >= 2;
-    const std::int64_t tail = std::min(size, (wraps ? 2 * length : length) + static_cast<std::int64_t>(run->partial));
-    for (std::int64_t offset = size - tail; offset < size; ++offset) {
+    for (std::int64_t offset = size - run->DrawnTail(); offset < size; ++offset) {
       visit(run->At(points_, offset), run->first + offset);
     }
     position = run->at + run->length;

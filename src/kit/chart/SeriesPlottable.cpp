@@ -5,7 +5,6 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -71,28 +70,14 @@ namespace {
 // than the plot has pixel columns; below that every point is drawn.
 constexpr std::size_t ThinAbovePointsPerColumn = 4;
 
-// An axis' linear map, for a linear, unreversed scale.
-std::optional<LinearAxisMap> LinearMapOf(const QCPAxis& axis) {
-  if (axis.scaleType() != QCPAxis::stLinear || axis.rangeReversed()) return std::nullopt;
+// An axis' coordinate to pixel, as the axis maps it (the charts' axes are
+// all linear and unreversed), without a call per point.
+LinearAxisMap LinearMapOf(const QCPAxis& axis) {
   const bool horizontal = axis.orientation() == Qt::Horizontal;
   return LinearAxisMap{horizontal, axis.range().lower, axis.range().size(),
                        double(horizontal ? axis.axisRect()->width() : axis.axisRect()->height()),
                        double(horizontal ? axis.axisRect()->left() : axis.axisRect()->bottom())};
 }
-
-// An axis' coordinate to pixel: through its linear map where it has one
-// (the same pixels without a call per point), else through the axis.
-class AxisMap {
- public:
-  explicit AxisMap(const QCPAxis& axis) : axis_(axis), linear_(LinearMapOf(axis)) {}
-
-  double operator()(double value) const { return linear_ ? (*linear_)(value) : axis_.coordToPixel(value); }
-  const std::optional<LinearAxisMap>& Linear() const { return linear_; }
-
- private:
-  const QCPAxis& axis_;
-  std::optional<LinearAxisMap> linear_;
-};
 
 }  // namespace
 
@@ -108,11 +93,11 @@ SeriesPlottable::Points SeriesPlottable::PointVertices() const {
   const bool every = style.pointer.visible;
   Points points;
   // Keys run along the bottom axis, values up the left one.
-  const AxisMap keyPixel(*keyAxis()), valuePixel(*valueAxis());
+  const LinearAxisMap keyPixel = LinearMapOf(*keyAxis()), valuePixel = LinearMapOf(*valueAxis());
   if (thin) {
     points.thinned = true;
-    if (model.GetOrder() == SeriesModel::Order::Ascending && keyPixel.Linear() && valuePixel.Linear()) {
-      points.kept = &summary_.Update(model, *keyPixel.Linear(), *valuePixel.Linear());
+    if (model.GetOrder() == SeriesModel::Order::Ascending) {
+      points.kept = &summary_.Update(model, keyPixel, valuePixel);
     } else {
       points.line.reserve(2 * ColumnThinner::KeptPerColumn * columns);
       ThinDrawPath(model, keyPixel, valuePixel, points.line);
@@ -130,11 +115,10 @@ SeriesPlottable::Points SeriesPlottable::PointVertices() const {
   return points;
 }
 
-// The line's corners in pixels. A stair line runs level from each point to
-// the next point's x and then joins the next level vertically; both pieces
-// take the colour of the point they start from.
-std::vector<SeriesPlottable::Vertex> SeriesPlottable::LineVertices(const std::vector<Vertex>& points) const {
-  if (!series_.Style().stairs) return points;
+// A stair line's corners in pixels: it runs level from each point to the
+// next point's x and then joins the next level vertically; both pieces take
+// the colour of the point they start from.
+std::vector<SeriesPlottable::Vertex> SeriesPlottable::StairVertices(const std::vector<Vertex>& points) const {
   std::vector<Vertex> vertices;
   vertices.reserve(2 * points.size());
   for (std::size_t i = 0; i < points.size(); ++i) {
@@ -147,7 +131,10 @@ std::vector<SeriesPlottable::Vertex> SeriesPlottable::LineVertices(const std::ve
 void SeriesPlottable::draw(QCPPainter* painter) {
   if (series_.Model().Empty()) return;
   const Points points = PointVertices();
-  const std::vector<Vertex> line = LineVertices(points.Line());
+  // A line without stairs goes through the points as they are, kept summary
+  // and all, with no copy.
+  const std::vector<Vertex> stairs = series_.Style().stairs ? StairVertices(points.Line()) : std::vector<Vertex>();
+  const std::vector<Vertex>& line = series_.Style().stairs ? stairs : points.Line();
   if (series_.Style().drawArea) DrawArea(painter, line, points.Line());
   DrawLine(painter, line, points.thinned);
   if (series_.Style().pointer.visible) DrawPointers(painter, points.every);

@@ -37,7 +37,7 @@ class SeriesPlottable : public QCPAbstractPlottable {
     const std::vector<Vertex>& Line() const { return kept ? *kept : line; }
   };
   Points PointVertices() const;
-  std::vector<Vertex> LineVertices(const std::vector<Vertex>& points) const;
+  std::vector<Vertex> StairVertices(const std::vector<Vertex>& points) const;
   void DrawArea(QCPPainter* painter, const std::vector<Vertex>& line, const std::vector<Vertex>& points) const;
   void DrawLine(QCPPainter* painter, const std::vector<Vertex>& line, bool thinned) const;
   void DrawPointers(QCPPainter* painter, const std::vector<Vertex>& points) const;
