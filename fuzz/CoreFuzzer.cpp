@@ -24,7 +24,7 @@
 #include "core/FormatInt64.h"
 #include "core/IntervalHeading.h"
 #include "core/Moments.h"
-#include "core/PolygonPoints.h"
+#include "core/PolygonAndHistogramPoints.h"
 #include "core/SampleFileNames.h"
 #include "core/Unit2.h"
 #include "fuzz/ProcessProbe.h"
@@ -42,8 +42,7 @@ constexpr std::uint8_t ValuesMode = 1;
 constexpr std::uint8_t SpreadMode = 2;
 
 constexpr std::int64_t TableSpan = std::int64_t{Unit2::IntervalWidth} * Unit2::IntervalCount;  // 240
-constexpr std::uint64_t VarianceDivisor = Unit2::SampleSize * (Unit2::SampleSize - 1);      // 9900
-
+constexpr std::uint64_t VarianceDivisor = Unit2::SampleSize * (Unit2::SampleSize - 1);         // 9900
 
 // FormatFixed takes a value to 17 significant digits before it rounds at
 // the last place shown: that first step may move it by this much, relative.
@@ -129,26 +128,28 @@ void CheckIntervals(Unit2::SampleState& state, const std::vector<std::int32_t>& 
   for (int k = 0; k < Unit2::IntervalCount; ++k) {
     const double n = state.IntervalTable.Counts[static_cast<std::size_t>(k)];
     counted += n;
-    Check(state.IntervalTable.RelFreqs[static_cast<std::size_t>(k)] == n / Unit2::SampleSize, "RelFreqs is not n / 100");
+    Check(state.IntervalTable.RelFreqs[static_cast<std::size_t>(k)] == n / Unit2::SampleSize,
+          "RelFreqs is not n / 100");
     Check(state.IntervalTable.Densities[static_cast<std::size_t>(k)] == n / Unit2::IntervalWidth,
           "Densities is not n / 40");
   }
   Check(counted == static_cast<double>(inTable), "the counts do not add up to the values in the six intervals");
 }
 
-bool NonDecreasingInX(const PointList& points, std::size_t count) {
+bool NonDecreasingInX(const Unit2::PointList& points, std::size_t count) {
   for (std::size_t i = 1; i < count; ++i)
     if (points[i].x < points[i - 1].x) return false;
   return true;
 }
 
 void CheckPoints(const Unit2::SampleState& state, const std::vector<std::int32_t>& sorted) {
-  const DistributionPoints distribution = BuildDistributionPoints(state.SortedGrid);
+  const Unit2::DistributionPoints distribution = Unit2::BuildDistributionPoints(state.SortedGrid);
   Check(NonDecreasingInX(distribution.StepPoints, distribution.StepPoints.size()), "StepPoints go back in x");
   Check(NonDecreasingInX(distribution.CurvePoints, distribution.CurvePoints.size()), "CurvePoints go back in x");
   Check(distribution.RangeValue == std::int64_t{sorted.back()} - sorted.front(), "RangeValue is not max - min");
 
-  const PolygonChartPoints polygon = BuildPolygonPoints(sorted.front(), state.IntervalTable);
+  const Unit2::PolygonAndHistogramPoints polygon =
+      Unit2::BuildPolygonAndHistogramPoints(sorted.front(), state.IntervalTable);
   Check(NonDecreasingInX(polygon.PolygonPoints, polygon.PolygonPoints.size()), "PolygonPoints go back in x");
   // The histogram's closing point may lie left of the one before it.
   Check(NonDecreasingInX(polygon.HistogramPoints, polygon.HistogramPoints.size() - 1), "HistogramPoints go back in x");
@@ -176,7 +177,8 @@ bool IsCorrectlyRounded(double variance, Uint128 numerator) {
   return (left > right ? left - right : right - left) <= tolerance;
 }
 
-void CheckMoments(const Unit2::SampleState& state, const std::vector<std::int32_t>& sorted, const Moments& moments) {
+void CheckMoments(const Unit2::SampleState& state, const std::vector<std::int32_t>& sorted,
+                  const Unit2::Moments& moments) {
   std::int64_t sum = 0;
   Uint128 sumOfSquares = 0;
   for (const std::int32_t x : sorted) {
@@ -190,7 +192,7 @@ void CheckMoments(const Unit2::SampleState& state, const std::vector<std::int32_
   Check(std::fabs(moments.Mean - exactMean) <= std::fabs(exactMean) * DBL_EPSILON, "Mean is not sum / 100");
   Check(moments.Variance >= 0 && !std::signbit(moments.Variance), "Variance is negative");
 
-  if (HasValueBeyondExactSquares(state.SortedGrid)) {
+  if (Unit2::HasValueBeyondExactSquares(state.SortedGrid)) {
     Check(IsCorrectlyRounded(moments.Variance, numerator), "Variance beyond ±46340 is not exact");
   } else {
     // The one-pass formula errs mostly through Mean², with Mean rounded to
@@ -216,11 +218,12 @@ void CheckFixed(double value, ShownFormat shown, const char* what) {
         std::string(what) + ": \"" + text + "\" is not " + std::to_string(value));
 }
 
-void CheckTexts(const Unit2::SampleState& state, const std::vector<std::int32_t>& sorted, const Moments& moments) {
+void CheckTexts(const Unit2::SampleState& state, const std::vector<std::int32_t>& sorted,
+                const Unit2::Moments& moments) {
   const std::int32_t smallest = sorted.front();
   for (int k = 1; k <= Unit2::IntervalCount; ++k) {
     const std::int64_t lower = std::int64_t{smallest} + std::int64_t{Unit2::IntervalWidth} * (k - 1);
-    Check(IntervalHeading(smallest, k) ==
+    Check(Unit2::IntervalHeading(smallest, k) ==
               "[" + std::to_string(lower) + ".." + std::to_string(lower + Unit2::IntervalWidth) + "]",
           "an interval heading is not its bounds");
     const auto at = static_cast<std::size_t>(k - 1);
@@ -229,7 +232,7 @@ void CheckTexts(const Unit2::SampleState& state, const std::vector<std::int32_t>
     CheckFixed(state.IntervalTable.Densities[at], DensityFormat, "density");
   }
   const std::int64_t range = std::int64_t{sorted.back()} - smallest;
-  Check(FormatInt64(range) == std::to_string(range), "the range text is not the range");
+  Check(Unit2::FormatInt64(range) == std::to_string(range), "the range text is not the range");
   CheckFixed(moments.Mean, MeanFormat, "mean");
   CheckFixed(moments.Variance, SpreadFormat, "variance");
   CheckFixed(moments.StdDev, SpreadFormat, "standard deviation");
@@ -241,8 +244,8 @@ bool RunCore(std::span<const std::uint8_t> input) {
   WriteNewFile(Unit2::SampleFileName, SampleText(input));
   try {
     Unit2::ReadSample(state);
-  } catch (const EInOutError& error) {
-    Check(error.ErrorCode == EInOutError::InvalidNumericInput, std::string("unexpected error: ") + error.what());
+  } catch (const Unit2::EInOutError& error) {
+    Check(error.ErrorCode == Unit2::EInOutError::InvalidNumericInput, std::string("unexpected error: ") + error.what());
     return false;
   }
   const std::vector<std::int32_t> raw = Values(state.RawGrid);
@@ -252,10 +255,10 @@ bool RunCore(std::span<const std::uint8_t> input) {
     CheckSort(state, raw);
     CheckIntervals(state, sorted);
     CheckPoints(state, sorted);
-    const Moments moments = ComputeMoments(state.SortedGrid);
+    const Unit2::Moments moments = Unit2::ComputeMoments(state.SortedGrid);
     CheckMoments(state, sorted, moments);
     CheckTexts(state, sorted, moments);
-  } catch (const EInOutError& error) {
+  } catch (const Unit2::EInOutError& error) {
     Fail(std::string("a file step failed: ") + error.what());
   }
   return true;

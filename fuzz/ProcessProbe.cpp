@@ -1,11 +1,10 @@
 #include "fuzz/ProcessProbe.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,7 +31,8 @@ std::optional<std::uint64_t> BytesReadSoFar() {
   std::uint64_t value = 0;
   const char* digit = counter + std::strlen(ReadCounterName);
   while (*digit == ' ') ++digit;
-  for (; *digit >= '0' && *digit <= '9'; ++digit) value = value * DecimalBase + static_cast<std::uint64_t>(*digit - '0');
+  for (; *digit >= '0' && *digit <= '9'; ++digit)
+    value = value * DecimalBase + static_cast<std::uint64_t>(*digit - '0');
 
   const std::uint64_t result = value - probeBytes;
   probeBytes += static_cast<std::uint64_t>(length);

@@ -31,7 +31,7 @@ constexpr std::int32_t Untouched = 0x5EED5EED;
 // The tails put after the place where the reading must stop, one of numbers
 // and one of tokens that are no numbers: longer than a buffer, so that a read
 // of the next buffer would show.
-constexpr std::size_t TailLength = BufferedByteReader::BufferSize + 2;
+constexpr std::size_t TailLength = Unit2::BufferedByteReader::BufferSize + 2;
 constexpr std::string_view NumberTailUnit = "1 ";
 constexpr std::string_view GarbageTailUnit = "! ";
 
@@ -59,7 +59,7 @@ struct Outcome {
 // The most that ReadSample may read: every buffer up to and including the
 // one that holds the byte at `lastNeeded`.
 std::uint64_t ReadAllowance(std::size_t lastNeeded) {
-  constexpr std::size_t Buffer = BufferedByteReader::BufferSize;
+  constexpr std::size_t Buffer = Unit2::BufferedByteReader::BufferSize;
   return static_cast<std::uint64_t>((lastNeeded / Buffer + 1) * Buffer);
 }
 
@@ -76,8 +76,8 @@ Outcome ReadOutcome(std::span<const std::uint8_t> bytes, const ReadStop& stop) {
   try {
     Unit2::ReadSample(state);
     outcome = {true, state.HeadValue1, state.HeadValue2, state.RawGrid};
-  } catch (const EInOutError& error) {
-    if (error.ErrorCode != EInOutError::InvalidNumericInput || std::strcmp(error.what(), ExpectedMessage) != 0)
+  } catch (const Unit2::EInOutError& error) {
+    if (error.ErrorCode != Unit2::EInOutError::InvalidNumericInput || std::strcmp(error.what(), ExpectedMessage) != 0)
       Fail("unexpected error " + std::to_string(error.ErrorCode) + " \"" + error.what() + "\"");
   } catch (const std::exception& error) {
     Fail(std::string("unexpected exception: ") + error.what());

@@ -19,7 +19,7 @@ ReadStop FindReadStop(std::span<const std::uint8_t> bytes) {
     while (at < bytes.size() && IsSeparator(bytes[at])) ++at;
     if (at == bytes.size()) return {ReadStopKind::EndOfInput, at};
     if (bytes[at] == EndOfDataByte) return {ReadStopKind::EndOfDataByte, at};
-    for (std::size_t length = 0; at < bytes.size() && length < MaxTokenLength && bytes[at] > LastSeparatorByte;
+    for (std::size_t length = 0; at < bytes.size() && length < Unit2::MaxTokenLength && bytes[at] > LastSeparatorByte;
          ++length)
       ++at;
   }

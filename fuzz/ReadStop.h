@@ -9,9 +9,9 @@
 #include <span>
 
 enum class ReadStopKind {
-  EndOfInput,    // fewer than 102 numbers and no byte 26: every byte counts
-  EndOfDataByte, // offset is that of the byte 26; nothing from it on is taken
-  LastNumber,    // offset is just past the 102nd token
+  EndOfInput,     // fewer than 102 numbers and no byte 26: every byte counts
+  EndOfDataByte,  // offset is that of the byte 26; nothing from it on is taken
+  LastNumber,     // offset is just past the 102nd token
 };
 
 struct ReadStop {

@@ -1,15 +1,14 @@
 #include "fuzz/ScratchFolder.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <stdlib.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "CommandLine.h"
 
-#include <QCommandLineParser>
-#include <QFileInfo>
 #include <algorithm>
 #include <iterator>
+
+#include <QCommandLineParser>
+#include <QFileInfo>
 
 #include "config/descstat_config.h"
 
@@ -13,7 +14,8 @@ const QString ProgramName = QStringLiteral("descstat");
 
 struct Options {
   QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")};
-  QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version and exit.")};
+  QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                             QStringLiteral("Show the version and exit.")};
   QCommandLineOption exportTo{QStringLiteral("export"),
                               QStringLiteral("Open no window: run the chart, tables, charts window and moments "
                                              "commands once on FOLDER's sample and write the results into DIR "
@@ -60,7 +62,8 @@ CommandLine Error(const QString& message) {
 }  // namespace
 
 QString UsageText() {
-  return QStringLiteral("Usage: %1 [FOLDER]\n       %1 --export DIR [--format LIST] [FOLDER]\n       %1 --help | --version\n")
+  return QStringLiteral(
+             "Usage: %1 [FOLDER]\n       %1 --export DIR [--format LIST] [FOLDER]\n       %1 --help | --version\n")
       .arg(ProgramName);
 }
 
@@ -82,7 +85,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return line;
   }
   for (const QCommandLineOption* once : {&options.exportTo, &options.format}) {
-    if (parser.values(*once).size() > 1) return Error(QStringLiteral("--%1 is given more than once.").arg(once->names().back()));
+    if (parser.values(*once).size() > 1)
+      return Error(QStringLiteral("--%1 is given more than once.").arg(once->names().back()));
   }
 
   const QStringList positional = parser.positionalArguments();
@@ -92,7 +96,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QFileInfo info(folder);
     if (folder.isEmpty() || !info.exists()) return Error(QStringLiteral("The folder '%1' does not exist.").arg(folder));
     if (!info.isDir()) return Error(QStringLiteral("'%1' is not a folder.").arg(folder));
-    if (!info.isReadable() || !info.isExecutable()) return Error(QStringLiteral("The folder '%1' cannot be read.").arg(folder));
+    if (!info.isReadable() || !info.isExecutable())
+      return Error(QStringLiteral("The folder '%1' cannot be read.").arg(folder));
     line.Folder = info.absoluteFilePath();
   }
 
@@ -112,7 +117,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   for (const QString& name : parser.value(options.format).split(QLatin1Char(','))) {
     const auto format = ChartImageFormatNamed(name.trimmed());
     if (!format) return Error(QStringLiteral("Unknown chart format '%1': use png, svg or pdf.").arg(name));
-    if (std::find(line.Formats.begin(), line.Formats.end(), *format) == line.Formats.end()) line.Formats.push_back(*format);
+    if (std::find(line.Formats.begin(), line.Formats.end(), *format) == line.Formats.end())
+      line.Formats.push_back(*format);
   }
   return line;
 }

@@ -2,9 +2,10 @@
 // so that an export can choose a platform that needs no display.
 #pragma once
 
+#include <vector>
+
 #include <QString>
 #include <QStringList>
-#include <vector>
 
 #include "kit/chart/ChartImage.h"
 
@@ -16,9 +17,9 @@ struct CommandLine {
   // resolved against the current directory at start. Empty when none is
   // given: the files are then opened by their bare names, as they always were.
   QString Folder;
-  QString ExportFolder;  // --export DIR, absolute
+  QString ExportFolder;                   // --export DIR, absolute
   std::vector<ChartImageFormat> Formats;  // --format, in the order given
-  QString Message;       // the usage error, or the help or version text
+  QString Message;                        // the usage error, or the help or version text
 };
 
 // `arguments` holds the program's name first, as argv does.

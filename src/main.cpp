@@ -2,14 +2,15 @@
 // window, or the application object, the main window (shown), the charts
 // window and the moments window (both hidden), and the message loop until
 // the main window closes.
+#include <cstdio>
+
 #include <QGuiApplication>
 #include <QStringList>
-#include <cstdio>
 
 #include "CommandLine.h"
 #include "config/descstat_config.h"
 #include "export/Export.h"
-#include "kit/LayoutError.h"
+#include "kit/layout/LayoutError.h"
 #include "windows/Program.h"
 #include "windows/Unit1.h"
 

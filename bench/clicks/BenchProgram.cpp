@@ -1,14 +1,15 @@
 #include "bench/clicks/BenchProgram.h"
 
-#include <QAbstractButton>
-#include <QPixmap>
 #include <chrono>
 #include <stdexcept>
 
-#include "kit/chart/Chart.h"
-#include "kit/Controls.h"
-#include "windows/Unit1.h"
+#include <QAbstractButton>
+#include <QPixmap>
+
 #include "core/Unit2.h"
+#include "kit/Controls.h"
+#include "kit/chart/Chart.h"
+#include "windows/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 

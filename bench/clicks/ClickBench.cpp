@@ -26,8 +26,6 @@
 // the series hold (two doubles each).
 //
 //   descstat_click_bench SAMPLE [changing]
-#include <QApplication>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -39,10 +37,13 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
+#include <QTimer>
+
 #include "bench/clicks/BenchProgram.h"
 #include "bench/common/ScratchFolder.h"
 #include "core/DistributionPoints.h"
-#include "core/PolygonPoints.h"
+#include "core/PolygonAndHistogramPoints.h"
 #include "core/Unit2.h"
 #include "kit/chart/Series.h"
 #include "windows/Unit1.h"
@@ -86,8 +87,7 @@ void Print(const char* scenario, const Timings& timings) {
 }
 
 void MeasureRound(BenchProgram& program, Timings& timings) {
-  for (const Command& command : RoundOfCommands())
-    timings[command.key].push_back(program.ClickToPaintMillis(command));
+  for (const Command& command : RoundOfCommands()) timings[command.key].push_back(program.ClickToPaintMillis(command));
 }
 
 // The sample as "dann.txt" holds it, every value raised by `shift`.
@@ -134,8 +134,8 @@ Samples MakeSamples() {
 std::size_t DistinctPoints(const std::vector<const std::string*>& samples) {
   using PointSet = std::set<std::pair<double, double>>;
   PointSet steps, curve, polygon, histogram;
-  const auto add = [](PointSet& set, const PointList& points) {
-    for (const Point& point : points) set.emplace(point.x, point.y);
+  const auto add = [](PointSet& set, const Unit2::PointList& points) {
+    for (const Unit2::Point& point : points) set.emplace(point.x, point.y);
   };
   for (const std::string* sample : samples) {
     WriteFile("dann.txt", *sample);
@@ -143,8 +143,9 @@ std::size_t DistinctPoints(const std::vector<const std::string*>& samples) {
     Unit2::ReadSample(state);
     Unit2::SortSample(state);
     Unit2::BuildIntervals(state);
-    const DistributionPoints distribution = BuildDistributionPoints(state.SortedGrid);
-    const PolygonChartPoints polygonPoints = BuildPolygonPoints(state.SortedGrid[0][0], state.IntervalTable);
+    const Unit2::DistributionPoints distribution = Unit2::BuildDistributionPoints(state.SortedGrid);
+    const Unit2::PolygonAndHistogramPoints polygonPoints =
+        Unit2::BuildPolygonAndHistogramPoints(state.SortedGrid[0][0], state.IntervalTable);
     add(steps, distribution.StepPoints);
     add(curve, distribution.CurvePoints);
     add(polygon, polygonPoints.PolygonPoints);

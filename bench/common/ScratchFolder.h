@@ -4,10 +4,9 @@
 // test or another benchmark running at the same time.
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <stdexcept>
+#include <stdlib.h>
 #include <string>
 
 class ScratchFolder {

@@ -5,21 +5,20 @@
 //
 // Run in a scratch folder seeded with the example sample (first argument
 // after Google Benchmark's own flags).
-#include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
+#include <benchmark/benchmark.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
+#include "bench/common/ScratchFolder.h"
 #include "core/DistributionPoints.h"
 #include "core/FormatInt64.h"
 #include "core/IntervalHeading.h"
 #include "core/Moments.h"
-#include "core/PolygonPoints.h"
-#include "bench/common/ScratchFolder.h"
+#include "core/PolygonAndHistogramPoints.h"
 #include "core/Unit2.h"
 #include "windows/ShownFormats.h"
 
@@ -68,8 +67,8 @@ void BareFileRoundTrip(benchmark::State& state) {
     const int flushed = ::fsync(out);
     const int outClosed = ::close(out);
     const int renamed = ::rename(NewRezName, "dann.rez");
-    if (in < 0 || got <= 0 || inClosed != 0 || out < 0 || put != static_cast<ssize_t>(sorted.size()) ||
-        flushed != 0 || outClosed != 0 || renamed != 0) {
+    if (in < 0 || got <= 0 || inClosed != 0 || out < 0 || put != static_cast<ssize_t>(sorted.size()) || flushed != 0 ||
+        outClosed != 0 || renamed != 0) {
       state.SkipWithError("a file step of the round trip failed");
       break;
     }
@@ -97,30 +96,31 @@ void Grouping(benchmark::State& state) {
 }
 
 void DistributionPointLists(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(BuildDistributionPoints(Example().SortedGrid));
+  for (auto _ : state) benchmark::DoNotOptimize(Unit2::BuildDistributionPoints(Example().SortedGrid));
 }
 
 void PolygonPointLists(benchmark::State& state) {
   for (auto _ : state)
-    benchmark::DoNotOptimize(BuildPolygonPoints(Example().SortedGrid[0][0], Example().IntervalTable));
+    benchmark::DoNotOptimize(
+        Unit2::BuildPolygonAndHistogramPoints(Example().SortedGrid[0][0], Example().IntervalTable));
 }
 
 void SampleMoments(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(ComputeMoments(Example().SortedGrid));
+  for (auto _ : state) benchmark::DoNotOptimize(Unit2::ComputeMoments(Example().SortedGrid));
 }
 
 // The texts of the tables: six headings and three rows of six values.
 void TableTexts(const Unit2::SampleState& sample) {
-  const Unit2::IntervalTableT& table = sample.IntervalTable;
+  const Unit2::TIntervalTable& table = sample.IntervalTable;
   for (int k = 1; k <= Unit2::IntervalCount; ++k) {
-    benchmark::DoNotOptimize(IntervalHeading(sample.SortedGrid[0][0], k));
+    benchmark::DoNotOptimize(Unit2::IntervalHeading(sample.SortedGrid[0][0], k));
     benchmark::DoNotOptimize(FormatShown(table.Counts[k - 1], CountFormat));
     benchmark::DoNotOptimize(FormatShown(table.RelFreqs[k - 1], RelFreqFormat));
     benchmark::DoNotOptimize(FormatShown(table.Densities[k - 1], DensityFormat));
   }
 }
 
-void MomentTexts(const Moments& moments) {
+void MomentTexts(const Unit2::Moments& moments) {
   benchmark::DoNotOptimize(FormatShown(moments.Mean, MeanFormat));
   benchmark::DoNotOptimize(FormatShown(moments.Variance, SpreadFormat));
   benchmark::DoNotOptimize(FormatShown(moments.StdDev, SpreadFormat));
@@ -128,10 +128,10 @@ void MomentTexts(const Moments& moments) {
 
 // Every text the commands write: the range, the tables, the moments.
 void Texts(benchmark::State& state) {
-  const Moments moments = ComputeMoments(Example().SortedGrid);
-  const std::int64_t range = BuildDistributionPoints(Example().SortedGrid).RangeValue;
+  const Unit2::Moments moments = Unit2::ComputeMoments(Example().SortedGrid);
+  const std::int64_t range = Unit2::BuildDistributionPoints(Example().SortedGrid).RangeValue;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(FormatInt64(range));
+    benchmark::DoNotOptimize(Unit2::FormatInt64(range));
     TableTexts(Example());
     MomentTexts(moments);
   }
@@ -144,8 +144,8 @@ void ChartCommandCore(benchmark::State& state) {
   for (auto _ : state) {
     Unit2::ReadSample(sample);
     Unit2::SortSample(sample);
-    const DistributionPoints points = BuildDistributionPoints(sample.SortedGrid);
-    benchmark::DoNotOptimize(FormatInt64(points.RangeValue));
+    const Unit2::DistributionPoints points = Unit2::BuildDistributionPoints(sample.SortedGrid);
+    benchmark::DoNotOptimize(Unit2::FormatInt64(points.RangeValue));
     benchmark::DoNotOptimize(points);
   }
 }
@@ -162,7 +162,8 @@ void TablesCommandCore(benchmark::State& state) {
 
 void ChartsWindowCommandCore(benchmark::State& state) {
   for (auto _ : state)
-    benchmark::DoNotOptimize(BuildPolygonPoints(Example().SortedGrid[0][0], Example().IntervalTable));
+    benchmark::DoNotOptimize(
+        Unit2::BuildPolygonAndHistogramPoints(Example().SortedGrid[0][0], Example().IntervalTable));
 }
 
 void MomentsCommandCore(benchmark::State& state) {
@@ -170,7 +171,7 @@ void MomentsCommandCore(benchmark::State& state) {
   for (auto _ : state) {
     Unit2::ReadSample(sample);
     Unit2::SortSample(sample);
-    MomentTexts(ComputeMoments(sample.SortedGrid));
+    MomentTexts(Unit2::ComputeMoments(sample.SortedGrid));
   }
 }
 

@@ -5,15 +5,16 @@
 // Then it prints the moment (CLOCK_MONOTONIC, nanoseconds) and ends at once,
 // as the start-up programs end at their first paint. It reads "dann.txt"
 // from the current folder.
-#include <QAbstractButton>
-#include <QCoreApplication>
-#include <QPixmap>
 #include <cstdio>
 #include <unistd.h>
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QPixmap>
+
 #include "bench/common/Commands.h"
 #include "bench/startup/FirstPaint.h"
-#include "kit/LayoutError.h"
+#include "kit/layout/LayoutError.h"
 #include "windows/Program.h"
 #include "windows/Unit1.h"
 

@@ -2,15 +2,16 @@
 // rule that they share.
 #pragma once
 
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
-#include <cstdio>
-#include <ctime>
-#include <functional>
-#include <unistd.h>
 
 // Runs `then` once the first paint pass that reaches the watched window is
 // over. The paint may go to the window itself or only to its children: a

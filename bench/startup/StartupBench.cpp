@@ -7,11 +7,6 @@
 //
 // prints one line per program: NAME, the median start-up in milliseconds
 // and the median peak resident memory in KiB.
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -19,6 +14,10 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "bench/startup/FirstPaint.h"
-#include "kit/LayoutError.h"
+#include "kit/layout/LayoutError.h"
 #include "windows/Program.h"
 #include "windows/Unit1.h"
 

@@ -1,21 +1,22 @@
 #include "core/AtomicReplace.h"
 
+#include <array>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <fcntl.h>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
-#include <array>
-#include <cerrno>
-#include <cstddef>
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "core/EInOutError.h"
 #include "core/PosixFile.h"
+
+namespace Unit2 {
 
 namespace {
 
@@ -121,3 +122,5 @@ void ReplaceFile(const char* name, std::string_view bytes) {
   if (::rename(temporary.c_str(), name) != 0) throw EInOutError::FromErrno(errno);
   removal.Renamed();
 }
+
+}  // namespace Unit2

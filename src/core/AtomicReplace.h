@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace Unit2 {
+
 // Replaces the file `name` by one that holds `bytes`. A symbolic or hard
 // link under the name is replaced as a directory entry: its target is never
 // written. An existing regular file's permission bits carry over to the new
@@ -14,3 +16,5 @@
 // would give: "File access denied" for a read-only file or folder, a folder
 // under the name, or a device, FIFO or socket.
 void ReplaceFile(const char* name, std::string_view bytes);
+
+}  // namespace Unit2

@@ -1,5 +1,7 @@
 #include "core/BufferedByteReader.h"
 
+namespace Unit2 {
+
 int BufferedByteReader::Peek() {
   if (next_ == filled_ && !atEnd_) {
     filled_ = file_.ReadSome(buffer_.data(), buffer_.size());
@@ -8,3 +10,5 @@ int BufferedByteReader::Peek() {
   }
   return next_ < filled_ ? buffer_[next_] : EndOfFile;
 }
+
+}  // namespace Unit2

@@ -8,6 +8,8 @@
 
 #include "core/PosixFile.h"
 
+namespace Unit2 {
+
 class BufferedByteReader {
  public:
   static constexpr std::size_t BufferSize = 4096;
@@ -27,3 +29,5 @@ class BufferedByteReader {
   std::size_t filled_ = 0;
   bool atEnd_ = false;
 };
+
+}  // namespace Unit2

@@ -1,13 +1,15 @@
 #include "core/DistributionPoints.h"
 
+namespace Unit2 {
+
 namespace {
 
-constexpr std::int64_t Margin = 10;      // first point left of s(1), last right of s(100)
-constexpr double FootOffset = 1e-8;      // a step's foot lies this far left of its value
-constexpr std::int64_t ThinningGap = 20; // F(x) takes a value only beyond this distance
+constexpr std::int64_t Margin = 10;       // first point left of s(1), last right of s(100)
+constexpr double FootOffset = 1e-8;       // a step's foot lies this far left of its value
+constexpr std::int64_t ThinningGap = 20;  // F(x) takes a value only beyond this distance
 constexpr int InitialLevel = 1;
 constexpr std::int64_t InitialLastOnCurve = 1;
-constexpr double FullLevel = Unit2::SampleSize;
+constexpr double FullLevel = SampleSize;
 
 // The double nearest to v - 1e-8. A plain double subtraction gives it for
 // every 32-bit v: the rounding depends only on v's binade, and no binade puts
@@ -16,9 +18,9 @@ double FootOf(std::int64_t v) { return static_cast<double>(v) - FootOffset; }
 
 }  // namespace
 
-DistributionPoints BuildDistributionPoints(const Unit2::Grid& sorted) {
-  const std::int64_t first = Unit2::At(sorted, 1);
-  const std::int64_t last = Unit2::At(sorted, Unit2::SampleSize);
+DistributionPoints BuildDistributionPoints(const Grid& sorted) {
+  const std::int64_t first = At(sorted, 1);
+  const std::int64_t last = At(sorted, SampleSize);
   const Point start{static_cast<double>(first - Margin), 0.0};
   const Point end{static_cast<double>(last + Margin), FullLevel};
 
@@ -28,10 +30,10 @@ DistributionPoints BuildDistributionPoints(const Unit2::Grid& sorted) {
 
   int level = InitialLevel;
   std::int64_t lastOnCurve = InitialLastOnCurve;
-  for (int g = 1; g <= Unit2::SampleSize; ++g) {
-    const std::int64_t v = Unit2::At(sorted, g);
+  for (int g = 1; g <= SampleSize; ++g) {
+    const std::int64_t v = At(sorted, g);
     const double x = static_cast<double>(v);
-    if (g == 1 || v != Unit2::At(sorted, g - 1)) {
+    if (g == 1 || v != At(sorted, g - 1)) {
       result.StepPoints.push_back({FootOf(v), static_cast<double>(level)});
       result.StepPoints.push_back({x, static_cast<double>(g)});
       level = g;
@@ -47,3 +49,5 @@ DistributionPoints BuildDistributionPoints(const Unit2::Grid& sorted) {
   result.RangeValue = last - first;
   return result;
 }
+
+}  // namespace Unit2

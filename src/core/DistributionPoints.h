@@ -7,11 +7,15 @@
 #include "core/PointList.h"
 #include "core/Unit2.h"
 
+namespace Unit2 {
+
 struct DistributionPoints {
-  PointList StepPoints;   // F*(x): the foot (v - eps, level) and top (v, g) of each step
-  PointList CurvePoints;  // F(x): values more than 20 above the last one taken
+  PointList StepPoints;         // F*(x): the foot (v - eps, level) and top (v, g) of each step
+  PointList CurvePoints;        // F(x): values more than 20 above the last one taken
   std::int64_t RangeValue = 0;  // largest minus smallest value, never wrapped
 };
 
 // Reads the grid in reading order, which SortSample leaves ascending.
-DistributionPoints BuildDistributionPoints(const Unit2::Grid& sorted);
+DistributionPoints BuildDistributionPoints(const Grid& sorted);
+
+}  // namespace Unit2

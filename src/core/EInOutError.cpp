@@ -4,6 +4,8 @@
 
 #include "core/FormatInt.h"
 
+namespace Unit2 {
+
 EInOutError EInOutError::FromErrno(int osError) {
   switch (osError) {
     case ENOENT:
@@ -28,3 +30,5 @@ EInOutError EInOutError::FromErrno(int osError) {
 }
 
 EInOutError EInOutError::BadNumber() { return {InvalidNumericInput, "Invalid numeric input"}; }
+
+}  // namespace Unit2

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace Unit2 {
+
 class EInOutError : public std::runtime_error {
  public:
   // The program's own error numbers; any other number is the operating
@@ -15,8 +17,7 @@ class EInOutError : public std::runtime_error {
   static constexpr std::int32_t FileAccessDenied = 5;
   static constexpr std::int32_t InvalidNumericInput = 106;
 
-  EInOutError(std::int32_t errorCode, const std::string& message)
-      : std::runtime_error(message), ErrorCode(errorCode) {}
+  EInOutError(std::int32_t errorCode, const std::string& message) : std::runtime_error(message), ErrorCode(errorCode) {}
 
   // The error for a failed system call, from its errno.
   static EInOutError FromErrno(int osError);
@@ -26,3 +27,5 @@ class EInOutError : public std::runtime_error {
 
   std::int32_t ErrorCode;
 };
+
+}  // namespace Unit2

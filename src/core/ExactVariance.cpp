@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/UInt128.h"
+
+namespace Unit2 {
+
 namespace {
 
-// GCC and Clang's 128-bit integer; __extension__ keeps -Wpedantic quiet.
-__extension__ typedef unsigned __int128 Uint128;
-
-constexpr int SampleSize = Unit2::SampleSize;
 // n (n - 1): the sum of squared deviations is N / n with
 // N = n Σx² - (Σx)², and the variance is that over n - 1.
 constexpr std::uint64_t Divisor = SampleSize * (SampleSize - 1);  // 9900
@@ -17,10 +17,10 @@ constexpr int DoubleSignificandBits = 53;
 // The quotient is formed with at least this many bits (ending above the
 // significand by a guard bit and more), and a sticky remainder.
 constexpr int QuotientBits = 64;
-constexpr int Uint128Bits = 128;
+constexpr int UInt128Bits = 128;
 constexpr int DivisorBits = std::bit_width(Divisor);  // 14
 
-int BitWidth(Uint128 value) {
+int BitWidth(UInt128 value) {
   const auto high = static_cast<std::uint64_t>(value >> 64);
   return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(value));
 }
@@ -29,18 +29,18 @@ int BitWidth(Uint128 value) {
 // 2^(QuotientBits + DivisorBits). The numerator is shifted left by `scale`
 // to QuotientBits + DivisorBits bits, so that the integer quotient q has 64
 // or 65; q, with the remainder as a sticky bit, is then rounded to 53 bits.
-double DivideRounded(Uint128 numerator) {
-  static_assert(QuotientBits + DivisorBits <= Uint128Bits);
+double DivideRounded(UInt128 numerator) {
+  static_assert(QuotientBits + DivisorBits <= UInt128Bits);
   if (numerator == 0) return 0;
   const int scale = QuotientBits + DivisorBits - BitWidth(numerator);
-  const Uint128 shifted = numerator << scale;
-  const Uint128 quotient = shifted / Divisor;
+  const UInt128 shifted = numerator << scale;
+  const UInt128 quotient = shifted / Divisor;
   const bool sticky = shifted % Divisor != 0;
 
   const int dropped = BitWidth(quotient) - DoubleSignificandBits;  // 11 or 12
-  Uint128 significand = quotient >> dropped;
-  const Uint128 rest = quotient & ((Uint128{1} << dropped) - 1);
-  const Uint128 half = Uint128{1} << (dropped - 1);
+  UInt128 significand = quotient >> dropped;
+  const UInt128 rest = quotient & ((UInt128{1} << dropped) - 1);
+  const UInt128 half = UInt128{1} << (dropped - 1);
   if (rest > half || (rest == half && (sticky || (significand & 1) != 0))) ++significand;
   // A carry to 2^53 is still exact as a double.
   return std::ldexp(static_cast<double>(static_cast<std::uint64_t>(significand)), dropped - scale);
@@ -48,7 +48,7 @@ double DivideRounded(Uint128 numerator) {
 
 }  // namespace
 
-bool HasValueBeyondExactSquares(const Unit2::Grid& grid) {
+bool HasValueBeyondExactSquares(const Grid& grid) {
   for (const auto& row : grid)
     for (const std::int32_t x : row)
       if (x < -LargestExactSquareRoot || x > LargestExactSquareRoot) return true;
@@ -59,16 +59,18 @@ bool HasValueBeyondExactSquares(const Unit2::Grid& grid) {
 // and (Σx)² < 2^76: every step is exact in 128 bits, and N stays below the
 // 2^78 that DivideRounded takes. N is never negative (Cauchy-Schwarz:
 // (Σx)² <= n Σx²).
-double ExactVariance(const Unit2::Grid& grid) {
+double ExactVariance(const Grid& grid) {
   std::int64_t sum = 0;
-  Uint128 sumOfSquares = 0;
+  UInt128 sumOfSquares = 0;
   for (const auto& row : grid)
     for (const std::int32_t x : row) {
       sum += x;
       const auto magnitude = static_cast<std::uint64_t>(x < 0 ? -std::int64_t{x} : std::int64_t{x});
-      sumOfSquares += Uint128{magnitude} * magnitude;
+      sumOfSquares += UInt128{magnitude} * magnitude;
     }
   const auto sumMagnitude = static_cast<std::uint64_t>(sum < 0 ? -sum : sum);
-  const Uint128 numerator = Uint128{SampleSize} * sumOfSquares - Uint128{sumMagnitude} * sumMagnitude;
+  const UInt128 numerator = UInt128{SampleSize} * sumOfSquares - UInt128{sumMagnitude} * sumMagnitude;
   return DivideRounded(numerator);
 }
+
+}  // namespace Unit2

@@ -8,14 +8,18 @@
 
 #include "core/Unit2.h"
 
+namespace Unit2 {
+
 // The largest magnitude whose square is a signed 32-bit integer:
 // 46340² = 2147395600 <= 2^31 - 1 < 46341² = 2147488281. Within it the
 // one-pass formula is exact enough; beyond it, ExactVariance is used.
 inline constexpr std::int32_t LargestExactSquareRoot = 46340;
 
 // True when some value of the grid lies beyond ±LargestExactSquareRoot.
-bool HasValueBeyondExactSquares(const Unit2::Grid& grid);
+bool HasValueBeyondExactSquares(const Grid& grid);
 
 // The sum of the squared deviations from the mean divided by 99, correctly
 // rounded to a double (to nearest, ties to even).
-double ExactVariance(const Unit2::Grid& grid);
+double ExactVariance(const Grid& grid);
+
+}  // namespace Unit2

@@ -11,6 +11,8 @@
 #include "core/SoftExtended.h"
 #endif
 
+namespace Unit2 {
+
 #if defined(DESCSTAT_HAS_HARDWARE_EXTENDED) && !defined(DESCSTAT_SOFT_EXTENDED)
 using Extended = HardwareExtended;
 #elif defined(__SIZEOF_INT128__)
@@ -18,3 +20,5 @@ using Extended = SoftExtended;
 #else
 #error "the extended arithmetic needs the x87 or a compiler with unsigned __int128 (a 64-bit target)"
 #endif
+
+}  // namespace Unit2

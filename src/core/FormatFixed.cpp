@@ -8,6 +8,8 @@
 
 #include "core/Extended.h"
 
+namespace Unit2 {
+
 namespace {
 
 // 19728 / 65536 is a little below log10 2, so 10^j never exceeds the value
@@ -40,8 +42,8 @@ constexpr std::array<Extended, sizeof...(J)> PowersOfTenUpTo(std::index_sequence
 }
 constexpr auto PowersOfTen = PowersOfTenUpTo(std::make_index_sequence<LargestPower + 1>());
 
-constexpr Extended ScaledFrom{10};                  // values from 10 on are scaled below 16
-constexpr Extended StageOneScale = PowerOfTen(17);  // 17 decimal places
+constexpr Extended ScaledFrom{10};                             // values from 10 on are scaled below 16
+constexpr Extended StageOneScale = PowerOfTen(17);             // 17 decimal places
 constexpr std::uint64_t StageOneLimit = 1000000000000000000u;  // 10^18
 constexpr int StageOneDigits = 18;
 
@@ -113,8 +115,7 @@ std::string NonFiniteText(double value) {
 }
 
 std::string PadLeft(std::string text, int width) {
-  if (static_cast<int>(text.size()) < width)
-    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
   return text;
 }
 
@@ -130,8 +131,7 @@ std::string FormatFixed(double value, int width, int decimals) {
   // Stage two: integer digits and the first `decimals` decimals, zeros past
   // the end of the string, rounded half up on the first dropped digit.
   const std::string& all = stageOne.digits;
-  const std::size_t kept =
-      static_cast<std::size_t>(stageOne.integerDigits) + static_cast<std::size_t>(decimals);
+  const std::size_t kept = static_cast<std::size_t>(stageOne.integerDigits) + static_cast<std::size_t>(decimals);
   std::string digits = all.substr(0, kept);
   digits.resize(kept, '0');
   if (kept < all.size() && all[kept] >= '5') IncrementDecimalString(digits);
@@ -149,3 +149,5 @@ std::string FormatFixed(double value, int width, int decimals) {
   }
   return PadLeft(std::move(text), width);
 }
+
+}  // namespace Unit2

@@ -9,4 +9,8 @@
 
 #include <string>
 
+namespace Unit2 {
+
 std::string FormatFixed(double value, int width, int decimals);
+
+}  // namespace Unit2

@@ -5,4 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace Unit2 {
+
 std::string FormatInt(std::int32_t value);
+
+}  // namespace Unit2

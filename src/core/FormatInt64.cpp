@@ -1,5 +1,7 @@
 #include "core/FormatInt64.h"
 
+namespace Unit2 {
+
 std::string FormatInt64(std::int64_t value) {
   // The magnitude in unsigned arithmetic: negating the most negative value
   // in signed arithmetic would overflow.
@@ -19,3 +21,5 @@ std::string FormatInt64(std::int64_t value) {
   while (count > 0) text += digits[--count];
   return text;
 }
+
+}  // namespace Unit2

@@ -6,4 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace Unit2 {
+
 std::string FormatInt64(std::int64_t value);
+
+}  // namespace Unit2

@@ -12,6 +12,8 @@
 #include <concepts>
 #include <cstdint>
 
+namespace Unit2 {
+
 class HardwareExtended {
  public:
   template <std::signed_integral Integer>
@@ -29,14 +31,24 @@ class HardwareExtended {
 
   explicit constexpr operator double() const { return static_cast<double>(value_); }
 
-  friend constexpr HardwareExtended operator+(HardwareExtended a, HardwareExtended b) { return HardwareExtended(a.value_ + b.value_); }
-  friend constexpr HardwareExtended operator-(HardwareExtended a, HardwareExtended b) { return HardwareExtended(a.value_ - b.value_); }
-  friend constexpr HardwareExtended operator*(HardwareExtended a, HardwareExtended b) { return HardwareExtended(a.value_ * b.value_); }
-  friend constexpr HardwareExtended operator/(HardwareExtended a, HardwareExtended b) { return HardwareExtended(a.value_ / b.value_); }
+  friend constexpr HardwareExtended operator+(HardwareExtended a, HardwareExtended b) {
+    return HardwareExtended(a.value_ + b.value_);
+  }
+  friend constexpr HardwareExtended operator-(HardwareExtended a, HardwareExtended b) {
+    return HardwareExtended(a.value_ - b.value_);
+  }
+  friend constexpr HardwareExtended operator*(HardwareExtended a, HardwareExtended b) {
+    return HardwareExtended(a.value_ * b.value_);
+  }
+  friend constexpr HardwareExtended operator/(HardwareExtended a, HardwareExtended b) {
+    return HardwareExtended(a.value_ / b.value_);
+  }
   friend HardwareExtended Sqrt(HardwareExtended x) { return HardwareExtended(std::sqrt(x.value_)); }
   friend int BinaryExponent(HardwareExtended x) { return std::ilogb(x.value_); }
   // The nearest integer, ties to even (the default rounding mode); for 0 <= x < 2^64.
-  friend std::uint64_t RoundToInteger(HardwareExtended x) { return static_cast<std::uint64_t>(std::nearbyint(x.value_)); }
+  friend std::uint64_t RoundToInteger(HardwareExtended x) {
+    return static_cast<std::uint64_t>(std::nearbyint(x.value_));
+  }
   friend constexpr bool operator==(HardwareExtended a, HardwareExtended b) { return a.value_ == b.value_; }
   friend constexpr bool operator<(HardwareExtended a, HardwareExtended b) { return a.value_ < b.value_; }
 
@@ -45,5 +57,7 @@ class HardwareExtended {
 
   long double value_;
 };
+
+}  // namespace Unit2
 
 #endif

@@ -5,4 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace Unit2 {
+
 std::string IntervalHeading(std::int32_t smallest, int k);
+
+}  // namespace Unit2

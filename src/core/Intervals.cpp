@@ -13,7 +13,7 @@ constexpr double IntervalWidthDouble = IntervalWidth;
 // doubles nearest to the exact quotients: IEEE division is correctly
 // rounded, and both operands are small integers held exactly, so this holds
 // for every such quotient, not only for these counts.
-void RecordInterval(IntervalTableT& table, int k, int n) {
+void RecordInterval(TIntervalTable& table, int k, int n) {
   const double count = n;
   table.Counts[k - 1] = count;
   table.RelFreqs[k - 1] = count / SampleSizeDouble;
@@ -23,7 +23,7 @@ void RecordInterval(IntervalTableT& table, int k, int n) {
 }  // namespace
 
 void BuildIntervals(SampleState& state) {
-  IntervalTableT& table = state.IntervalTable;
+  TIntervalTable& table = state.IntervalTable;
   const Grid& sorted = state.SortedGrid;
   table = {};
 

@@ -5,9 +5,11 @@
 #include "core/ExactVariance.h"
 #include "core/Extended.h"
 
+namespace Unit2 {
+
 namespace {
 
-constexpr Extended SampleSize{Unit2::SampleSize};
+constexpr Extended ExtendedSampleSize{SampleSize};
 
 // The extended value nearest to 100/99 (1.01010101010101010100134...), a
 // constant rather than a quotient of the sample size: 0x8.14afd6a052bf5a8p-3.
@@ -19,13 +21,13 @@ double AddRounded(double sum, Extended term) { return static_cast<double>(Extend
 
 }  // namespace
 
-Moments ComputeMoments(const Unit2::Grid& grid) {
+Moments ComputeMoments(const Grid& grid) {
   double sum = 0;
   for (const auto& row : grid)
     for (const std::int32_t x : row) sum = AddRounded(sum, Extended(x));
 
   Moments result;
-  result.Mean = static_cast<double>(Extended(sum) / SampleSize);
+  result.Mean = static_cast<double>(Extended(sum) / ExtendedSampleSize);
 
   if (HasValueBeyondExactSquares(grid)) {
     result.Variance = ExactVariance(grid);
@@ -43,10 +45,12 @@ Moments ComputeMoments(const Unit2::Grid& grid) {
     // values and one 1 away), and its rounding error, mostly that of Mean²
     // with Mean rounded to 53 bits, is at most about 2^-52 · 46340² < 5e-7.
     const Extended meanSquared = Extended(result.Mean) * Extended(result.Mean);
-    const Extended meanOfSquares = Extended(sumOfSquares) / SampleSize;
+    const Extended meanOfSquares = Extended(sumOfSquares) / ExtendedSampleSize;
     const Extended spread = meanOfSquares - meanSquared;
     result.Variance = static_cast<double>(spread * CorrectionFactor);
   }
   result.StdDev = static_cast<double>(Sqrt(Extended(result.Variance)));
   return result;
 }
+
+}  // namespace Unit2

@@ -3,6 +3,8 @@
 
 #include "core/Unit2.h"
 
+namespace Unit2 {
+
 struct Moments {
   double Mean = 0;
   double Variance = 0;  // (mean of squares - Mean^2) * 100/99
@@ -10,4 +12,6 @@ struct Moments {
 };
 
 // Pure: reads the grid, whatever order it is in.
-Moments ComputeMoments(const Unit2::Grid& grid);
+Moments ComputeMoments(const Grid& grid);
+
+}  // namespace Unit2

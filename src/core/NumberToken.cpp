@@ -5,6 +5,8 @@
 #include "core/BufferedByteReader.h"
 #include "core/EInOutError.h"
 
+namespace Unit2 {
+
 namespace {
 
 // Bytes 0 to 32 separate tokens, all but the end-of-data byte 26.
@@ -93,3 +95,5 @@ std::int32_t ReadSampleNumber(BufferedByteReader& reader) {
   if (!value) throw EInOutError::BadNumber();
   return *value;
 }
+
+}  // namespace Unit2

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+namespace Unit2 {
+
 class BufferedByteReader;
 
 // A token is at most this many bytes; a longer run is cut after them and the
@@ -25,3 +27,5 @@ bool AtSampleEnd(BufferedByteReader& reader);
 // (which is never taken, so it ends the data for good), reads as 0.
 // Throws EInOutError (106) for a token that is not a number.
 std::int32_t ReadSampleNumber(BufferedByteReader& reader);
+
+}  // namespace Unit2

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace Unit2 {
+
 struct Point {
   double x;
   double y;
@@ -11,3 +13,5 @@ struct Point {
 };
 
 using PointList = std::vector<Point>;
+
+}  // namespace Unit2

@@ -1,12 +1,13 @@
 #include "core/PosixFile.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "core/EInOutError.h"
+
+namespace Unit2 {
 
 namespace {
 
@@ -20,9 +21,7 @@ EInOutError NotARegularFile() { return EInOutError::FromErrno(EACCES); }
 // Opening fails with ENXIO when the name is a socket, or a device node whose
 // device is missing: names that are no regular file. (A new file's O_EXCL
 // meets any existing name with EEXIST first.)
-EInOutError OpenError(int osError) {
-  return osError == ENXIO ? NotARegularFile() : EInOutError::FromErrno(osError);
-}
+EInOutError OpenError(int osError) { return osError == ENXIO ? NotARegularFile() : EInOutError::FromErrno(osError); }
 
 }  // namespace
 
@@ -102,3 +101,5 @@ void PosixFile::Close() {
   // not a failure.
   if (::close(descriptor) < 0 && errno != EINTR) throw EInOutError::FromErrno(errno);
 }
+
+}  // namespace Unit2

@@ -2,10 +2,11 @@
 // path. A failed step throws EInOutError from errno.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstddef>
 #include <string_view>
+#include <sys/types.h>
+
+namespace Unit2 {
 
 class PosixFile {
  public:
@@ -43,3 +44,5 @@ class PosixFile {
   static constexpr int Closed = -1;
   int descriptor_;
 };
+
+}  // namespace Unit2

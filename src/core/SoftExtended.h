@@ -24,7 +24,9 @@
 #include <cstdint>
 #include <stdexcept>
 
-__extension__ typedef unsigned __int128 UInt128;
+#include "core/UInt128.h"
+
+namespace Unit2 {
 
 class SoftExtended {
  public:
@@ -50,8 +52,8 @@ class SoftExtended {
       *this = FromParts(negative, fraction, DoubleMinExponent - DoubleFractionBits + SignificandBits - 1);
       return;
     }
-    *this = FromParts(negative, fraction | DoubleImplicitBit, field - DoubleExponentBias + SignificandBits - 1 -
-                                                                     DoubleFractionBits);
+    *this = FromParts(negative, fraction | DoubleImplicitBit,
+                      field - DoubleExponentBias + SignificandBits - 1 - DoubleFractionBits);
   }
 
   // (-1)^negative * magnitude * 2^(exponent - 63), exactly; any magnitude.
@@ -270,3 +272,5 @@ class SoftExtended {
   int exponent_ = 0;
   std::uint64_t significand_ = 0;  // the leading 1 in bit 63, or 0 for zero
 };
+
+}  // namespace Unit2

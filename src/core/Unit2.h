@@ -30,10 +30,10 @@ inline constexpr int IntervalWidth = 40;
 using IntervalColumn = std::array<double, IntervalCount>;
 
 // Entry k (1-based in the texts) is index k - 1 here.
-struct IntervalTableT {
-  IntervalColumn Counts{};    // nj: values in interval k
-  IntervalColumn RelFreqs{};  // p*j: nj / 100
-  IntervalColumn Densities{}; // f*(xi): nj / 40
+struct TIntervalTable {
+  IntervalColumn Counts{};     // nj: values in interval k
+  IntervalColumn RelFreqs{};   // p*j: nj / 100
+  IntervalColumn Densities{};  // f*(xi): nj / 40
 };
 
 // The sample and its grouping, shared by every command of the program. A
@@ -45,7 +45,7 @@ struct SampleState {
   std::int32_t HeadValue2 = 0;  // second number of "dann.txt", read and not used
   Grid RawGrid{};               // the sample in file order; SortSample reads it
   Grid SortedGrid{};            // the sample in ascending order
-  IntervalTableT IntervalTable{};
+  TIntervalTable IntervalTable{};
 };
 
 // Reads "dann.txt" of `folder` into HeadValue1, HeadValue2 and RawGrid.

@@ -1,8 +1,9 @@
 #include "export/Export.h"
 
+#include <cstdio>
+
 #include <QDir>
 #include <QtGlobal>
-#include <cstdio>
 
 #include "core/EInOutError.h"
 #include "core/SampleFileNames.h"
@@ -12,26 +13,23 @@
 #include "export/ResultTexts.h"
 #include "export/SummaryJson.h"
 #include "export/TablesCsv.h"
-#include "kit/Application.h"
 #include "kit/Controls.h"
 #include "kit/StringGrid.h"
+#include "kit/application/Application.h"
 #include "kit/chart/Chart.h"
 #include "windows/Program.h"
+#include "windows/TablesGrid.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 
 namespace {
 
-// The tables panel's grids, top to bottom; each shows the headings in
-// row 0 and its label and values in row 1.
-constexpr int HeadingRow = 0;
-constexpr int ValueRow = 1;
-
-QStringList Row(const TStringGrid& grid, int row) {
-  QStringList cells;
-  for (int col = 0; col < grid.ColCount(); ++col) cells << grid.Cell(col, row);
-  return cells;
+// Row `row` of a tables panel grid: its label cell and its values.
+ResultRow Row(const TStringGrid& grid, int row) {
+  ResultRow texts{grid.Cell(TablesGrid::LabelColumn, row), {}};
+  for (int col = TablesGrid::LabelColumn + 1; col < grid.ColCount(); ++col) texts.Values << grid.Cell(col, row);
+  return texts;
 }
 
 // What the windows show after the four commands, read off the windows.
@@ -42,8 +40,10 @@ ResultTexts RunCommands(TForm1& form1, TForm4& form4) {
   form1.Button1Click(nullptr);  // moments
   ResultTexts texts;
   texts.Range = form1.Edit1->text();
-  texts.TableRows = {Row(*form1.StringGrid1, HeadingRow), Row(*form1.StringGrid1, ValueRow),
-                     Row(*form1.StringGrid2, ValueRow), Row(*form1.StringGrid3, ValueRow)};
+  texts.Headings = Row(*form1.StringGrid1, TablesGrid::HeadingRow);
+  texts.Counts = Row(*form1.StringGrid1, TablesGrid::ValueRow);
+  texts.RelFreqs = Row(*form1.StringGrid2, TablesGrid::ValueRow);
+  texts.Densities = Row(*form1.StringGrid3, TablesGrid::ValueRow);
   texts.Mean = form4.Edit1->text();
   texts.Variance = form4.Edit2->text();
   texts.StdDev = form4.Edit3->text();
@@ -57,7 +57,9 @@ QStringList Warnings(const Unit2::SampleFolder& folder) {
   if (count >= Unit2::NumbersRead) return {};
   const int zeros = std::min(Unit2::SampleSize, Unit2::NumbersRead - count);
   return {QStringLiteral("%1 holds %2 numbers; the last %3 values of the sample were read as 0")
-              .arg(QLatin1String(Unit2::SampleFileName)).arg(count).arg(zeros)};
+              .arg(QLatin1String(Unit2::SampleFileName))
+              .arg(count)
+              .arg(zeros)};
 }
 
 std::vector<ResultFile> Files(const ResultTexts& texts, TForm1& form1, TForm3& form3,
@@ -69,16 +71,14 @@ std::vector<ResultFile> Files(const ResultTexts& texts, TForm1& form1, TForm3& f
   for (const auto& [name, chart] : charts) {
     std::vector<QByteArray> pictures = RenderChart(*chart, formats);
     for (std::size_t i = 0; i < formats.size(); ++i) {
-      files.push_back({QStringLiteral("%1.%2").arg(QLatin1String(name), ChartImageSuffix(formats[i])),
-                       std::move(pictures[i])});
+      files.push_back(
+          {QStringLiteral("%1.%2").arg(QLatin1String(name), ChartImageSuffix(formats[i])), std::move(pictures[i])});
     }
   }
   return files;
 }
 
-void PrintError(const QString& message) {
-  std::fprintf(stderr, "descstat: %s\n", message.toLocal8Bit().constData());
-}
+void PrintError(const QString& message) { std::fprintf(stderr, "descstat: %s\n", message.toLocal8Bit().constData()); }
 
 // A run that succeeds prints nothing but its warnings: the platform's notes
 // (the offscreen platform's remarks on window hints, say) are dropped, and
@@ -107,7 +107,7 @@ int RunExport(int& argc, char** argv, const ExportRequest& request) {
     texts.Warnings = Warnings(form1.Folder);
     for (const QString& warning : texts.Warnings) PrintError(warning);
     PlaceResultFiles(request.ExportFolder, Files(texts, form1, form3, request.Formats));
-  } catch (const EInOutError& error) {
+  } catch (const Unit2::EInOutError& error) {
     // The error box's text, as the windows would show it.
     PrintError(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));
     return 1;

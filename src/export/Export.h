@@ -4,8 +4,9 @@
 // written into a folder.
 #pragma once
 
-#include <QString>
 #include <vector>
+
+#include <QString>
 
 #include "kit/chart/ChartImage.h"
 

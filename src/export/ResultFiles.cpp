@@ -1,19 +1,20 @@
 #include "export/ResultFiles.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryFile>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
 
 namespace {
 
 ResultFileError Failed(const QString& what, const QString& path, const QString& reason) {
-  return ResultFileError(QStringLiteral("Cannot %1 %2: %3").arg(what, QDir::toNativeSeparators(path), reason).toStdString());
+  return ResultFileError(
+      QStringLiteral("Cannot %1 %2: %3").arg(what, QDir::toNativeSeparators(path), reason).toStdString());
 }
 
 }  // namespace
@@ -26,7 +27,8 @@ ResultFileError Failed(const QString& what, const QString& path, const QString& 
 // but certain; should one fail still, the files renamed before it keep
 // their new contents. Temporary files not renamed are removed.
 void PlaceResultFiles(const QString& folder, const std::vector<ResultFile>& files) {
-  if (!QDir().mkpath(folder)) throw Failed(QStringLiteral("create the folder"), folder, QStringLiteral("not a folder, or no permission"));
+  if (!QDir().mkpath(folder))
+    throw Failed(QStringLiteral("create the folder"), folder, QStringLiteral("not a folder, or no permission"));
   const QDir dir(folder);
   std::vector<std::unique_ptr<QTemporaryFile>> written;
   for (const ResultFile& file : files) {

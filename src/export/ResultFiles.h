@@ -4,10 +4,11 @@
 // are written are they renamed into place.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
 #include <stdexcept>
 #include <vector>
+
+#include <QByteArray>
+#include <QString>
 
 struct ResultFile {
   QString Name;  // in the folder

@@ -29,19 +29,16 @@ QString Array(const QStringList& items) {
   return QLatin1Char('[') + quoted.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
-// The rows of the tables: headings, nj, p*j, f*(xi).
-enum TableRow : std::size_t { Headings, Counts, RelFreqs, Densities };
-
 }  // namespace
 
 QByteArray SummaryJson(const ResultTexts& texts) {
   const std::pair<const char*, QString> members[] = {
       {"folder", Quoted(texts.Folder)},
       {"range", Quoted(texts.Range)},
-      {"intervals", Array(texts.TableValues(Headings))},
-      {"nj", Array(texts.TableValues(Counts))},
-      {"pj", Array(texts.TableValues(RelFreqs))},
-      {"fj", Array(texts.TableValues(Densities))},
+      {"intervals", Array(texts.Headings.Values)},
+      {"nj", Array(texts.Counts.Values)},
+      {"pj", Array(texts.RelFreqs.Values)},
+      {"fj", Array(texts.Densities.Values)},
       {"mean", Quoted(texts.Mean)},
       {"variance", Quoted(texts.Variance)},
       {"sd", Quoted(texts.StdDev)},

@@ -23,9 +23,9 @@ QString Field(const QString& text) {
 
 QByteArray TablesCsv(const ResultTexts& texts) {
   QString csv;
-  for (const QStringList& row : texts.TableRows) {
-    QStringList fields;
-    for (const QString& cell : row) fields << Field(cell);
+  for (const ResultRow* row : texts.TableRows()) {
+    QStringList fields{Field(row->Label)};
+    for (const QString& cell : row->Values) fields << Field(cell);
     csv += fields.join(QLatin1Char(',')) + RecordEnd;
   }
   return csv.toUtf8();

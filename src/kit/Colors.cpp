@@ -1,9 +1,10 @@
 #include "kit/Colors.h"
 
-#include <QGuiApplication>
-#include <QPalette>
 #include <algorithm>
 #include <array>
+
+#include <QGuiApplication>
+#include <QPalette>
 
 namespace {
 
@@ -14,11 +15,21 @@ struct FixedColor {
 
 // The sixteen fixed colours, by their layout names.
 constexpr std::array<FixedColor, 16> FixedColors{{
-    {"clBlack", 0x000000},   {"clMaroon", 0x800000}, {"clGreen", 0x008000},
-    {"clOlive", 0x808000},   {"clNavy", 0x000080},   {"clPurple", 0x800080},
-    {"clTeal", 0x008080},    {"clGray", 0x808080},   {"clSilver", 0xC0C0C0},
-    {"clRed", 0xFF0000},     {"clLime", 0x00FF00},   {"clYellow", 0xFFFF00},
-    {"clBlue", 0x0000FF},    {"clFuchsia", 0xFF00FF}, {"clAqua", 0x00FFFF},
+    {"clBlack", 0x000000},
+    {"clMaroon", 0x800000},
+    {"clGreen", 0x008000},
+    {"clOlive", 0x808000},
+    {"clNavy", 0x000080},
+    {"clPurple", 0x800080},
+    {"clTeal", 0x008080},
+    {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0},
+    {"clRed", 0xFF0000},
+    {"clLime", 0x00FF00},
+    {"clYellow", 0xFFFF00},
+    {"clBlue", 0x0000FF},
+    {"clFuchsia", 0xFF00FF},
+    {"clAqua", 0x00FFFF},
     {"clWhite", 0xFFFFFF},
 }};
 

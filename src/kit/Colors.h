@@ -2,9 +2,10 @@
 // "clWindowText", ...), a fixed colour ("clRed", "clNavy", ...) or "#rrggbb".
 #pragma once
 
+#include <optional>
+
 #include <QColor>
 #include <QString>
-#include <optional>
 
 // The colour a layout name stands for; empty for a name the kit does not
 // know. System colours are read from the application's palette at the time

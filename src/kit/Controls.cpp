@@ -1,10 +1,11 @@
 #include "kit/Controls.h"
 
+#include <cmath>
+
 #include <QAccessible>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
-#include <cmath>
 
 #include "kit/FocusMark.h"
 
@@ -18,8 +19,7 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {}
 
 void TLabel::SizeToText() {
   const QFontMetricsF metrics(font());
-  resize(static_cast<int>(std::ceil(metrics.horizontalAdvance(text()))),
-         static_cast<int>(std::ceil(metrics.height())));
+  resize(static_cast<int>(std::ceil(metrics.horizontalAdvance(text()))), static_cast<int>(std::ceil(metrics.height())));
 }
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
@@ -79,7 +79,6 @@ void TPanel::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   if (caption_.isEmpty()) return;
   QPainter painter(this);
-  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                 QPalette::WindowText));
+  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
   painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
 }

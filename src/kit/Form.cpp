@@ -1,5 +1,10 @@
 #include "kit/Form.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -7,10 +12,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QtGlobal>
-#include <optional>
-#include <algorithm>
-#include <cmath>
-#include <stdexcept>
 
 // The scrolled widget: tells its form when it changes size.
 class FormClient : public QWidget {
@@ -139,8 +140,8 @@ void TForm::FitFrame() {
   if (!designed_.isValid()) return;
   const QRect frame = frameGeometry();
   const QRect client = geometry();
-  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                         frame.right() - client.right(), frame.bottom() - client.bottom());
+  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                         frame.bottom() - client.bottom());
   if (fittedMargins_ == margins) return;
   // Refit only while the form still has the size fitted last, so that a
   // size the user chose is kept.

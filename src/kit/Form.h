@@ -3,16 +3,17 @@
 // fields and event handlers by designer name in Bind.
 #pragma once
 
-#include <QMargins>
-#include <QRect>
-#include <QWidget>
-#include <QString>
 #include <exception>
 #include <functional>
 #include <map>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include <QMargins>
+#include <QRect>
+#include <QString>
+#include <QWidget>
 
 class QObject;
 class QScrollArea;
@@ -123,7 +124,7 @@ class TForm : public QWidget {
   QScrollArea* scroller_;
   QWidget* client_;
   QRect designed_;
-  std::optional<QMargins> fittedMargins_;  // the frame margins the client size was fitted to, once fitted
-  QSize fittedSize_;                       // the client size fitted last
+  std::optional<QMargins> fittedMargins_;            // the frame margins the client size was fitted to, once fitted
+  QSize fittedSize_;                                 // the client size fitted last
   std::vector<std::pair<QWidget*, QRect>> growing_;  // with its designed geometry
 };

@@ -60,7 +60,8 @@ class PopupMenuLink : public QObject {
   // Whether `watched` lies on no control between it and this link's widget
   // that shows a menu of its own.
   bool OwnPart(QObject* watched) const {
-    for (auto* part = qobject_cast<QWidget*>(watched); part != nullptr && part != &widget_; part = part->parentWidget()) {
+    for (auto* part = qobject_cast<QWidget*>(watched); part != nullptr && part != &widget_;
+         part = part->parentWidget()) {
       if (LinkOf(*part) != nullptr) return false;
     }
     return true;

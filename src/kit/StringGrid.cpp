@@ -1,12 +1,13 @@
 #include "kit/StringGrid.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStringList>
 #include <QStyledItemDelegate>
-#include <algorithm>
-#include <stdexcept>
 
 #include "kit/FocusMark.h"
 
@@ -20,8 +21,7 @@ class FixedCellDelegate : public QStyledItemDelegate {
  public:
   explicit FixedCellDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     if (!grid_->IsFixed(index.column(), index.row())) {
       // The style's own focus frame shows only after some keyboard moves,
       // and not in every style: the grid draws its own mark instead.
@@ -138,13 +138,9 @@ void TStringGrid::SetFixedRows(int count) {
   RefreshItems();
 }
 
-void TStringGrid::SetDefaultColWidth(int width) {
-  horizontalHeader()->setDefaultSectionSize(width + GridLineWidth);
-}
+void TStringGrid::SetDefaultColWidth(int width) { horizontalHeader()->setDefaultSectionSize(width + GridLineWidth); }
 
-void TStringGrid::SetDefaultRowHeight(int height) {
-  verticalHeader()->setDefaultSectionSize(height + GridLineWidth);
-}
+void TStringGrid::SetDefaultRowHeight(int height) { verticalHeader()->setDefaultSectionSize(height + GridLineWidth); }
 
 void TStringGrid::SetRowHeight(int row, int height) { setRowHeight(row, height + GridLineWidth); }
 
@@ -157,8 +153,7 @@ void TStringGrid::RefreshItems() {
         cell = new QTableWidgetItem();
         setItem(row, col, cell);
       }
-      cell->setFlags(IsFixed(col, row) ? Qt::ItemIsEnabled
-                                       : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      cell->setFlags(IsFixed(col, row) ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     }
   }
   RefreshHeaders();
@@ -183,8 +178,10 @@ void TStringGrid::RefreshHeader(Qt::Orientation orientation, int section) {
   QTableWidgetItem* header = column ? horizontalHeaderItem(section) : verticalHeaderItem(section);
   if (header == nullptr) {
     header = new QTableWidgetItem();
-    if (column) setHorizontalHeaderItem(section, header);
-    else setVerticalHeaderItem(section, header);
+    if (column)
+      setHorizontalHeaderItem(section, header);
+    else
+      setVerticalHeaderItem(section, header);
   }
   header->setText(texts.join(QLatin1Char(' ')));
 }

@@ -1,8 +1,9 @@
 // Copying a grid's cells as text that a spreadsheet pastes as a grid.
+#include <algorithm>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <algorithm>
 
 #include "kit/StringGrid.h"
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/Unit2.h"
-#include "kit/Application.h"
+#include "kit/application/Application.h"
 #include "windows/ProgramWindows.h"
 
 class Program {

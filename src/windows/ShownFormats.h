@@ -14,7 +14,7 @@ struct ShownFormat {
 
 // A number's text as the windows show it.
 inline std::string FormatShown(double value, ShownFormat format) {
-  return FormatFixed(value, format.width, format.decimals);
+  return Unit2::FormatFixed(value, format.width, format.decimals);
 }
 
 inline constexpr ShownFormat CountFormat{0, 0};    // nj

@@ -2,13 +2,13 @@
 // command and the hide chart command.
 #include "windows/Unit1.h"
 
-#include "kit/chart/Chart.h"
-#include "kit/Controls.h"
 #include "core/DistributionPoints.h"
 #include "core/FormatInt64.h"
-#include "kit/chart/Series.h"
-#include "kit/StringGrid.h"
 #include "core/Unit2.h"
+#include "kit/Controls.h"
+#include "kit/StringGrid.h"
+#include "kit/chart/Chart.h"
+#include "kit/chart/Series.h"
 
 TForm1::TForm1(Unit2::SampleState& sample, const ProgramWindows& windows) : sample_(sample), windows_(windows) {}
 
@@ -45,8 +45,8 @@ void TForm1::Bind(FormBinding& binding) {
 
 namespace {
 
-void AppendPoints(TChartSeries& series, const PointList& points) {
-  for (const Point& point : points) series.AddXY(point.x, point.y);
+void AppendPoints(TChartSeries& series, const Unit2::PointList& points) {
+  for (const Unit2::Point& point : points) series.AddXY(point.x, point.y);
 }
 
 }  // namespace
@@ -58,14 +58,13 @@ void TForm1::BitBtn1Click(QObject* /*Sender*/) {
   Unit2::SortSample(sample_, Folder);
   Chart1->show();
   BitBtn2->setEnabled(true);
-  const DistributionPoints points = BuildDistributionPoints(sample_.SortedGrid);
+  const Unit2::DistributionPoints points = Unit2::BuildDistributionPoints(sample_.SortedGrid);
   AppendPoints(*Series1, points.StepPoints);
   AppendPoints(*Series2, points.CurvePoints);
-  Edit1->setText(QString::fromStdString(FormatInt64(points.RangeValue)));
+  Edit1->setText(QString::fromStdString(Unit2::FormatInt64(points.RangeValue)));
 }
 
 void TForm1::BitBtn2Click(QObject* /*Sender*/) {
   Chart1->hide();
   BitBtn2->setEnabled(false);
 }
-

@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "core/Unit2.h"
 #include "core/SampleFolder.h"
+#include "core/Unit2.h"
 #include "kit/Form.h"
 #include "windows/ProgramWindows.h"
 

@@ -2,10 +2,10 @@
 // polygon and the histogram of the grouping as the last commands left it.
 #include <cstddef>
 
-#include "core/PolygonPoints.h"
+#include "core/PolygonAndHistogramPoints.h"
+#include "core/Unit2.h"
 #include "kit/chart/Series.h"
 #include "windows/Unit1.h"
-#include "core/Unit2.h"
 #include "windows/Unit3.h"
 
 // It reads no file: the smallest value is the last sorted sample's, the
@@ -14,13 +14,14 @@
 void TForm1::BitBtn5Click(QObject* /*Sender*/) {
   TForm3& Form3 = *windows_.Form3;
   Form3.Show();
-  const PolygonChartPoints points = BuildPolygonPoints(sample_.SortedGrid[0][0], sample_.IntervalTable);
+  const Unit2::PolygonAndHistogramPoints points =
+      Unit2::BuildPolygonAndHistogramPoints(sample_.SortedGrid[0][0], sample_.IntervalTable);
   for (std::size_t k = 0; k < points.PolygonPoints.size(); ++k) {
-    const Point& polygon = points.PolygonPoints[k];
-    const Point& histogram = points.HistogramPoints[k];
+    const Unit2::Point& polygon = points.PolygonPoints[k];
+    const Unit2::Point& histogram = points.HistogramPoints[k];
     Form3.Series1->AddXY(polygon.x, polygon.y);  // Series2 gets its copy
     Form3.Series3->AddXY(histogram.x, histogram.y);
   }
-  const Point& closing = points.HistogramPoints.back();
+  const Unit2::Point& closing = points.HistogramPoints.back();
   Form3.Series3->AddXY(closing.x, closing.y);
 }

@@ -2,11 +2,11 @@
 // sample afresh and writes its mean, variance and standard deviation.
 #include <QString>
 
-#include "kit/Controls.h"
 #include "core/Moments.h"
-#include "windows/Unit1.h"
 #include "core/Unit2.h"
+#include "kit/Controls.h"
 #include "windows/ShownFormats.h"
+#include "windows/Unit1.h"
 #include "windows/Unit4.h"
 
 // The window is shown before the sample is read: a failing file step leaves
@@ -16,7 +16,7 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   Form4.Show();
   Unit2::ReadSample(sample_, Folder);
   Unit2::SortSample(sample_, Folder);
-  const Moments moments = ComputeMoments(sample_.SortedGrid);
+  const Unit2::Moments moments = Unit2::ComputeMoments(sample_.SortedGrid);
   const auto text = [](double value, ShownFormat format) { return QString::fromStdString(FormatShown(value, format)); };
   Form4.Edit1->setText(text(moments.Mean, MeanFormat));
   Form4.Edit2->setText(text(moments.Variance, SpreadFormat));

@@ -1,26 +1,25 @@
 // The tables panel's commands: the tables command fills the three grids
 // from a fresh grouping of the sample; the hide tables command hides the
 // panel and the charts window.
-#include <QString>
 #include <cstdint>
 #include <string>
 
-#include "kit/Controls.h"
+#include <QString>
+
 #include "core/IntervalHeading.h"
-#include "kit/StringGrid.h"
-#include "windows/Unit1.h"
 #include "core/Unit2.h"
+#include "kit/Controls.h"
+#include "kit/StringGrid.h"
 #include "windows/ShownFormats.h"
+#include "windows/TablesGrid.h"
+#include "windows/Unit1.h"
 #include "windows/Unit3.h"
 
 namespace {
 
-// Every grid: row 0 the interval headings, row 1 the row label and the
-// values; column 0 the fixed column, column c interval c.
-constexpr int HeadingRow = 0;
-constexpr int ValueRow = 1;
-constexpr int LabelColumn = 0;
-
+using TablesGrid::HeadingRow;
+using TablesGrid::LabelColumn;
+using TablesGrid::ValueRow;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -35,9 +34,9 @@ void TForm1::BitBtn3Click(QObject* /*Sender*/) {
   Unit2::BuildIntervals(sample_);
 
   const std::int32_t smallest = sample_.SortedGrid[0][0];
-  const Unit2::IntervalTableT& table = sample_.IntervalTable;
+  const Unit2::TIntervalTable& table = sample_.IntervalTable;
   for (int c = 1; c <= Unit2::IntervalCount; ++c) {
-    const QString heading = Text(IntervalHeading(smallest, c));
+    const QString heading = Text(Unit2::IntervalHeading(smallest, c));
     StringGrid1->SetCell(c, HeadingRow, heading);
     StringGrid2->SetCell(c, HeadingRow, heading);
     StringGrid3->SetCell(c, HeadingRow, heading);

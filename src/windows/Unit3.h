@@ -18,7 +18,7 @@ class TForm3 : public TForm {
   TAreaSeries* Series1 = nullptr;      // the polygon's points
   TFastLineSeries* Series2 = nullptr;  // Series1 again, as a thick line
   TChart* Chart2 = nullptr;
-  TLineSeries* Series3 = nullptr;      // the histogram's stairs
+  TLineSeries* Series3 = nullptr;  // the histogram's stairs
 
  protected:
   QString LayoutResource() const override;

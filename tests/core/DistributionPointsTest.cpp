@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 
 #include "core/DistributionPoints.h"
 #include "tests/core/SampleBuilder.h"
+
+using namespace Unit2;
 
 namespace {
 
@@ -24,8 +25,16 @@ DistributionPoints OfStairSample() {
 TEST(DistributionPoints, StepsCarryTheFirstPositionOfEachValue) {
   const DistributionPoints points = OfStairSample();
   const PointList head(points.StepPoints.begin(), points.StepPoints.begin() + 10);
-  EXPECT_EQ(head, (PointList{{290, 0}, {Foot300, 0}, {Foot300, 1}, {300, 1}, {Foot310, 1}, {310, 2},
-                             {Foot320, 2}, {320, 4}, {Foot345, 4}, {345, 5}}));
+  EXPECT_EQ(head, (PointList{{290, 0},
+                             {Foot300, 0},
+                             {Foot300, 1},
+                             {300, 1},
+                             {Foot310, 1},
+                             {310, 2},
+                             {Foot320, 2},
+                             {320, 4},
+                             {Foot345, 4},
+                             {345, 5}}));
   ASSERT_EQ(points.StepPoints.size(), 201u);
   const PointList tail(points.StepPoints.end() - 3, points.StepPoints.end());
   EXPECT_EQ(tail, (PointList{{Foot440, 99}, {440, 100}, {450, 100}}));
@@ -35,8 +44,8 @@ TEST(DistributionPoints, StepsCarryTheFirstPositionOfEachValue) {
 TEST(DistributionPoints, CurveTakesValuesMoreThan20AboveTheLastTaken) {
   const DistributionPoints points = OfStairSample();
   // 320 lies exactly 20 above 300 and is not taken.
-  EXPECT_EQ(points.CurvePoints, (PointList{{290, 0}, {300, 1}, {345, 5}, {366, 26}, {387, 47},
-                                           {408, 68}, {429, 89}, {450, 100}}));
+  EXPECT_EQ(points.CurvePoints,
+            (PointList{{290, 0}, {300, 1}, {345, 5}, {366, 26}, {387, 47}, {408, 68}, {429, 89}, {450, 100}}));
   EXPECT_EQ(points.RangeValue, 140);
 }
 
@@ -72,8 +81,9 @@ TEST(DistributionPoints, ExtremeValuesDoNotWrap) {
   EXPECT_EQ(points.RangeValue, 4294967295);
   EXPECT_EQ(points.StepPoints.front(), (Point{-2147483658.0, 0}));
   // Near 2^31 the foot rounds onto the value itself.
-  EXPECT_EQ(points.StepPoints, (PointList{{-2147483658.0, 0}, {-0x1p31, 0}, {-0x1p31, 1}, {-0x1p31, 1},
-                                          {hi, 1}, {hi, 2}, {2147483657.0, 100}}));
+  EXPECT_EQ(
+      points.StepPoints,
+      (PointList{{-2147483658.0, 0}, {-0x1p31, 0}, {-0x1p31, 1}, {-0x1p31, 1}, {hi, 1}, {hi, 2}, {2147483657.0, 100}}));
   EXPECT_EQ(points.CurvePoints, (PointList{{-2147483658.0, 0}, {hi, 2}, {2147483657.0, 100}}));
 }
 

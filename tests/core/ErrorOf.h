@@ -6,10 +6,10 @@
 #include "core/EInOutError.h"
 
 template <typename Step>
-std::optional<EInOutError> ErrorOf(Step step) {
+std::optional<Unit2::EInOutError> ErrorOf(Step step) {
   try {
     step();
-  } catch (const EInOutError& error) {
+  } catch (const Unit2::EInOutError& error) {
     return error;
   }
   return std::nullopt;

@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 
 #include "core/FormatFixed.h"
+
+using namespace Unit2;
 
 namespace {
 

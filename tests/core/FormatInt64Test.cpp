@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 
 #include "core/FormatInt64.h"
+
+using namespace Unit2;
 
 TEST(FormatInt64, WholeRange) {
   const struct {

@@ -1,11 +1,11 @@
-#include "core/FormatInt.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 
+#include "core/FormatInt.h"
 #include "core/NumberToken.h"
+
+using namespace Unit2;
 
 namespace {
 
@@ -17,11 +17,15 @@ TEST(FormatInt, WritesSignAndDigitsOnly) {
     std::int32_t value;
     const char* text;
   } cases[] = {
-      {0, "0"},           {7, "7"},
-      {-1, "-1"},         {10, "10"},
-      {-10, "-10"},       {1000, "1000"},
+      {0, "0"},
+      {7, "7"},
+      {-1, "-1"},
+      {10, "10"},
+      {-10, "-10"},
+      {1000, "1000"},
       {1000000000, "1000000000"},
-      {Max, "2147483647"}, {-Max, "-2147483647"},
+      {Max, "2147483647"},
+      {-Max, "-2147483647"},
       {Min, "-2147483648"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatInt(c.value), c.text) << c.value;

@@ -1,13 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
-#include <ostream>
+#include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "core/IntervalHeading.h"
-#include "tests/core/SampleBuilder.h"
 #include "core/Unit2.h"
+#include "tests/core/SampleBuilder.h"
+
+using namespace Unit2;
 
 namespace {
 
@@ -31,25 +32,49 @@ const GroupingCase GroupingCases[] = {
      {5, 15, 30, 25, 15, 10},
      {0.05, 0.15, 0.3, 0.25, 0.15, 0.1},
      {0.125, 0.375, 0.75, 0.625, 0.375, 0.25}},
-    {"EmptyIntervalsBetweenValues", SampleBuilder().Add(100, 50).Add(230, 50),
-     {50, 0, 0, 50, 0, 0}, {0.5, 0, 0, 0.5, 0, 0}, {1.25, 0, 0, 1.25, 0, 0}},
-    {"LastBoundIsMPlus240", SampleBuilder().Add(0).Add(240, 99),
-     {1, 0, 0, 0, 0, 99}, {0.01, 0, 0, 0, 0, 0.99}, {0.025, 0, 0, 0, 0, 2.475}},
+    {"EmptyIntervalsBetweenValues",
+     SampleBuilder().Add(100, 50).Add(230, 50),
+     {50, 0, 0, 50, 0, 0},
+     {0.5, 0, 0, 0.5, 0, 0},
+     {1.25, 0, 0, 1.25, 0, 0}},
+    {"LastBoundIsMPlus240",
+     SampleBuilder().Add(0).Add(240, 99),
+     {1, 0, 0, 0, 0, 99},
+     {0.01, 0, 0, 0, 0, 0.99},
+     {0.025, 0, 0, 0, 0, 2.475}},
     {"AllEqual", SampleBuilder().Add(7, 100), {100, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {2.5, 0, 0, 0, 0, 0}},
-    {"NegativeSmallest", SampleBuilder().Add(-50).Add(-10, 9).Add(-9, 10).Add(30, 10).Add(31, 70),
-     {10, 20, 70, 0, 0, 0}, {0.1, 0.2, 0.7, 0, 0, 0}, {0.25, 0.5, 1.75, 0, 0, 0}},
-    {"SmallestAbove1000GroupsLikeAnyOther", SampleBuilder().Add(1200, 30).Add(1241, 70),
-     {30, 70, 0, 0, 0, 0}, {0.3, 0.7, 0, 0, 0, 0}, {0.75, 1.75, 0, 0, 0, 0}},
+    {"NegativeSmallest",
+     SampleBuilder().Add(-50).Add(-10, 9).Add(-9, 10).Add(30, 10).Add(31, 70),
+     {10, 20, 70, 0, 0, 0},
+     {0.1, 0.2, 0.7, 0, 0, 0},
+     {0.25, 0.5, 1.75, 0, 0, 0}},
+    {"SmallestAbove1000GroupsLikeAnyOther",
+     SampleBuilder().Add(1200, 30).Add(1241, 70),
+     {30, 70, 0, 0, 0, 0},
+     {0.3, 0.7, 0, 0, 0, 0},
+     {0.75, 1.75, 0, 0, 0, 0}},
     // Values beyond m + 240 count nowhere; the six intervals keep their bounds.
-    {"BeyondSixIntervalsLeftOut", SampleBuilder().Add(0, 50).Add(240, 40).Add(241, 10),
-     {50, 0, 0, 0, 0, 40}, {0.5, 0, 0, 0, 0, 0.4}, {1.25, 0, 0, 0, 0, 1}},
-    {"FarBeyondLeftOut", SampleBuilder().Add(Int32Min).Add(Int32Max, 99),
-     {1, 0, 0, 0, 0, 0}, {0.01, 0, 0, 0, 0, 0}, {0.025, 0, 0, 0, 0, 0}},
+    {"BeyondSixIntervalsLeftOut",
+     SampleBuilder().Add(0, 50).Add(240, 40).Add(241, 10),
+     {50, 0, 0, 0, 0, 40},
+     {0.5, 0, 0, 0, 0, 0.4},
+     {1.25, 0, 0, 0, 0, 1}},
+    {"FarBeyondLeftOut",
+     SampleBuilder().Add(Int32Min).Add(Int32Max, 99),
+     {1, 0, 0, 0, 0, 0},
+     {0.01, 0, 0, 0, 0, 0},
+     {0.025, 0, 0, 0, 0, 0}},
     // The bound m + 40 does not wrap at the top of the 32-bit range.
-    {"SmallestAtInt32Max", SampleBuilder().Add(Int32Max, 100),
-     {100, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {2.5, 0, 0, 0, 0, 0}},
-    {"NearInt32MaxReachesInterval6", SampleBuilder().Add(Int32Max - 240, 99).Add(Int32Max),
-     {99, 0, 0, 0, 0, 1}, {0.99, 0, 0, 0, 0, 0.01}, {2.475, 0, 0, 0, 0, 0.025}},
+    {"SmallestAtInt32Max",
+     SampleBuilder().Add(Int32Max, 100),
+     {100, 0, 0, 0, 0, 0},
+     {1, 0, 0, 0, 0, 0},
+     {2.5, 0, 0, 0, 0, 0}},
+    {"NearInt32MaxReachesInterval6",
+     SampleBuilder().Add(Int32Max - 240, 99).Add(Int32Max),
+     {99, 0, 0, 0, 0, 1},
+     {0.99, 0, 0, 0, 0, 0.01},
+     {2.475, 0, 0, 0, 0, 0.025}},
 };
 
 // Failures name the case rather than dumping its bytes.
@@ -82,8 +107,7 @@ TEST(Intervals, LaterGroupingClearsEntriesItDoesNotReach) {
 }
 
 TEST(IntervalHeading, ShowsBothBoundsInStepsOf40) {
-  const char* const expected[] = {"[283..323]", "[323..363]", "[363..403]",
-                                  "[403..443]", "[443..483]", "[483..523]"};
+  const char* const expected[] = {"[283..323]", "[323..363]", "[363..403]", "[403..443]", "[443..483]", "[483..523]"};
   for (int k = 1; k <= Unit2::IntervalCount; ++k) EXPECT_EQ(IntervalHeading(283, k), expected[k - 1]) << k;
   EXPECT_EQ(IntervalHeading(-50, 1), "[-50..-10]");
   EXPECT_EQ(IntervalHeading(-20, 1), "[-20..20]");

@@ -1,13 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
-#include <ostream>
+#include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "core/Moments.h"
 #include "tests/core/SampleBuilder.h"
+
+using namespace Unit2;
 
 namespace {
 
@@ -32,20 +33,18 @@ const MomentsCase MomentsCases[] = {
      0x1.999999999999ap-4},
     {"PlusMinusFive", SampleBuilder().Add(-5, 50).Add(5, 50), 0, 0x1.940a57eb50296p+4, 0x1.419cb2a4ba1d2p+2},
     {"AllSeven", SampleBuilder().Add(7, 100), 7, 0, 0},
-    {"Magnitude46340", SampleBuilder().Add(-46340, 50).Add(46340, 50), 0, 0x1.029344014afd7p+31,
-     0x1.6bdae79b9d0f4p+15},
+    {"Magnitude46340", SampleBuilder().Add(-46340, 50).Add(46340, 50), 0, 0x1.029344014afd7p+31, 0x1.6bdae79b9d0f4p+15},
     // Within ±46340 the one-pass formula stands, rounding error and all: the
     // exact variance is 0.01 (0x1.47ae147ae147bp-7).
-    {"Edge46340WithinTheDomain", SampleBuilder().Add(46340, 99).Add(46339), 0x1.6a07fae147ae1p+15,
-     0x1.47afadf5a814bp-7, 0x1.999a998605e5fp-4},
+    {"Edge46340WithinTheDomain", SampleBuilder().Add(46340, 99).Add(46339), 0x1.6a07fae147ae1p+15, 0x1.47afadf5a814bp-7,
+     0x1.999a998605e5fp-4},
     // Beyond it the variance is the exact sum of squared deviations over 99,
     // correctly rounded; the one-pass formula would give 0x1.47ac7b052bf5bp-7.
-    {"Edge46341BeyondTheDomain", SampleBuilder().Add(46340, 99).Add(46341), 0x1.6a08051eb851fp+15,
-     0x1.47ae147ae147bp-7, 0x1.999999999999ap-4},
+    {"Edge46341BeyondTheDomain", SampleBuilder().Add(46340, 99).Add(46341), 0x1.6a08051eb851fp+15, 0x1.47ae147ae147bp-7,
+     0x1.999999999999ap-4},
     {"EdgeMinus46341BeyondTheDomain", SampleBuilder().Add(-46340, 99).Add(-46341), -0x1.6a08051eb851fp+15,
      0x1.47ae147ae147bp-7, 0x1.999999999999ap-4},
-    {"Magnitude46341", SampleBuilder().Add(-46341, 50).Add(46341, 50), 0, 0x1.02961f63a2e8cp+31,
-     0x1.6bdcea2fee16dp+15},
+    {"Magnitude46341", SampleBuilder().Add(-46341, 50).Add(46341, 50), 0, 0x1.02961f63a2e8cp+31, 0x1.6bdcea2fee16dp+15},
     // Large values with a small spread, where the one-pass formula cancels:
     // it gave 123.1061 and 11.0953 for the first, 0 and 0 for the second.
     {"BillionsWithASpreadOf100", SampleBuilder().Add(1000000000, 99).Add(1000000100), 1000000001, 100, 10},

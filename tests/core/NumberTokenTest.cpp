@@ -1,10 +1,11 @@
-#include "core/NumberToken.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string_view>
+
+#include "core/NumberToken.h"
+
+using namespace Unit2;
 
 namespace {
 
@@ -39,12 +40,30 @@ TEST(ParseNumberToken, ReadsDecimalAndHexadecimalForms) {
 
 TEST(ParseNumberToken, RejectsEverythingElse) {
   const std::string_view cases[] = {
-      "",           "+",           "-",        "$",         "x",           "0x",
-      "1.5",        "12a",         "1e5",      "--1",       "+-1",         " 1",
-      "2147483648", "+2147483648", "-2147483649",
+      "",
+      "+",
+      "-",
+      "$",
+      "x",
+      "0x",
+      "1.5",
+      "12a",
+      "1e5",
+      "--1",
+      "+-1",
+      " 1",
+      "2147483648",
+      "+2147483648",
+      "-2147483649",
       "99999999999999999999999999999999",  // 32 digits: must not wrap around
-      "+0x10",      "-$1",         "$-1",      "00x10",     "0x1g",        "$123456789",
-      "\xEF\xBB\xBF" "1",  // a byte-order mark
+      "+0x10",
+      "-$1",
+      "$-1",
+      "00x10",
+      "0x1g",
+      "$123456789",
+      "\xEF\xBB\xBF"
+      "1",  // a byte-order mark
   };
   for (const auto token : cases) EXPECT_EQ(ParseNumberToken(token), std::nullopt) << token;
 }

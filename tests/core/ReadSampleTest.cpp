@@ -1,18 +1,19 @@
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "core/EInOutError.h"
 #include "core/SampleFileNames.h"
+#include "core/Unit2.h"
 #include "tests/core/SampleText.h"
 #include "tests/core/ScratchDirectory.h"
-#include "core/Unit2.h"
+
+using namespace Unit2;
 
 namespace {
 
@@ -86,7 +87,10 @@ TEST_F(ReadSampleTest, Byte26EndsTheData) {
     std::vector<std::int32_t> values;
   } cases[] = {
       {SampleText::Join(first50, " ") + "\r\n\x1a" + SampleText::Join(first50, " "), SampleText::Head2, first50},
-      {"1 2 3\x1a" "4 5", 2, {3}},
+      {"1 2 3\x1a"
+       "4 5",
+       2,
+       {3}},
       {"1\x1a 2 3", 0, {}},
       {"1 2 5 \x1a junk 1.5", 2, {5}},
   };

@@ -2,16 +2,17 @@
 // that every CPU must reproduce: x86 with the x87, x86 with the integer
 // extended arithmetic, and arm64 under emulation. A difference in any last
 // bit or any digit changes it.
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 
 #include "core/FormatFixed.h"
 #include "core/Moments.h"
 #include "core/Unit2.h"
+
+using namespace Unit2;
 
 namespace {
 

@@ -1,23 +1,24 @@
-#include <grp.h>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <grp.h>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "core/EInOutError.h"
-#include "tests/core/ErrorOf.h"
 #include "core/SampleFileNames.h"
+#include "core/Unit2.h"
+#include "tests/core/ErrorOf.h"
 #include "tests/core/SampleText.h"
 #include "tests/core/ScratchDirectory.h"
-#include "core/Unit2.h"
+
+using namespace Unit2;
 
 namespace {
 
@@ -35,13 +36,12 @@ TEST(EInOutErrorFromErrno, MapsTheSystemsNumbersOntoTheProgramsOwn) {
     std::int32_t code;
     const char* message;
   } cases[] = {
-      {ENOENT, 2, "File not found"},      {ENOTDIR, 3, "Invalid filename"},
+      {ENOENT, 2, "File not found"},         {ENOTDIR, 3, "Invalid filename"},
       {ENAMETOOLONG, 3, "Invalid filename"}, {ELOOP, 3, "Invalid filename"},
-      {EMFILE, 4, "Too many open files"}, {ENFILE, 4, "Too many open files"},
-      {EACCES, 5, "File access denied"},  {EPERM, 5, "File access denied"},
-      {EROFS, 5, "File access denied"},   {EISDIR, 5, "File access denied"},
-      {ENOSPC, 28, "I/O error 28"},
-      {EIO, 5, "I/O error 5"},  // the system's 5 is not "access denied"
+      {EMFILE, 4, "Too many open files"},    {ENFILE, 4, "Too many open files"},
+      {EACCES, 5, "File access denied"},     {EPERM, 5, "File access denied"},
+      {EROFS, 5, "File access denied"},      {EISDIR, 5, "File access denied"},
+      {ENOSPC, 28, "I/O error 28"},          {EIO, 5, "I/O error 5"},  // the system's 5 is not "access denied"
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.osError);
@@ -102,8 +102,7 @@ TEST_F(SampleFileFailureTest, ReadOnlySortedFileIsDeniedAndKeepsItsContent) {
   if (child == 0) {
     ::close(report[0]);
     std::string problems;
-    if (::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(NoGroup) != 0 || ::setuid(Nobody) != 0)) {
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(NoGroup) != 0 || ::setuid(Nobody) != 0)) {
       problems = std::string("cannot become nobody: ") + std::strerror(errno);
     } else if (::geteuid() == 0) {
       problems = "still root";
@@ -123,7 +122,8 @@ TEST_F(SampleFileFailureTest, ReadOnlySortedFileIsDeniedAndKeepsItsContent) {
   ::close(report[1]);
   std::string problems;
   char chunk[256];
-  for (ssize_t count; (count = ::read(report[0], chunk, sizeof chunk)) > 0;) problems.append(chunk, static_cast<std::size_t>(count));
+  for (ssize_t count; (count = ::read(report[0], chunk, sizeof chunk)) > 0;)
+    problems.append(chunk, static_cast<std::size_t>(count));
   ::close(report[0]);
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -23,12 +23,12 @@ inline std::vector<std::int32_t> Values() {
 
 // The two head values and then `values`, joined by `separator`.
 inline std::string Join(const std::vector<std::int32_t>& values, std::string_view separator) {
-  std::string text = FormatInt(Head1);
+  std::string text = Unit2::FormatInt(Head1);
   text += separator;
-  text += FormatInt(Head2);
+  text += Unit2::FormatInt(Head2);
   for (const std::int32_t value : values) {
     text += separator;
-    text += FormatInt(value);
+    text += Unit2::FormatInt(value);
   }
   return text;
 }

@@ -3,12 +3,11 @@
 // Every test has a fresh, all-zero sample state of its own.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
+#include <stdlib.h>
 #include <string>
 #include <string_view>
 

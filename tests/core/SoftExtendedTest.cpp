@@ -3,12 +3,11 @@
 // significands are drawn from the shapes that reach every rounding branch
 // (powers of two, all ones, short significands whose products tie, exact
 // halves at a chosen bit). Only where the hardware has the format.
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -16,6 +15,8 @@
 #include <vector>
 
 #include "core/Extended.h"
+
+using namespace Unit2;
 
 namespace {
 
@@ -81,17 +82,23 @@ class Operands {
 
   std::uint64_t Significand() {
     switch (Between(0, 7)) {
-      case 0: return TopBit;                            // a power of two
-      case 1: return AllOnes;                           // just below the next one
-      case 2: return TopBit | (Bits() & 0xf);           // a few units above a power of two
-      case 3: return AllOnes - (Bits() & 0xf);          // a few units below one
-      case 4: return ((Bits() >> 31) | (std::uint64_t{1} << 32) | 1) << 31;  // 33 bits, odd: products tie
-      case 5: {                                         // exactly half at a random bit
+      case 0:
+        return TopBit;  // a power of two
+      case 1:
+        return AllOnes;  // just below the next one
+      case 2:
+        return TopBit | (Bits() & 0xf);  // a few units above a power of two
+      case 3:
+        return AllOnes - (Bits() & 0xf);  // a few units below one
+      case 4:
+        return ((Bits() >> 31) | (std::uint64_t{1} << 32) | 1) << 31;  // 33 bits, odd: products tie
+      case 5: {                                                        // exactly half at a random bit
         const int bit = Between(0, 62);
         const std::uint64_t below = (std::uint64_t{1} << bit) - 1;
         return ((Bits() | TopBit) & ~below & ~(std::uint64_t{1} << bit)) | (std::uint64_t{1} << bit);
       }
-      default: return Bits() | TopBit;
+      default:
+        return Bits() | TopBit;
     }
   }
 
@@ -192,9 +199,8 @@ TEST(SoftExtendedMatchesX87, Multiply) {
       {"the largest significand squared", LargestBelowTwo, LargestBelowTwo},
       {"a negative zero", {true, 0, 0}, OddAboveOne},
   };
-  const Differences d =
-      CompareBinary([](SoftExtended a, SoftExtended b) { return a * b; },
-                    [](long double a, long double b) { return a * b; }, cases, RandomProductOperands);
+  const Differences d = CompareBinary([](SoftExtended a, SoftExtended b) { return a * b; },
+                                      [](long double a, long double b) { return a * b; }, cases, RandomProductOperands);
   EXPECT_NO_DIFFERENCES(d);
 }
 
@@ -206,9 +212,8 @@ TEST(SoftExtendedMatchesX87, Divide) {
       {"an exact quotient", {false, 0xc000000000000000, 0}, {false, 0xc000000000000000, -5}},
       {"zero divided", {false, 0, 0}, MinusOne},
   };
-  const Differences d =
-      CompareBinary([](SoftExtended a, SoftExtended b) { return a / b; },
-                    [](long double a, long double b) { return a / b; }, cases, RandomProductOperands);
+  const Differences d = CompareBinary([](SoftExtended a, SoftExtended b) { return a / b; },
+                                      [](long double a, long double b) { return a / b; }, cases, RandomProductOperands);
   EXPECT_NO_DIFFERENCES(d);
 }
 
@@ -229,8 +234,15 @@ Differences CompareUnary(const std::vector<Parts>& hardCases, const std::functio
 
 TEST(SoftExtendedMatchesX87, SquareRoot) {
   const std::vector<Parts> cases = {
-      {false, 0, 0}, {true, 0, 0}, One, LargestBelowTwo, {false, TopBit, 1}, {false, AllOnes, 1},
-      {false, 0xc000000000000000, 2}, {false, TopBit | 1, -1}, {false, 0xd3fa0d2c6a4f0000, 9},
+      {false, 0, 0},
+      {true, 0, 0},
+      One,
+      LargestBelowTwo,
+      {false, TopBit, 1},
+      {false, AllOnes, 1},
+      {false, 0xc000000000000000, 2},
+      {false, TopBit | 1, -1},
+      {false, 0xd3fa0d2c6a4f0000, 9},
   };
   const Differences d = CompareUnary(
       cases, [](Operands& o) { return o.Value(-400, 400, false); },
@@ -246,12 +258,12 @@ TEST(SoftExtendedMatchesX87, RoundToDouble) {
       {false, LargestDoubleSignificand | 0x3ff, 1023},  // below the tie: the largest double
       {false, LargestDoubleSignificand | 0x400, 1023},  // the tie above it: to infinity
       {true, LargestDoubleSignificand | 0x400, 1023},
-      {false, TopBit | 0x400, 0},                       // tie, even: down
-      {false, TopBit | 0xc00, 0},                       // tie, odd: up
-      {false, AllOnes, 0},                              // carries into 2
-      {false, AllOnes, -1023},                          // carries into the smallest normal
-      {false, TopBit, -1075},                           // half the smallest subnormal: to 0
-      {false, TopBit | 1, -1075},                       // above it: the smallest subnormal
+      {false, TopBit | 0x400, 0},  // tie, even: down
+      {false, TopBit | 0xc00, 0},  // tie, odd: up
+      {false, AllOnes, 0},         // carries into 2
+      {false, AllOnes, -1023},     // carries into the smallest normal
+      {false, TopBit, -1075},      // half the smallest subnormal: to 0
+      {false, TopBit | 1, -1075},  // above it: the smallest subnormal
       {false, TopBit, -1090},
       {true, 0, 0},
   };
@@ -259,9 +271,12 @@ TEST(SoftExtendedMatchesX87, RoundToDouble) {
       cases,
       [](Operands& o) {
         switch (o.Between(0, 2)) {
-          case 0: return o.Value(-1022, 1023);
-          case 1: return o.Value(-1080, -1018);  // subnormal doubles
-          default: return o.Value(1018, 1026);   // the largest doubles and beyond
+          case 0:
+            return o.Value(-1022, 1023);
+          case 1:
+            return o.Value(-1080, -1018);  // subnormal doubles
+          default:
+            return o.Value(1018, 1026);  // the largest doubles and beyond
         }
       },
       [](const Parts& p) {
@@ -274,13 +289,13 @@ TEST(SoftExtendedMatchesX87, RoundToDouble) {
 TEST(SoftExtendedMatchesX87, RoundToInteger) {
   const std::vector<Parts> cases = {
       {false, 0, 0},
-      {false, TopBit, -1},                      // 0.5: to 0
-      {false, 0xc000000000000000, 0},           // 1.5: to 2
-      {false, 0xa000000000000000, 1},           // 2.5: to 2
-      {false, TopBit | 1, -1},                  // just above 0.5
-      {false, AllOnes, -2},                     // just below 0.5
-      {false, AllOnes, 62},                     // 2^63 - 0.5: to 2^63
-      {false, AllOnes, 63},                     // 2^64 - 1
+      {false, TopBit, -1},             // 0.5: to 0
+      {false, 0xc000000000000000, 0},  // 1.5: to 2
+      {false, 0xa000000000000000, 1},  // 2.5: to 2
+      {false, TopBit | 1, -1},         // just above 0.5
+      {false, AllOnes, -2},            // just below 0.5
+      {false, AllOnes, 62},            // 2^63 - 0.5: to 2^63
+      {false, AllOnes, 63},            // 2^64 - 1
       {false, TopBit, -3},
   };
   const Differences d = CompareUnary(
@@ -319,10 +334,16 @@ TEST(SoftExtendedMatchesX87, Compare) {
     const Parts a = operands.Value(-3, 3);
     Parts b = a;
     switch (operands.Between(0, 3)) {
-      case 0: break;
-      case 1: b.significand = b.significand == AllOnes ? b.significand - 1 : b.significand + 1; break;
-      case 2: b.negative = !b.negative; break;
-      default: b = operands.Value(-3, 3);
+      case 0:
+        break;
+      case 1:
+        b.significand = b.significand == AllOnes ? b.significand - 1 : b.significand + 1;
+        break;
+      case 2:
+        b.negative = !b.negative;
+        break;
+      default:
+        b = operands.Value(-3, 3);
     }
     check({"random", a, b});
   }

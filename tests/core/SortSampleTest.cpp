@@ -1,17 +1,18 @@
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "core/SampleFileNames.h"
+#include "core/Unit2.h"
 #include "tests/core/SampleText.h"
 #include "tests/core/ScratchDirectory.h"
-#include "core/Unit2.h"
+
+using namespace Unit2;
 
 namespace {
 
@@ -40,9 +41,13 @@ TEST_F(SortSampleTest, SortsAllValuesAscending) {
       {"all equal", Generated([](std::int32_t) { return 4242; })},
       {"ties and negatives", Generated([](std::int32_t n) { return n % 7 - 3; })},
       {"mixed", SampleText::Values()},
-      {"one 1000 and one 1500", Generated([](std::int32_t n) { return n == 40 ? 1500 : n == 60 ? 1000 : n * 9; })},
+      {"one 1000 and one 1500", Generated([](std::int32_t n) { return n == 40   ? 1500
+                                                                      : n == 60 ? 1000
+                                                                                : n * 9; })},
       {"all between 1200 and 3000", Generated([](std::int32_t n) { return 3000 - (n * 53) % 1801; })},
-      {"range ends", Generated([](std::int32_t n) { return n % 3 == 0 ? Max : n % 3 == 1 ? Min : 0; })},
+      {"range ends", Generated([](std::int32_t n) { return n % 3 == 0   ? Max
+                                                           : n % 3 == 1 ? Min
+                                                                        : 0; })},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,8 +118,10 @@ TEST_F(SortSampleTest, LinksNamedDannRezAreReplacedNotWrittenThrough) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(Unit2::SortedFileName);
-    if (c.symbolic) std::filesystem::create_symlink(c.target, Unit2::SortedFileName);
-    else std::filesystem::create_hard_link(c.target, Unit2::SortedFileName);
+    if (c.symbolic)
+      std::filesystem::create_symlink(c.target, Unit2::SortedFileName);
+    else
+      std::filesystem::create_hard_link(c.target, Unit2::SortedFileName);
     state.RawGrid = GridOf(SampleText::Values());
     SortSample(state);
     EXPECT_FALSE(std::filesystem::is_symlink(Unit2::SortedFileName));

@@ -1,9 +1,9 @@
-#include "kit/Application.h"
-#include "tests/kit/TestForm.h"
-
 #include <gtest/gtest.h>
 
 #include <QTimer>
+
+#include "kit/application/Application.h"
+#include "tests/kit/TestForm.h"
 
 namespace {
 
@@ -21,8 +21,7 @@ TEST(TitleFromProgramPath, CutsFolderAndFirstDotAndLowersTheRest) {
       {".hidden", ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(TApplication::TitleFromProgramPath(QString::fromUtf8(c.path)), QString::fromUtf8(c.title))
-        << c.path;
+    EXPECT_EQ(TApplication::TitleFromProgramPath(QString::fromUtf8(c.path)), QString::fromUtf8(c.title)) << c.path;
   }
 }
 
@@ -32,18 +31,17 @@ TEST(ErrorBoxText, AppendsFullStopAfterCharactersAboveIt) {
     const char* text;
   } cases[] = {
       {"File not found", "File not found."},
-      {"I/O error 2", "I/O error 2."},       // '2' comes after '.'
+      {"I/O error 2", "I/O error 2."},  // '2' comes after '.'
       {"Done.", "Done."},
-      {"a/", "a/."},                          // '/' is the next code after '.'
-      {"a-", "a-"},                           // '-' is the one before it
+      {"a/", "a/."},  // '/' is the next code after '.'
+      {"a-", "a-"},   // '-' is the one before it
       {"(closed)", "(closed)"},
       {"trailing blank ", "trailing blank "},
       {"Файл не найден", "Файл не найден."},
       {"", ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(TApplication::ErrorBoxText(QString::fromUtf8(c.message)), QString::fromUtf8(c.text))
-        << c.message;
+    EXPECT_EQ(TApplication::ErrorBoxText(QString::fromUtf8(c.message)), QString::fromUtf8(c.text)) << c.message;
   }
 }
 

@@ -1,14 +1,14 @@
-#include "kit/Application.h"
-#include "tests/kit/ModalBox.h"
-#include "tests/kit/TestForm.h"
-
 #include <gtest/gtest.h>
+#include <optional>
+#include <stdexcept>
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QTimer>
-#include <optional>
-#include <stdexcept>
+
+#include "kit/application/Application.h"
+#include "tests/kit/ModalBox.h"
+#include "tests/kit/TestForm.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "kit/Layout.h"
-#include "kit/Colors.h"
-#include "kit/Fonts.h"
-#include "tests/kit/TestForm.h"
-
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QPalette>
+
+#include "kit/Colors.h"
+#include "kit/Fonts.h"
+#include "kit/layout/Layout.h"
+#include "tests/kit/TestForm.h"
 
 namespace {
 

@@ -1,9 +1,3 @@
-#include "kit/Layout.h"
-#include "kit/LayoutError.h"
-#include "kit/PopupMenu.h"
-#include "tests/kit/OpenMenu.h"
-#include "tests/kit/TestForm.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +5,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "kit/PopupMenu.h"
+#include "kit/layout/Layout.h"
+#include "kit/layout/LayoutError.h"
+#include "tests/kit/OpenMenu.h"
+#include "tests/kit/TestForm.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ TEST_F(LayoutTest, FormTakesDesignedPlaceCaptionColourAndFont) {
   EXPECT_EQ(form_.font().pixelSize(), 11);
   // The font colour is the enabled text's; disabled controls stay greyed.
   const QPalette& button = form_.BitBtn2->palette();
-  EXPECT_NE(button.color(QPalette::Disabled, QPalette::ButtonText), button.color(QPalette::Active, QPalette::ButtonText));
+  EXPECT_NE(button.color(QPalette::Disabled, QPalette::ButtonText),
+            button.color(QPalette::Active, QPalette::ButtonText));
   EXPECT_TRUE(form_.isHidden());  // its layout says not visible
 }
 
@@ -113,8 +114,8 @@ TEST_F(LayoutTest, LaterControlsLieAboveEarlierOnes) {
 }
 
 TEST_F(LayoutTest, TabOrderFollowsTabOrderAndEntersPanels) {
-  const QStringList expected{"BitBtn1", "Chart1", "Edit1", "BitBtn2", "StringGrid1", "StringGrid2", "StringGrid3",
-                             "BitBtn4", "BitBtn5", "BitBtn3", "Button1", "Edit2", "Button2"};
+  const QStringList expected{"BitBtn1", "Chart1",  "Edit1",   "BitBtn2", "StringGrid1", "StringGrid2", "StringGrid3",
+                             "BitBtn4", "BitBtn5", "BitBtn3", "Button1", "Edit2",       "Button2"};
   QStringList chain;
   QWidget* widget = form_.BitBtn1;
   while (chain.size() < expected.size()) {
@@ -166,7 +167,8 @@ void ExpectLayoutErrors(const char* form, const char* first, const ErrorCase (&c
       LoadFormLayout(small);
       ADD_FAILURE() << "no error for " << c.components;
     } catch (const LayoutError& error) {
-      EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("layout \"%1\"").arg(path) + QString::fromUtf8(c.message));
+      EXPECT_EQ(QString::fromUtf8(error.what()),
+                QStringLiteral("layout \"%1\"").arg(path) + QString::fromUtf8(c.message));
     }
   }
 }
@@ -176,18 +178,28 @@ TEST(LayoutErrors, NameTheFileTheEntryAndTheProblem) {
   const char* button = R"({ "Kind": "TBitBtn", "Name": "BitBtn1", "OnClick": "Click" })";
   const ErrorCase cases[] = {
       {R"(, { "Kind": "TGauge", "Name": "Gauge1" })", R"(, entry "Gauge1": unknown kind "TGauge")"},
-      {R"(, { "Kind": "TLabel", "Name": "Label1", "Captoin": "x" })", R"(, entry "Label1": unknown property "Captoin")"},
-      {R"(, { "Kind": "TLabel", "Name": "Label1", "Font": { "Nme": "x" } })", R"(, entry "Label1": unknown property "Font.Nme")"},
-      {R"(, { "Kind": "TLabel", "Name": "Label1", "Parent": "Panel9" })", R"(, entry "Label1": unknown parent "Panel9")"},
-      {R"(, { "Kind": "TButton", "Name": "Button1", "OnClick": "Clack" })", R"(, entry "Button1": unknown handler "Clack")"},
-      {R"(, { "Kind": "TEdit", "Name": "Edit1", "OnClick": "Click" })", R"(, entry "Edit1": unknown property "OnClick")"},
-      {R"(, { "Kind": "TLabel", "Name": "Label1", "Left": "8" })", R"(, entry "Label1": property "Left" must be an integer from -32768 to 32767)"},
-      {R"(, { "Kind": "TLabel", "Name": "Label1", "Font": { "Color": "clPink" } })", R"(, entry "Label1": property "Font.Color": unknown colour "clPink")"},
+      {R"(, { "Kind": "TLabel", "Name": "Label1", "Captoin": "x" })",
+       R"(, entry "Label1": unknown property "Captoin")"},
+      {R"(, { "Kind": "TLabel", "Name": "Label1", "Font": { "Nme": "x" } })",
+       R"(, entry "Label1": unknown property "Font.Nme")"},
+      {R"(, { "Kind": "TLabel", "Name": "Label1", "Parent": "Panel9" })",
+       R"(, entry "Label1": unknown parent "Panel9")"},
+      {R"(, { "Kind": "TButton", "Name": "Button1", "OnClick": "Clack" })",
+       R"(, entry "Button1": unknown handler "Clack")"},
+      {R"(, { "Kind": "TEdit", "Name": "Edit1", "OnClick": "Click" })",
+       R"(, entry "Edit1": unknown property "OnClick")"},
+      {R"(, { "Kind": "TLabel", "Name": "Label1", "Left": "8" })",
+       R"(, entry "Label1": property "Left" must be an integer from -32768 to 32767)"},
+      {R"(, { "Kind": "TLabel", "Name": "Label1", "Font": { "Color": "clPink" } })",
+       R"(, entry "Label1": property "Font.Color": unknown colour "clPink")"},
       {R"(, { "Kind": "TLabel", "Name": "BitBtn1" })", R"(, entry "BitBtn1": the name is used twice)"},
-      {R"(, { "Kind": "TLabel", "Name": "Label1" }, { "Kind": "TEdit", "Name": "Edit1", "Parent": "Label1" })", R"(, entry "Edit1": parent "Label1" cannot hold a TEdit)"},
+      {R"(, { "Kind": "TLabel", "Name": "Label1" }, { "Kind": "TEdit", "Name": "Edit1", "Parent": "Label1" })",
+       R"(, entry "Edit1": parent "Label1" cannot hold a TEdit)"},
       {R"(, { "Name": "Label1" })", R"(, entry "Label1": missing property "Kind")"},
-      {R"(, { "Kind": "TStringGrid", "Name": "Grid1", "RowCount": 2, "RowHeights": [24, 1e20] })", R"(, entry "Grid1": property "RowHeights" must list integers from 0 to 4096)"},
-      {R"(, { "Kind": "TStringGrid", "Name": "Grid1", "RowCount": 2, "RowHeights": [24, 24, 24] })", R"(, entry "Grid1": property "RowHeights" has more entries than the grid has lines)"},
+      {R"(, { "Kind": "TStringGrid", "Name": "Grid1", "RowCount": 2, "RowHeights": [24, 1e20] })",
+       R"(, entry "Grid1": property "RowHeights" must list integers from 0 to 4096)"},
+      {R"(, { "Kind": "TStringGrid", "Name": "Grid1", "RowCount": 2, "RowHeights": [24, 24, 24] })",
+       R"(, entry "Grid1": property "RowHeights" has more entries than the grid has lines)"},
   };
   ExpectLayoutErrors(form, button, cases);
 }
@@ -195,21 +207,34 @@ TEST(LayoutErrors, NameTheFileTheEntryAndTheProblem) {
 TEST(LayoutErrors, PopupMenusNameTheEntryAndTheProblem) {
   const char* form = R"("Form": { "Name": "Form9" })";
   const char* button = R"({ "Kind": "TBitBtn", "Name": "BitBtn1" })";
-  const char* chartMenu = R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "Copy", "Action": "CopyChart" } ] })";
-  const std::string grid = std::string(chartMenu) + R"(, { "Kind": "TStringGrid", "Name": "Grid1", "PopupMenu": "PopupMenu1" })";
+  const char* chartMenu =
+      R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "Copy", "Action": "CopyChart" } ] })";
+  const std::string grid =
+      std::string(chartMenu) + R"(, { "Kind": "TStringGrid", "Name": "Grid1", "PopupMenu": "PopupMenu1" })";
   const ErrorCase cases[] = {
-      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "x", "Action": "Paste" } ] })", R"(, entry "PopupMenu1": property "Items[0].Action": unknown action "Paste")"},
-      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "x", "OnClick": "Clack" } ] })", R"(, entry "PopupMenu1": property "Items[0].OnClick": unknown handler "Clack")"},
-      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "x", "OnClick": "Click" }, { "Captoin": "y", "OnClick": "Click" } ] })", R"(, entry "PopupMenu1": missing property "Items[1].Caption")"},
-      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "x", "OnClick": "Click", "Hint": "y" } ] })", R"(, entry "PopupMenu1": unknown property "Items[0].Hint")"},
-      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "x", "OnClick": "Click", "Action": "CopyTable" } ] })", R"(, entry "PopupMenu1": property "Items[0]" needs either "OnClick" or "Action")"},
-      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "x" } ] })", R"(, entry "PopupMenu1": property "Items[0]" needs either "OnClick" or "Action")"},
-      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "x", "ShortCut": "Ctrl+Oops", "OnClick": "Click" } ] })", R"(, entry "PopupMenu1": property "Items[0].ShortCut": unknown shortcut "Ctrl+Oops")"},
-      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ "x" ] })", R"(, entry "PopupMenu1": property "Items[0]" must be an object)"},
+      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "x", "Action": "Paste" } ] })",
+       R"(, entry "PopupMenu1": property "Items[0].Action": unknown action "Paste")"},
+      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "x", "OnClick": "Clack" } ] })",
+       R"(, entry "PopupMenu1": property "Items[0].OnClick": unknown handler "Clack")"},
+      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "x", "OnClick": "Click" }, { "Captoin": "y", "OnClick": "Click" } ] })",
+       R"(, entry "PopupMenu1": missing property "Items[1].Caption")"},
+      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "x", "OnClick": "Click", "Hint": "y" } ] })",
+       R"(, entry "PopupMenu1": unknown property "Items[0].Hint")"},
+      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "x", "OnClick": "Click", "Action": "CopyTable" } ] })",
+       R"(, entry "PopupMenu1": property "Items[0]" needs either "OnClick" or "Action")"},
+      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "x" } ] })",
+       R"(, entry "PopupMenu1": property "Items[0]" needs either "OnClick" or "Action")"},
+      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ { "Caption": "x", "ShortCut": "Ctrl+Oops", "OnClick": "Click" } ] })",
+       R"(, entry "PopupMenu1": property "Items[0].ShortCut": unknown shortcut "Ctrl+Oops")"},
+      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Items": [ "x" ] })",
+       R"(, entry "PopupMenu1": property "Items[0]" must be an object)"},
       {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1" })", R"(, entry "PopupMenu1": missing property "Items")"},
-      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Parent": "BitBtn1", "Items": [] })", R"(, entry "PopupMenu1": unknown property "Parent")"},
-      {R"(, { "Kind": "TLabel", "Name": "Label1", "PopupMenu": "PopupMenu9" })", R"(, entry "Label1": unknown popup menu "PopupMenu9")"},
-      {R"(, { "Kind": "TLabel", "Name": "Label1", "PopupMenu": "BitBtn1" })", R"(, entry "Label1": unknown popup menu "BitBtn1")"},
+      {R"(, { "Kind": "TPopupMenu", "Name": "PopupMenu1", "Parent": "BitBtn1", "Items": [] })",
+       R"(, entry "PopupMenu1": unknown property "Parent")"},
+      {R"(, { "Kind": "TLabel", "Name": "Label1", "PopupMenu": "PopupMenu9" })",
+       R"(, entry "Label1": unknown popup menu "PopupMenu9")"},
+      {R"(, { "Kind": "TLabel", "Name": "Label1", "PopupMenu": "BitBtn1" })",
+       R"(, entry "Label1": unknown popup menu "BitBtn1")"},
       {grid.c_str(), R"(, entry "Grid1": popup menu "PopupMenu1" is for a TChart, not for a TStringGrid)"},
   };
   ExpectLayoutErrors(form, button, cases);
@@ -246,7 +271,8 @@ TEST(PopupMenus, OpenOnKeysAndRunTheirItems) {
   small.clickedBy = nullptr;
 
   // Shift+F10 on the grid: its own menu, whose command copies the grid.
-  const MenuSeen gridMenu = UseMenu([grid] { QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier); }, QStringLiteral("Copy"));
+  const MenuSeen gridMenu =
+      UseMenu([grid] { QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier); }, QStringLiteral("Copy"));
   EXPECT_EQ(gridMenu.menu, PopupMenuOf(*grid));
   EXPECT_EQ(QApplication::clipboard()->text(), grid->GridText());
 
@@ -267,8 +293,10 @@ TEST(LayoutErrors, FileAndFieldFaults) {
   } cases[] = {
       {nullptr, ": cannot be read: "},
       {"{ \"Form\": { ", ": not valid JSON at offset "},
-      {R"({ "Form": { "Name": "F" }, "Components": [] })", R"(, entry "BitBtn1": the form has a field of this name but the layout no component)"},
-      {R"({ "Form": { "Name": "F" }, "Components": [ { "Kind": "TButton", "Name": "BitBtn1" } ] })", R"(, entry "BitBtn1": a TButton does not fit the form's field of this name)"},
+      {R"({ "Form": { "Name": "F" }, "Components": [] })",
+       R"(, entry "BitBtn1": the form has a field of this name but the layout no component)"},
+      {R"({ "Form": { "Name": "F" }, "Components": [ { "Kind": "TButton", "Name": "BitBtn1" } ] })",
+       R"(, entry "BitBtn1": a TButton does not fit the form's field of this name)"},
       {R"({ "Form": { "Name": "F", "Widht": 3 } })", R"(, entry "F": unknown property "Widht")"},
       {R"({ "Forms": {} })", R"(: missing property "Form")"},
   };
@@ -285,7 +313,8 @@ TEST(LayoutErrors, FileAndFieldFaults) {
       LoadFormLayout(small);
       ADD_FAILURE() << "no error for " << (c.content ? c.content : "a missing file");
     } catch (const LayoutError& error) {
-      EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QStringLiteral("layout \"%1\"").arg(path) + QString::fromUtf8(c.message)))
+      EXPECT_TRUE(QString::fromUtf8(error.what())
+                      .startsWith(QStringLiteral("layout \"%1\"").arg(path) + QString::fromUtf8(c.message)))
           << error.what();
     }
   }

@@ -3,11 +3,12 @@
 // handler shows the error box.
 #pragma once
 
+#include <memory>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-#include <memory>
 
 struct ModalBoxSeen {
   bool shown = false;

@@ -2,12 +2,13 @@
 // its own event loop, and chooses one of its items or closes it.
 #pragma once
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTimer>
-#include <functional>
 
 struct MenuSeen {
   QMenu* menu = nullptr;  // null: no menu opened

@@ -1,16 +1,16 @@
-#include "kit/Layout.h"
-#include "tests/kit/TestForm.h"
-
+#include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 
 #include <QAccessible>
 #include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
-#include <functional>
-#include <string>
-#include <stdexcept>
+
+#include "kit/layout/Layout.h"
+#include "tests/kit/TestForm.h"
 
 namespace {
 

@@ -3,21 +3,21 @@
 // what the test gives them.
 #pragma once
 
-#include "kit/chart/Chart.h"
-#include "kit/Controls.h"
-#include "kit/Form.h"
-#include "kit/chart/Series.h"
-#include "kit/StringGrid.h"
-
-#include <QString>
 #include <functional>
 #include <utility>
+
+#include <QString>
+
+#include "kit/Controls.h"
+#include "kit/Form.h"
+#include "kit/StringGrid.h"
+#include "kit/chart/Chart.h"
+#include "kit/chart/Series.h"
 
 class TTestForm : public TForm {
   Q_OBJECT
  public:
-  explicit TTestForm(QString resource = QStringLiteral(":/layouts/TestForm.json"))
-      : resource_(std::move(resource)) {}
+  explicit TTestForm(QString resource = QStringLiteral(":/layouts/TestForm.json")) : resource_(std::move(resource)) {}
 
   TLabel* Label1 = nullptr;
   TBitBtn* BitBtn1 = nullptr;

@@ -1,10 +1,9 @@
 #include "tests/reliability/ChildProcess.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <exception>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 

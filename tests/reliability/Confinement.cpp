@@ -1,14 +1,13 @@
 #include "tests/reliability/Confinement.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 
 #include "tests/reliability/ChildProcess.h"
 
@@ -38,8 +37,7 @@ std::string EnterOwnMountNamespace() {
     const uid_t uid = ::geteuid();
     const gid_t gid = ::getegid();
     if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return Because("no user and mount namespace");
-    if (!WriteTo("/proc/self/setgroups", "deny") ||
-        !WriteTo("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+    if (!WriteTo("/proc/self/setgroups", "deny") || !WriteTo("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
         !WriteTo("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
       return Because("cannot map the user into the namespace");
   }

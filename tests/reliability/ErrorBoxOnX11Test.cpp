@@ -4,7 +4,6 @@
 // program runs as a process of its own (probe/ErrorBoxProbe.cpp) on a
 // virtual X server of the test's own.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "tests/core/ScratchDirectory.h"
@@ -26,8 +25,8 @@ TEST_F(ErrorBoxOnX11, TooManyOpenFilesIsShownAndTheProgramGoesOn) {
   for (int v = 301; v <= 400; ++v) sample += std::to_string(v) + (v % 10 == 0 ? "\n" : " ");
   WriteFile("dann.txt", sample);
 
-  const std::string seen = RunOnDisplay(DESCSTAT_ERROR_BOX_PROBE, Directory().string(), server.Display(),
-                                        ProbePatienceSeconds);
+  const std::string seen =
+      RunOnDisplay(DESCSTAT_ERROR_BOX_PROBE, Directory().string(), server.Display(), ProbePatienceSeconds);
   EXPECT_EQ(seen,
             "box: Too many open files.\n"
             "again: none\n"

@@ -1,5 +1,8 @@
 #include "tests/reliability/FailingClose.h"
 
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -8,10 +11,6 @@
 #include <sys/syscall.h>
 #include <ucontext.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstddef>
-#include <cstring>
 
 #include "tests/reliability/ChildProcess.h"
 

@@ -5,37 +5,36 @@
 // Each checks the message, what the routine leaves behind, and that no
 // descriptor stays open. A child that would wait for ever is stopped by an
 // alarm, and the test fails.
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <optional>
-#include <string>
 #include <vector>
 
+#include "core/EInOutError.h"
+#include "core/SampleFileNames.h"
+#include "core/Unit2.h"
+#include "tests/core/ErrorOf.h"
+#include "tests/core/SampleText.h"
+#include "tests/core/ScratchDirectory.h"
 #include "tests/reliability/ChildProcess.h"
 #include "tests/reliability/Confinement.h"
 #include "tests/reliability/Descriptors.h"
-#include "core/EInOutError.h"
-#include "tests/core/ErrorOf.h"
 #include "tests/reliability/FailingClose.h"
-#include "core/SampleFileNames.h"
-#include "tests/core/SampleText.h"
-#include "tests/core/ScratchDirectory.h"
-#include "core/Unit2.h"
 
 namespace {
 
@@ -75,11 +74,11 @@ class Problems {
     text_ += text_.empty() ? "" : "; ";
     text_ += what;
   }
-  void ExpectError(const std::optional<EInOutError>& error, std::int32_t code, const std::string& message) {
+  void ExpectError(const std::optional<Unit2::EInOutError>& error, std::int32_t code, const std::string& message) {
     if (!error) return Expect(false, "no error, expected \"" + message + "\"");
-    Expect(error->ErrorCode == code && error->what() == message,
-           "error " + std::to_string(error->ErrorCode) + " \"" + error->what() + "\", expected " +
-               std::to_string(code) + " \"" + message + "\"");
+    Expect(error->ErrorCode == code && error->what() == message, "error " + std::to_string(error->ErrorCode) + " \"" +
+                                                                     error->what() + "\", expected " +
+                                                                     std::to_string(code) + " \"" + message + "\"");
   }
   const std::string& Text() const { return text_; }
 
@@ -102,7 +101,9 @@ std::string BindSocketAt(const char* name) {
 // a pipe the first time it meets the type. Meeting the error type before the
 // fault keeps that pipe from using up the last descriptor, or from closing
 // the number whose close is to fail.
-void MeetTheErrorType() { (void)ErrorOf([] { throw EInOutError::FromErrno(EIO); }); }
+void MeetTheErrorType() {
+  (void)ErrorOf([] { throw Unit2::EInOutError::FromErrno(EIO); });
+}
 
 // Replaces "dann.txt" by a FIFO. With `silentWriter` the child also holds
 // its writing end open, as a writer that never sends anything.
@@ -161,8 +162,7 @@ const ReadFault ReadFaults[] = {
     // The process's own memory at address 0, which is never mapped: the
     // kernel fails the read with EIO. It is a regular file to fstat.
     {"ReadError", [] { return SampleLinksTo("/proc/self/mem"); }, 5, "I/O error 5"},
-    {"CloseFails", [] { return FailCloseOf(LowestFreeDescriptor()); }, 5, "I/O error 5",
-     true},
+    {"CloseFails", [] { return FailCloseOf(LowestFreeDescriptor()); }, 5, "I/O error 5", true},
 };
 
 void WriteEarlierRez() { std::ofstream(Unit2::SortedFileName, std::ios::binary) << EarlierRez; }

@@ -5,18 +5,18 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include <QRegularExpression>
 #include <QWidget>
-#include <initializer_list>
 
 #include "kit/Controls.h"
-#include "tests/windows/ProgramFixture.h"
-#include "kit/chart/Series.h"
 #include "kit/StringGrid.h"
+#include "kit/chart/Series.h"
+#include "tests/windows/ProgramFixture.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -65,22 +65,50 @@ std::vector<std::int32_t> FarAboveTheRest() {
 }
 
 const EdgeSample EdgeSamples[] = {
-    {"AllSmallest", std::vector<std::int32_t>(static_cast<std::size_t>(SampleSize), Min), "0",
+    {"AllSmallest",
+     std::vector<std::int32_t>(static_cast<std::size_t>(SampleSize), Min),
+     "0",
      {"[-2147483648..-2147483608]", "[-2147483608..-2147483568]", "[-2147483568..-2147483528]",
       "[-2147483528..-2147483488]", "[-2147483488..-2147483448]", "[-2147483448..-2147483408]"},
-     {100, 0, 0, 0, 0, 0}, 5, 2, "-2147483648.000", 0, 0},
-    {"AllLargest", std::vector<std::int32_t>(static_cast<std::size_t>(SampleSize), Max), "0",
-     {"[2147483647..2147483687]", "[2147483687..2147483727]", "[2147483727..2147483767]",
-      "[2147483767..2147483807]", "[2147483807..2147483847]", "[2147483847..2147483887]"},
-     {100, 0, 0, 0, 0, 0}, 5, 3, "2147483647.000", 0, 0},
+     {100, 0, 0, 0, 0, 0},
+     5,
+     2,
+     "-2147483648.000",
+     0,
+     0},
+    {"AllLargest",
+     std::vector<std::int32_t>(static_cast<std::size_t>(SampleSize), Max),
+     "0",
+     {"[2147483647..2147483687]", "[2147483687..2147483727]", "[2147483727..2147483767]", "[2147483767..2147483807]",
+      "[2147483807..2147483847]", "[2147483847..2147483887]"},
+     {100, 0, 0, 0, 0, 0},
+     5,
+     3,
+     "2147483647.000",
+     0,
+     0},
     // The largest values lie far beyond the sixth interval and count in none.
-    {"BothEnds", Alternating(Max, Min), "4294967295",
+    {"BothEnds",
+     Alternating(Max, Min),
+     "4294967295",
      {"[-2147483648..-2147483608]", "[-2147483608..-2147483568]", "[-2147483568..-2147483528]",
       "[-2147483528..-2147483488]", "[-2147483488..-2147483448]", "[-2147483448..-2147483408]"},
-     {50, 0, 0, 0, 0, 0}, 7, 3, "-0.500", 4658268703313034602.0, 2158302273.388284},
-    {"OneFarAboveTheRest", FarAboveTheRest(), "2147483347",
+     {50, 0, 0, 0, 0, 0},
+     7,
+     3,
+     "-0.500",
+     4658268703313034602.0,
+     2158302273.388284},
+    {"OneFarAboveTheRest",
+     FarAboveTheRest(),
+     "2147483347",
      {"[300..340]", "[340..380]", "[380..420]", "[420..460]", "[460..500]", "[500..540]"},
-     {41, 40, 18, 0, 0, 0}, 203, 8, "21475181.980", 46116845151890384.0, 214748329.800002},
+     {41, 40, 18, 0, 0, 0},
+     203,
+     8,
+     "21475181.980",
+     46116845151890384.0,
+     214748329.800002},
 };
 
 void PrintTo(const EdgeSample& sample, std::ostream* out) { *out << sample.name; }
@@ -110,11 +138,11 @@ TEST_P(IntegerEdges, EveryCommandShowsTheTrueNumbers) {
   ClickOk(Form1->BitBtn1);
   EXPECT_EQ(Form1->Edit1->text().toStdString(), sample.range);
   EXPECT_EQ(RezBytes(), RezFor(sample.values));
-  const PointList step = PointsOf(*Form1->Series1);
-  const PointList curve = PointsOf(*Form1->Series2);
+  const Unit2::PointList step = PointsOf(*Form1->Series1);
+  const Unit2::PointList curve = PointsOf(*Form1->Series2);
   ASSERT_EQ(step.size(), static_cast<std::size_t>(sample.stepPoints));
   ASSERT_EQ(curve.size(), static_cast<std::size_t>(sample.curvePoints));
-  for (const PointList* line : {&step, &curve}) {
+  for (const Unit2::PointList* line : {&step, &curve}) {
     EXPECT_EQ(line->front().x, smallest - ChartMargin);
     EXPECT_EQ(line->back().x, largest + ChartMargin);
     EXPECT_EQ(line->back().y, FullLevel);
@@ -131,8 +159,8 @@ TEST_P(IntegerEdges, EveryCommandShowsTheTrueNumbers) {
   // The polygon at the interval midpoints and the histogram from the left
   // bounds, closed at 520: each in ascending x.
   ClickOk(Form1->BitBtn5);
-  PointList polygon;
-  PointList histogram;
+  Unit2::PointList polygon;
+  Unit2::PointList histogram;
   for (int k = 0; k < 6; ++k) {
     const double count = sample.counts[k];
     polygon.push_back({smallest + HalfWidth + IntervalWidth * k, count / SampleSize});

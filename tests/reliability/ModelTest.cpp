@@ -2,8 +2,6 @@
 // every step with the model of what they should show (WindowModel.h). Each
 // seed is a fresh program and a test of its own; a divergence names the
 // seed, the step and the actions that led to it.
-#include <QApplication>
-#include <QString>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -12,15 +10,18 @@
 #include <sstream>
 #include <string>
 
-#include "kit/chart/Chart.h"
+#include <QApplication>
+#include <QString>
+
 #include "kit/Controls.h"
-#include "tests/windows/ProgramFixture.h"
-#include "kit/chart/Series.h"
 #include "kit/StringGrid.h"
+#include "kit/chart/Chart.h"
+#include "kit/chart/Series.h"
+#include "tests/reliability/WindowModel.h"
+#include "tests/windows/ProgramFixture.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
-#include "tests/reliability/WindowModel.h"
 
 namespace {
 
@@ -36,10 +37,10 @@ constexpr const char* NoNumber = "12a";
 // "dann.rez" come more often than the faults, so that about half of the
 // commands that read the sample succeed.
 const Action Choices[] = {
-    Action::ChartCommand,  Action::HideChart,    Action::TablesCommand, Action::HideTables,
-    Action::ChartsWindow,  Action::MomentsCommand, Action::CloseForm3,  Action::CloseForm4,
-    Action::WriteSample,   Action::WriteSample,  Action::WriteSample,   Action::RemoveSample,
-    Action::CorruptSample, Action::BlockRez,     Action::UnblockRez,    Action::UnblockRez,
+    Action::ChartCommand,  Action::HideChart,      Action::TablesCommand, Action::HideTables,
+    Action::ChartsWindow,  Action::MomentsCommand, Action::CloseForm3,    Action::CloseForm4,
+    Action::WriteSample,   Action::WriteSample,    Action::WriteSample,   Action::RemoveSample,
+    Action::CorruptSample, Action::BlockRez,       Action::UnblockRez,    Action::UnblockRez,
 };
 
 class ModelTest : public ProgramFixture, public testing::WithParamInterface<int> {
@@ -48,17 +49,39 @@ class ModelTest : public ProgramFixture, public testing::WithParamInterface<int>
   std::optional<std::string> Perform(Action action, int sample) {
     std::optional<ErrorBoxSeen> box;
     switch (action) {
-      case Action::ChartCommand: box = Click(Form1->BitBtn1); break;
-      case Action::HideChart: box = Click(Form1->BitBtn2); break;
-      case Action::TablesCommand: box = Click(Form1->BitBtn3); break;
-      case Action::HideTables: box = Click(Form1->BitBtn4); break;
-      case Action::ChartsWindow: box = Click(Form1->BitBtn5); break;
-      case Action::MomentsCommand: box = Click(Form1->Button1); break;
-      case Action::CloseForm3: Form3->close(); break;  // the close box
-      case Action::CloseForm4: Form4->close(); break;
-      case Action::WriteSample: WriteSample(FixedSamples()[static_cast<std::size_t>(sample)].values); break;
-      case Action::RemoveSample: RemoveSample(); break;
-      case Action::CorruptSample: WriteCorruptSample(); break;
+      case Action::ChartCommand:
+        box = Click(Form1->BitBtn1);
+        break;
+      case Action::HideChart:
+        box = Click(Form1->BitBtn2);
+        break;
+      case Action::TablesCommand:
+        box = Click(Form1->BitBtn3);
+        break;
+      case Action::HideTables:
+        box = Click(Form1->BitBtn4);
+        break;
+      case Action::ChartsWindow:
+        box = Click(Form1->BitBtn5);
+        break;
+      case Action::MomentsCommand:
+        box = Click(Form1->Button1);
+        break;
+      case Action::CloseForm3:
+        Form3->close();
+        break;  // the close box
+      case Action::CloseForm4:
+        Form4->close();
+        break;
+      case Action::WriteSample:
+        WriteSample(FixedSamples()[static_cast<std::size_t>(sample)].values);
+        break;
+      case Action::RemoveSample:
+        RemoveSample();
+        break;
+      case Action::CorruptSample:
+        WriteCorruptSample();
+        break;
       case Action::BlockRez:
         std::filesystem::remove("dann.rez");
         std::filesystem::create_directory("dann.rez");
@@ -95,8 +118,8 @@ class ModelTest : public ProgramFixture, public testing::WithParamInterface<int>
         for (int r = 0; r < WindowsShown::GridRows; ++r) shown.grids[g][c][r] = grids[g]->Cell(c, r).toStdString();
     shown.moments = {Form4->Edit1->text().toStdString(), Form4->Edit2->text().toStdString(),
                      Form4->Edit3->text().toStdString()};
-    shown.points = {Form1->Series1->Count(), Form1->Series2->Count(), Form3->Series1->Count(),
-                    Form3->Series2->Count(), Form3->Series3->Count()};
+    shown.points = {Form1->Series1->Count(), Form1->Series2->Count(), Form3->Series1->Count(), Form3->Series2->Count(),
+                    Form3->Series3->Count()};
     shown.rezIsDirectory = std::filesystem::is_directory("dann.rez");
     if (!shown.rezIsDirectory) shown.rezBytes = RezBytes();
     return shown;
@@ -125,8 +148,8 @@ TEST_P(ModelTest, WindowsShowWhatTheModelPredicts) {
     const std::optional<std::string> box = Perform(action, sample);
     std::string differences = Differences(model.Expected(), Observe());
     if (box != expectedBox)
-      differences += "error box: expected \"" + expectedBox.value_or("(none)") + "\", shown \"" +
-                     box.value_or("(none)") + "\"\n";
+      differences +=
+          "error box: expected \"" + expectedBox.value_or("(none)") + "\", shown \"" + box.value_or("(none)") + "\"\n";
     if (!differences.empty()) {
       std::ostringstream history;
       for (const std::string& done : recent) history << "  " << done << "\n";

@@ -1,16 +1,15 @@
 #include "tests/reliability/VirtualXServer.h"
 
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <chrono>
-#include <cstring>
-#include <string_view>
 
 namespace {
 
@@ -40,7 +39,8 @@ bool ReadUntil(int descriptor, std::string& text, std::chrono::steady_clock::tim
   char chunk[ChunkSize];
   for (;;) {
     if (!stopAfter.empty() && text.find(stopAfter) != std::string::npos) return true;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
     pollfd ready{descriptor, POLLIN, 0};
     const int polled = ::poll(&ready, 1, static_cast<int>(left.count()));
@@ -125,7 +125,8 @@ std::string RunOnDisplay(const std::string& program, const std::string& folder, 
     return "(cannot fork)";
   }
   std::string text;
-  const bool ended = ReadUntil(output[0], text, std::chrono::steady_clock::now() + std::chrono::seconds(patienceSeconds));
+  const bool ended =
+      ReadUntil(output[0], text, std::chrono::steady_clock::now() + std::chrono::seconds(patienceSeconds));
   ::close(output[0]);
   if (!ended) ::kill(child, SIGKILL);
   int status = 0;

@@ -3,9 +3,8 @@
 // with the object.
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
+#include <sys/types.h>
 
 class VirtualXServer {
  public:

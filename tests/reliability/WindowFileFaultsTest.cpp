@@ -2,24 +2,23 @@
 // message, the command's window keeps what it showed, and no descriptor
 // stays open. These faults need no child process, so the whole program
 // runs as it does for a user; they fail alike for root and for others.
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "kit/Controls.h"
+#include "kit/StringGrid.h"
 #include "kit/chart/Chart.h"
+#include "kit/chart/Series.h"
 #include "tests/reliability/ChildProcess.h"
 #include "tests/reliability/Confinement.h"
-#include "kit/Controls.h"
 #include "tests/reliability/Descriptors.h"
 #include "tests/windows/ProgramFixture.h"
-#include "kit/chart/Series.h"
-#include "kit/StringGrid.h"
 #include "windows/Unit1.h"
 #include "windows/Unit4.h"
 
@@ -54,22 +53,23 @@ void SampleIsALinkToDevZero() {
 void RezIsADirectory() { std::filesystem::create_directory("dann.rez"); }
 
 const WindowFault WindowFaults[] = {
-    {"ChartCommandReadError", SampleReadFails, [](const ProgramWindows& w) -> QAbstractButton* { return w.Form1->BitBtn1; }, "I/O error 5.",
+    {"ChartCommandReadError", SampleReadFails,
+     [](const ProgramWindows& w) -> QAbstractButton* { return w.Form1->BitBtn1; }, "I/O error 5.",
      [](const ProgramWindows& w) {
        EXPECT_FALSE(w.Form1->Chart1->isVisible());
        EXPECT_FALSE(w.Form1->BitBtn2->isEnabled());
        EXPECT_EQ(w.Form1->Edit1->text(), "Edit1");
        EXPECT_EQ(w.Form1->Series1->Count(), 0);
      }},
-    {"TablesCommandSampleIsADirectory", SampleIsADirectory, [](const ProgramWindows& w) -> QAbstractButton* { return w.Form1->BitBtn3; },
-     "File access denied.",
+    {"TablesCommandSampleIsADirectory", SampleIsADirectory,
+     [](const ProgramWindows& w) -> QAbstractButton* { return w.Form1->BitBtn3; }, "File access denied.",
      [](const ProgramWindows& w) {
        EXPECT_TRUE(w.Form1->Panel1->isVisible());
        EXPECT_EQ(w.Form1->StringGrid1->Cell(1, 0), "");
        EXPECT_EQ(w.Form1->StringGrid3->Cell(0, 1), "");
      }},
-    {"TablesCommandRezIsADirectory", RezIsADirectory, [](const ProgramWindows& w) -> QAbstractButton* { return w.Form1->BitBtn3; },
-     "File access denied.",
+    {"TablesCommandRezIsADirectory", RezIsADirectory,
+     [](const ProgramWindows& w) -> QAbstractButton* { return w.Form1->BitBtn3; }, "File access denied.",
      [](const ProgramWindows& w) {
        EXPECT_TRUE(w.Form1->Panel1->isVisible());
        EXPECT_EQ(w.Form1->StringGrid2->Cell(1, 1), "");
@@ -142,8 +142,10 @@ TEST_F(WindowFileFault, LinkNamedDannRezIsReplacedNotWrittenThrough) {
   for (const bool symbolic : {true, false}) {
     SCOPED_TRACE(symbolic ? "symbolic link" : "hard link");
     std::filesystem::remove("dann.rez");
-    if (symbolic) std::filesystem::create_symlink("profile", "dann.rez");
-    else std::filesystem::create_hard_link("profile", "dann.rez");
+    if (symbolic)
+      std::filesystem::create_symlink("profile", "dann.rez");
+    else
+      std::filesystem::create_hard_link("profile", "dann.rez");
 
     ClickOk(Form1->BitBtn1);
     EXPECT_EQ(Form1->Edit1->text(), "99");

@@ -39,7 +39,8 @@ std::vector<std::int32_t> Repeated(std::initializer_list<std::pair<std::int32_t,
 std::vector<std::int32_t> InFileOrder(std::vector<std::int32_t> ascending) {
   std::sort(ascending.begin(), ascending.end());
   std::vector<std::int32_t> values;
-  for (int i = 0; i < SampleSize; ++i) values.push_back(ascending[static_cast<std::size_t>((ShuffleStride * i) % SampleSize)]);
+  for (int i = 0; i < SampleSize; ++i)
+    values.push_back(ascending[static_cast<std::size_t>((ShuffleStride * i) % SampleSize)]);
   return values;
 }
 
@@ -74,25 +75,37 @@ void Describe(std::ostringstream& out, const char* what, long long expected, lon
 
 const std::vector<FixedSample>& FixedSamples() {
   static const std::vector<FixedSample> samples = {
-      {InFileOrder(Run(1, 100)), 203, 6, "99",
+      {InFileOrder(Run(1, 100)),
+       203,
+       6,
+       "99",
        {"[1..41]", "[41..81]", "[81..121]", "[121..161]", "[161..201]", "[201..241]"},
        {"41", "40", "19", "0", "0", "0"},
        {"0.41", "0.40", "0.19", "0.00", "0.00", "0.00"},
        {"1.025", "1.000", "0.475", "0.000", "0.000", "0.000"},
        {"50.500", "841.6667", "29.0115"}},
-      {InFileOrder(From300To440()), 201, 8, "140",
+      {InFileOrder(From300To440()),
+       201,
+       8,
+       "140",
        {"[300..340]", "[340..380]", "[380..420]", "[420..460]", "[460..500]", "[500..540]"},
        {"4", "36", "40", "20", "0", "0"},
        {"0.04", "0.36", "0.40", "0.20", "0.00", "0.00"},
        {"0.100", "0.900", "1.000", "0.500", "0.000", "0.000"},
        {"389.200", "1010.6667", "31.7910"}},
-      {std::vector<std::int32_t>(SampleSize, 400), 5, 3, "0",
+      {std::vector<std::int32_t>(SampleSize, 400),
+       5,
+       3,
+       "0",
        {"[400..440]", "[440..480]", "[480..520]", "[520..560]", "[560..600]", "[600..640]"},
        {"100", "0", "0", "0", "0", "0"},
        {"1.00", "0.00", "0.00", "0.00", "0.00", "0.00"},
        {"2.500", "0.000", "0.000", "0.000", "0.000", "0.000"},
        {"400.000", "0.0000", "0.0000"}},
-      {InFileOrder(Repeated({{-50, 1}, {-10, 9}, {-9, 10}, {30, 10}, {31, 70}})), 13, 3, "81",
+      {InFileOrder(Repeated({{-50, 1}, {-10, 9}, {-9, 10}, {30, 10}, {31, 70}})),
+       13,
+       3,
+       "81",
        {"[-50..-10]", "[-10..30]", "[30..70]", "[70..110]", "[110..150]", "[150..190]"},
        {"10", "20", "70", "0", "0", "0"},
        {"0.10", "0.20", "0.70", "0.00", "0.00", "0.00"},
@@ -130,19 +143,32 @@ std::string Differences(const WindowsShown& expected, const WindowsShown& observ
 
 const char* NameOf(Action action) {
   switch (action) {
-    case Action::ChartCommand: return "chart command";
-    case Action::HideChart: return "hide chart command";
-    case Action::TablesCommand: return "tables command";
-    case Action::HideTables: return "hide tables command";
-    case Action::ChartsWindow: return "charts window command";
-    case Action::MomentsCommand: return "moments command";
-    case Action::CloseForm3: return "close Form3";
-    case Action::CloseForm4: return "close Form4";
-    case Action::WriteSample: return "write dann.txt";
-    case Action::RemoveSample: return "remove dann.txt";
-    case Action::CorruptSample: return "corrupt dann.txt";
-    case Action::BlockRez: return "directory as dann.rez";
-    case Action::UnblockRez: return "remove that directory";
+    case Action::ChartCommand:
+      return "chart command";
+    case Action::HideChart:
+      return "hide chart command";
+    case Action::TablesCommand:
+      return "tables command";
+    case Action::HideTables:
+      return "hide tables command";
+    case Action::ChartsWindow:
+      return "charts window command";
+    case Action::MomentsCommand:
+      return "moments command";
+    case Action::CloseForm3:
+      return "close Form3";
+    case Action::CloseForm4:
+      return "close Form4";
+    case Action::WriteSample:
+      return "write dann.txt";
+    case Action::RemoveSample:
+      return "remove dann.txt";
+    case Action::CorruptSample:
+      return "corrupt dann.txt";
+    case Action::BlockRez:
+      return "directory as dann.rez";
+    case Action::UnblockRez:
+      return "remove that directory";
   }
   return "?";
 }

@@ -21,9 +21,9 @@ struct WindowsShown {
   bool chartVisible = false;  // Form1's Chart1
   bool panelVisible = false;  // Panel1
   bool bitBtn2Enabled = false;
-  std::string edit1 = "Edit1";                 // Form1's range box
-  std::array<GridTexts, GridCount> grids{};    // StringGrid1 .. StringGrid3
-  std::array<std::string, 3> moments{};        // Form4's Edit1 .. Edit3
+  std::string edit1 = "Edit1";               // Form1's range box
+  std::array<GridTexts, GridCount> grids{};  // StringGrid1 .. StringGrid3
+  std::array<std::string, 3> moments{};      // Form4's Edit1 .. Edit3
   // Form1's Series1 and Series2, then Form3's Series1, Series2 and Series3.
   std::array<int, 5> points{};
   bool rezIsDirectory = false;
@@ -56,11 +56,11 @@ enum class Action {
   MomentsCommand,  // Button1
   CloseForm3,
   CloseForm4,
-  WriteSample,     // a fixed sample as "dann.txt"
+  WriteSample,  // a fixed sample as "dann.txt"
   RemoveSample,
-  CorruptSample,   // a valid sample with one token that is no number
-  BlockRez,        // a directory in the place of "dann.rez"
-  UnblockRez,      // that directory removed again
+  CorruptSample,  // a valid sample with one token that is no number
+  BlockRez,       // a directory in the place of "dann.rez"
+  UnblockRez,     // that directory removed again
 };
 
 const char* NameOf(Action action);

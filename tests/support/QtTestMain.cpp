@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "kit/Accessibility.h"
+#include "kit/application/Accessibility.h"
 
 int main(int argc, char** argv) {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");

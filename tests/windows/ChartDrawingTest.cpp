@@ -1,8 +1,9 @@
 // When the charts draw: a hidden chart never, a chart that is shown once
 // with the points it holds then, and a command that appends points to a
 // shown chart once, however many points it appends.
-#include <QApplication>
 #include <map>
+
+#include <QApplication>
 #include <qcustomplot.h>
 
 #include "kit/Controls.h"

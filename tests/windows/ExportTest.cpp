@@ -14,8 +14,8 @@
 #include <QXmlStreamReader>
 
 #include "kit/Controls.h"
-#include "tests/windows/ProgramFixture.h"
 #include "kit/StringGrid.h"
+#include "tests/windows/ProgramFixture.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -81,7 +81,8 @@ const SampleCase SampleCases[] = {
     {"example", Bytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString(), {}},
     {"smallest value 283", SampleText(Runs({{283, 10}, {300, 40}, {390, 30}, {500, 20}})), {}},
     {"negative values", SampleText(Runs({{-50, 25}, {-13, 25}, {0, 25}, {7, 25}})), {}},
-    {"ends after 60 sample values", SampleText(Range(300, 359)),
+    {"ends after 60 sample values",
+     SampleText(Range(300, 359)),
      {QStringLiteral("dann.txt holds 62 numbers; the last 40 values of the sample were read as 0")}},
     {"empty", "", {QStringLiteral("dann.txt holds 0 numbers; the last 100 values of the sample were read as 0")}},
 };
@@ -99,7 +100,8 @@ TEST_F(Export, WritesTheWindowsTextsForEverySample) {
     EXPECT_EQ(run.out, QString());
     // Nothing but the warnings, one line each.
     QString warnings;
-    for (const QString& warning : sample.warnings) warnings += QStringLiteral("descstat: ") + warning + QLatin1Char('\n');
+    for (const QString& warning : sample.warnings)
+      warnings += QStringLiteral("descstat: ") + warning + QLatin1Char('\n');
     EXPECT_EQ(run.err, warnings);
     const QByteArray rez = RezBytes().value_or("").c_str();
 
@@ -136,8 +138,12 @@ TEST_F(Export, WritesTheWindowsTextsForEverySample) {
 TEST_F(Export, ChartsInEachFormatAreWhatTheyClaim) {
   WriteSample(Range(280, 379));
   QTemporaryDir out;
-  ASSERT_EQ(Descstat({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), QStringLiteral("png"), QDir::currentPath()}).status, 0);
-  EXPECT_EQ(Files(out.path()), QStringList({"distribution.png", "histogram.png", "polygon.png", "summary.json", "tables.csv"}));
+  ASSERT_EQ(Descstat({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), QStringLiteral("png"),
+                      QDir::currentPath()})
+                .status,
+            0);
+  EXPECT_EQ(Files(out.path()),
+            QStringList({"distribution.png", "histogram.png", "polygon.png", "summary.json", "tables.csv"}));
 
   // PNG at twice the pixels of each chart's designed size.
   const std::pair<const char*, QSize> pngs[] = {
@@ -148,7 +154,10 @@ TEST_F(Export, ChartsInEachFormatAreWhatTheyClaim) {
   }
 
   QTemporaryDir vectors;
-  ASSERT_EQ(Descstat({QStringLiteral("--export"), vectors.path(), QStringLiteral("--format=svg,pdf"), QDir::currentPath()}).status, 0);
+  ASSERT_EQ(
+      Descstat({QStringLiteral("--export"), vectors.path(), QStringLiteral("--format=svg,pdf"), QDir::currentPath()})
+          .status,
+      0);
   const std::pair<const char*, QString> titled[] = {
       {"distribution", QStringLiteral("Эмпирическая функция распределения")},
       {"polygon", QStringLiteral("Полигон частот")},
@@ -203,7 +212,10 @@ TEST_F(Export, ALinkUnderAResultsNameIsReplacedNotWrittenThrough) {
   const QString victim = out.filePath(QStringLiteral("victim"));
   WriteFile(victim.toLocal8Bit().constData(), "keep me\n");
   ASSERT_TRUE(QFile::link(victim, out.filePath(QStringLiteral("summary.json"))));
-  ASSERT_EQ(Descstat({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), QStringLiteral("png"), QDir::currentPath()}).status, 0);
+  ASSERT_EQ(Descstat({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), QStringLiteral("png"),
+                      QDir::currentPath()})
+                .status,
+            0);
   EXPECT_EQ(Bytes(victim), QByteArray("keep me\n"));
   EXPECT_FALSE(QFileInfo(out.filePath(QStringLiteral("summary.json"))).isSymLink());
   EXPECT_TRUE(QJsonDocument::fromJson(Bytes(out.filePath(QStringLiteral("summary.json")))).isObject());
@@ -244,12 +256,14 @@ TEST_F(Export, UsageErrorsExitTwoWithTheUsage) {
 TEST_F(Export, RelativeFoldersAreTheUsersCurrentOnes) {
   ASSERT_TRUE(QDir().mkpath(QStringLiteral("class/student1")));
   QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), QStringLiteral("class/student1/dann.txt"));
-  const ProcessRun run = Descstat({QStringLiteral("--export"), QStringLiteral("out"), QStringLiteral("class/student1")});
+  const ProcessRun run =
+      Descstat({QStringLiteral("--export"), QStringLiteral("out"), QStringLiteral("class/student1")});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_TRUE(QFile::exists(QStringLiteral("class/student1/dann.rez")));
   EXPECT_FALSE(RezBytes().has_value());
   const QJsonObject summary = QJsonDocument::fromJson(Bytes(QStringLiteral("out/summary.json"))).object();
-  EXPECT_EQ(summary[QStringLiteral("folder")].toString(), QDir::current().absoluteFilePath(QStringLiteral("class/student1")));
+  EXPECT_EQ(summary[QStringLiteral("folder")].toString(),
+            QDir::current().absoluteFilePath(QStringLiteral("class/student1")));
   EXPECT_EQ(summary[QStringLiteral("mean")].toString(), QStringLiteral("392.310"));
 }
 

@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QTest>
-
-#include "kit/chart/Chart.h"
 #include <qcustomplot.h>
+
 #include "kit/Controls.h"
-#include "tests/windows/ProgramFixture.h"
-#include "kit/chart/Series.h"
 #include "kit/StringGrid.h"
+#include "kit/chart/Chart.h"
+#include "kit/chart/Series.h"
+#include "tests/windows/ProgramFixture.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -23,8 +23,7 @@ using KeyboardAndReader = ProgramFixture;
 
 // Relative frequencies 0.08, 0.20, 0.30, 0.24, 0.15 and 0.03 over intervals
 // from 280 on.
-const std::vector<std::int32_t> From280 =
-    Runs({{280, 8}, {330, 20}, {370, 30}, {410, 24}, {450, 15}, {490, 3}});
+const std::vector<std::int32_t> From280 = Runs({{280, 8}, {330, 20}, {370, 30}, {410, 24}, {450, 15}, {490, 3}});
 
 QString FocusName() {
   const QWidget* focus = QApplication::focusWidget();
@@ -54,12 +53,12 @@ TEST_F(KeyboardAndReader, KeysReachAndPressEveryControlOfTheMainWindowAndPanel) 
       {Qt::Key_Tab, none, "Chart1"},
       {Qt::Key_Tab, none, "Edit1"},
       {Qt::Key_Tab, none, "BitBtn2"},
-      {Qt::Key_Tab, none, "BitBtn3"},      // Panel1 hidden: nothing of it in the chain
+      {Qt::Key_Tab, none, "BitBtn3"},  // Panel1 hidden: nothing of it in the chain
       {Qt::Key_Backtab, Qt::ShiftModifier, "BitBtn2"},
       {Qt::Key_Enter, Qt::KeypadModifier, "BitBtn3"},  // hide chart: BitBtn2 disabled, focus moves on
-      {Qt::Key_Space, none, "BitBtn3"},    // tables command: the panel shows
+      {Qt::Key_Space, none, "BitBtn3"},                // tables command: the panel shows
       {Qt::Key_Tab, none, "Button1"},
-      {Qt::Key_Tab, none, "BitBtn1"},      // round again, no trap
+      {Qt::Key_Tab, none, "BitBtn1"},  // round again, no trap
       {Qt::Key_Tab, none, "Edit1"},
       {Qt::Key_Tab, none, "StringGrid1", 1, 1},  // the cursor starts on the first value cell
       {Qt::Key_Right, none, "StringGrid1", 2, 1},
@@ -169,8 +168,7 @@ QString DescriptionOf(QWidget* chart) {
 TEST_F(KeyboardAndReader, ChartDescriptionsFollowEveryCommand) {
   const QString polygonNote = QStringLiteral("Числа этого графика — в таблицах панели главного окна.");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Form3->Chart1)->role(), QAccessible::Chart);
-  EXPECT_EQ(DescriptionOf(Form3->Chart1),
-            "Полигон частот: Point, 0 точек; P*j(x), 0 точек. " + polygonNote);
+  EXPECT_EQ(DescriptionOf(Form3->Chart1), "Полигон частот: Point, 0 точек; P*j(x), 0 точек. " + polygonNote);
 
   WriteSample(From280);
   ClickOk(Form1->BitBtn3);
@@ -203,8 +201,7 @@ TEST_F(KeyboardAndReader, ResultBoxesAreAnnouncedReadOnlyYetTakeTyping) {
     EXPECT_FALSE(box->isReadOnly());
   }
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1->Edit1)->text(QAccessible::Value), "Edit1");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1->Edit1)->text(QAccessible::Name),
-            "Размах колебаний равен:");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1->Edit1)->text(QAccessible::Name), "Размах колебаний равен:");
   Form4->Show();
   Activate(Form4);
   Form4->Edit2->setFocus(Qt::TabFocusReason);

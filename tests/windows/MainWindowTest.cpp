@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "kit/chart/Chart.h"
 #include "kit/Controls.h"
-#include "tests/windows/ProgramFixture.h"
+#include "kit/chart/Chart.h"
 #include "kit/chart/Series.h"
+#include "tests/windows/ProgramFixture.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -25,10 +25,10 @@ std::vector<std::int32_t> SampleFrom300To440() {
 
 // F*(x) of that sample, written out: the foot of each step just left of a
 // distinct value at the level before it, the top at its first position.
-PointList StepsFrom300To440() {
+Unit2::PointList StepsFrom300To440() {
   constexpr double Foot = 1e-8;
-  PointList steps = {{290, 0},        {300 - Foot, 0}, {300 - Foot, 1}, {300, 1}, {310 - Foot, 1},
-                     {310, 2},        {320 - Foot, 2}, {320, 4},        {345 - Foot, 4}, {345, 5}};
+  Unit2::PointList steps = {{290, 0}, {300 - Foot, 0}, {300 - Foot, 1}, {300, 1},        {310 - Foot, 1},
+                            {310, 2}, {320 - Foot, 2}, {320, 4},        {345 - Foot, 4}, {345, 5}};
   for (int v = 346, g = 6; v <= 440; ++v, ++g) {
     steps.push_back({v - Foot, g - 1.0});
     steps.push_back({static_cast<double>(v), static_cast<double>(g)});
@@ -37,8 +37,8 @@ PointList StepsFrom300To440() {
   return steps;
 }
 
-const PointList CurveFrom300To440 = {{290, 0},  {300, 1},  {345, 5},  {366, 26},
-                                     {387, 47}, {408, 68}, {429, 89}, {450, 100}};
+const Unit2::PointList CurveFrom300To440 = {{290, 0},  {300, 1},  {345, 5},  {366, 26},
+                                            {387, 47}, {408, 68}, {429, 89}, {450, 100}};
 
 bool Covers(QWidget* widget, QWidget* candidate) {
   return candidate != nullptr && (candidate == widget || widget->isAncestorOf(candidate));
@@ -70,7 +70,7 @@ TEST_F(MainWindow, ChartCommandAppendsTheCoresListsAndShowsTheRange) {
   EXPECT_TRUE(Form1->BitBtn2->isEnabled());
   EXPECT_EQ(Form1->Edit1->text(), "140");
   EXPECT_EQ(RezBytes(), RezFor(sample));
-  const PointList steps = StepsFrom300To440();
+  const Unit2::PointList steps = StepsFrom300To440();
   EXPECT_EQ(PointsOf(*Form1->Series1), steps);
   EXPECT_EQ(PointsOf(*Form1->Series2), CurveFrom300To440);
   EXPECT_EQ(Form1->Series1->Count(), 201);
@@ -118,8 +118,10 @@ TEST_F(MainWindow, FailedChartCommandAfterASuccessfulOneKeepsItsResult) {
     const int steps = Form1->Series1->Count();
     const int curve = Form1->Series2->Count();
 
-    if (c.dannTxt) WriteFile("dann.txt", *c.dannTxt);
-    else RemoveSample();
+    if (c.dannTxt)
+      WriteFile("dann.txt", *c.dannTxt);
+    else
+      RemoveSample();
     const std::optional<ErrorBoxSeen> box = Click(Form1->BitBtn1);
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(box->Text, c.message);

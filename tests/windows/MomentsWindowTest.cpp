@@ -1,10 +1,11 @@
 // The moments command: the moments window with the mean, the variance and
 // the standard deviation of the sample read afresh.
+#include <algorithm>
+#include <set>
+
 #include <QApplication>
 #include <QEvent>
 #include <QTest>
-#include <algorithm>
-#include <set>
 
 #include "kit/Controls.h"
 #include "tests/windows/ProgramFixture.h"
@@ -116,8 +117,10 @@ TEST_F(MomentsWindow, FailedRunAfterASuccessfulOneKeepsItsNumbers) {
     WriteSample(OneToHundred);
     ClickOk(Form1->Button1);
 
-    if (c.dannTxt) WriteFile("dann.txt", *c.dannTxt);
-    else RemoveSample();
+    if (c.dannTxt)
+      WriteFile("dann.txt", *c.dannTxt);
+    else
+      RemoveSample();
     const std::optional<ErrorBoxSeen> box = Click(Form1->Button1);
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(box->Text, c.message);

@@ -1,20 +1,21 @@
 #include "tests/windows/ProgramFixture.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDir>
-#include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+
 #include "kit/chart/Series.h"
 #include "windows/Unit1.h"
 
-void PrintTo(const Point& point, std::ostream* out) {
+void PrintTo(const Unit2::Point& point, std::ostream* out) {
   std::ostringstream text;
   text.precision(17);
   text << "(" << point.x << ", " << point.y << ")";
@@ -95,10 +96,11 @@ std::optional<ErrorBoxSeen> ProgramFixture::Click(QAbstractButton* button) {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
     watcher.stop();
-    seen = ErrorBoxSeen{box->text(), box->windowTitle(), box->icon(),
-                        static_cast<int>(box->buttons().size())};
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
-    else box->reject();
+    seen = ErrorBoxSeen{box->text(), box->windowTitle(), box->icon(), static_cast<int>(box->buttons().size())};
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+      ok->click();
+    else
+      box->reject();
   });
   watcher.start();
   QTest::mouseClick(button, Qt::LeftButton);
@@ -112,16 +114,16 @@ void ProgramFixture::ClickOk(QAbstractButton* button) {
   EXPECT_FALSE(box.has_value()) << "unexpected error box: " << box->Text.toStdString();
 }
 
-PointList PointsOf(const TChartSeries& series) {
-  PointList points;
+Unit2::PointList PointsOf(const TChartSeries& series) {
+  Unit2::PointList points;
   for (const QPointF& point : series.Points()) points.push_back({point.x(), point.y()});
   return points;
 }
 
-PointList PlacedInAscendingX(const std::vector<PointList>& appendedInOrder) {
-  PointList all;
-  for (const PointList& list : appendedInOrder) all.insert(all.end(), list.begin(), list.end());
-  std::stable_sort(all.begin(), all.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
+Unit2::PointList PlacedInAscendingX(const std::vector<Unit2::PointList>& appendedInOrder) {
+  Unit2::PointList all;
+  for (const Unit2::PointList& list : appendedInOrder) all.insert(all.end(), list.begin(), list.end());
+  std::stable_sort(all.begin(), all.end(), [](const Unit2::Point& a, const Unit2::Point& b) { return a.x < b.x; });
   return all;
 }
 

@@ -2,18 +2,18 @@
 // in a working folder of its own, and driven through its real buttons.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <QMessageBox>
-#include <QPointF>
-#include <QString>
-#include <QTemporaryDir>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <QMessageBox>
+#include <QPointF>
+#include <QString>
+#include <QTemporaryDir>
 
 #include "core/PointList.h"
 #include "core/Unit2.h"
@@ -26,7 +26,7 @@ class TForm3;
 class TForm4;
 
 // gtest shows a failing point list as numbers rather than bytes.
-void PrintTo(const Point& point, std::ostream* out);
+void PrintTo(const Unit2::Point& point, std::ostream* out);
 
 // What the error box showed before the test pressed its OK button.
 struct ErrorBoxSeen {
@@ -74,11 +74,11 @@ class ProgramFixture : public testing::Test {
 };
 
 // A series' points in series order, as the core's point type.
-PointList PointsOf(const TChartSeries& series);
+Unit2::PointList PointsOf(const TChartSeries& series);
 
 // Where the points appended to a series, in this order, end up: each after
 // every point whose x is less than or equal to its own.
-PointList PlacedInAscendingX(const std::vector<PointList>& appendedInOrder);
+Unit2::PointList PlacedInAscendingX(const std::vector<Unit2::PointList>& appendedInOrder);
 
 // Sample builders. Values listed as (value, count) runs, ascending.
 std::vector<std::int32_t> Runs(std::initializer_list<std::pair<std::int32_t, int>> runs);

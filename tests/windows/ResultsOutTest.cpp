@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "kit/chart/Chart.h"
 #include "kit/Controls.h"
+#include "kit/StringGrid.h"
+#include "kit/chart/Chart.h"
 #include "tests/kit/OpenMenu.h"
 #include "tests/windows/ProgramFixture.h"
-#include "kit/StringGrid.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 
@@ -34,13 +34,15 @@ TEST_F(ResultsOut, TablesCopyAsTabSeparatedGrids) {
             QStringList({QStringLiteral("Копировать таблицу")}));
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
             QStringLiteral("\t[280..320]\t[320..360]\t[360..400]\t[400..440]\t[440..480]\t[480..520]\n"
-                           "p*j\t0.41\t0.40\t0.19\t0.00\t0.00\t0.00\n").toStdString());
+                           "p*j\t0.41\t0.40\t0.19\t0.00\t0.00\t0.00\n")
+                .toStdString());
 
   // Ctrl+C: the selected cells with their headings and their row's label.
   grid.setFocus();
   grid.setRangeSelected(QTableWidgetSelectionRange(1, 2, 1, 3), true);
   QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), QStringLiteral("\t[320..360]\t[360..400]\np*j\t0.40\t0.19\n").toStdString());
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+            QStringLiteral("\t[320..360]\t[360..400]\np*j\t0.40\t0.19\n").toStdString());
 }
 
 TEST_F(ResultsOut, ChartMenuSavesAndCopies) {
@@ -69,7 +71,8 @@ TEST_F(ResultsOut, CommandsWorkInTheChosenFolder) {
   // The background, right of the commands' controls.
   EXPECT_EQ(RightClickMenu(*Form1, QPoint(740, 300)), QStringList({QStringLiteral("Открыть папку…")}));
   bool bound = false;
-  for (const QAction* action : Form1->actions()) bound = bound || action->shortcut() == QKeySequence(QKeySequence::Open);
+  for (const QAction* action : Form1->actions())
+    bound = bound || action->shortcut() == QKeySequence(QKeySequence::Open);
   EXPECT_TRUE(bound);
 }
 

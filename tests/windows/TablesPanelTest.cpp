@@ -2,9 +2,9 @@
 #include <array>
 
 #include "kit/Controls.h"
-#include "tests/windows/ProgramFixture.h"
-#include "kit/chart/Series.h"
 #include "kit/StringGrid.h"
+#include "kit/chart/Series.h"
+#include "tests/windows/ProgramFixture.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 
@@ -22,21 +22,19 @@ struct TablesCase {
 
 // 283 as the smallest value, an empty third interval, and 483 closing the
 // fifth interval rather than opening the sixth.
-const TablesCase From283 = {
-    "from 283",
-    Runs({{283, 12}, {330, 30}, {420, 28}, {483, 20}, {500, 10}}),
-    {"[283..323]", "[323..363]", "[363..403]", "[403..443]", "[443..483]", "[483..523]"},
-    {"12", "30", "0", "28", "20", "10"},
-    {"0.12", "0.30", "0.00", "0.28", "0.20", "0.10"},
-    {"0.300", "0.750", "0.000", "0.700", "0.500", "0.250"}};
+const TablesCase From283 = {"from 283",
+                            Runs({{283, 12}, {330, 30}, {420, 28}, {483, 20}, {500, 10}}),
+                            {"[283..323]", "[323..363]", "[363..403]", "[403..443]", "[443..483]", "[483..523]"},
+                            {"12", "30", "0", "28", "20", "10"},
+                            {"0.12", "0.30", "0.00", "0.28", "0.20", "0.10"},
+                            {"0.300", "0.750", "0.000", "0.700", "0.500", "0.250"}};
 
-const TablesCase FromMinus50 = {
-    "from -50",
-    Runs({{-50, 1}, {-10, 9}, {-9, 10}, {30, 10}, {31, 70}}),
-    {"[-50..-10]", "[-10..30]", "[30..70]", "[70..110]", "[110..150]", "[150..190]"},
-    {"10", "20", "70", "0", "0", "0"},
-    {"0.10", "0.20", "0.70", "0.00", "0.00", "0.00"},
-    {"0.250", "0.500", "1.750", "0.000", "0.000", "0.000"}};
+const TablesCase FromMinus50 = {"from -50",
+                                Runs({{-50, 1}, {-10, 9}, {-9, 10}, {30, 10}, {31, 70}}),
+                                {"[-50..-10]", "[-10..30]", "[30..70]", "[70..110]", "[110..150]", "[150..190]"},
+                                {"10", "20", "70", "0", "0", "0"},
+                                {"0.10", "0.20", "0.70", "0.00", "0.00", "0.00"},
+                                {"0.250", "0.500", "1.750", "0.000", "0.000", "0.000"}};
 
 TStringGrid* Grid(const ProgramWindows& w, int i) {
   TStringGrid* grids[] = {w.Form1->StringGrid1, w.Form1->StringGrid2, w.Form1->StringGrid3};

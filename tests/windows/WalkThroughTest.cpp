@@ -6,14 +6,15 @@
 //
 // The expected numbers are worked out by hand from the samples, not by the
 // program's core, so that a fault in the core shows here too.
-#include <QApplication>
 #include <array>
 
-#include "kit/chart/Chart.h"
+#include <QApplication>
+
 #include "kit/Controls.h"
-#include "tests/windows/ProgramFixture.h"
-#include "kit/chart/Series.h"
 #include "kit/StringGrid.h"
+#include "kit/chart/Chart.h"
+#include "kit/chart/Series.h"
+#include "tests/windows/ProgramFixture.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -105,50 +106,102 @@ struct Step {
 };
 
 const Step Walk[] = {
-    {"start", FileChange::None, Command::None, nullptr,
+    {"start",
+     FileChange::None,
+     Command::None,
+     nullptr,
      {false, false, "Edit1", false, nullptr, false, false, NoMoments, {0, 0, 0, 0, 0}, nullptr}},
-    {"chart command", FileChange::None, Command::Chart, nullptr,
+    {"chart command",
+     FileChange::None,
+     Command::Chart,
+     nullptr,
      {true, true, "240", false, nullptr, false, false, NoMoments, {165, 12, 0, 0, 0}, &ExampleSample}},
-    {"hide chart command", FileChange::None, Command::HideChart, nullptr,
+    {"hide chart command",
+     FileChange::None,
+     Command::HideChart,
+     nullptr,
      {false, false, "240", false, nullptr, false, false, NoMoments, {165, 12, 0, 0, 0}, &ExampleSample}},
-    {"tables command", FileChange::None, Command::Tables, nullptr,
+    {"tables command",
+     FileChange::None,
+     Command::Tables,
+     nullptr,
      {false, false, "240", true, &ExampleTables, false, false, NoMoments, {165, 12, 0, 0, 0}, &ExampleSample}},
-    {"charts window command", FileChange::None, Command::ChartsWindow, nullptr,
+    {"charts window command",
+     FileChange::None,
+     Command::ChartsWindow,
+     nullptr,
      {false, false, "240", true, &ExampleTables, true, false, NoMoments, {165, 12, 6, 6, 7}, &ExampleSample}},
-    {"moments command", FileChange::None, Command::Moments, nullptr,
+    {"moments command",
+     FileChange::None,
+     Command::Moments,
+     nullptr,
      {false, false, "240", true, &ExampleTables, true, true, ExampleMoments, {165, 12, 6, 6, 7}, &ExampleSample}},
-    {"hide tables command", FileChange::None, Command::HideTables, nullptr,
+    {"hide tables command",
+     FileChange::None,
+     Command::HideTables,
+     nullptr,
      {false, false, "240", false, &ExampleTables, false, true, ExampleMoments, {165, 12, 6, 6, 7}, &ExampleSample}},
 
-    {"edited dann.txt, chart command", FileChange::WriteEdited, Command::Chart, nullptr,
+    {"edited dann.txt, chart command",
+     FileChange::WriteEdited,
+     Command::Chart,
+     nullptr,
      {true, true, "217", false, &ExampleTables, false, true, ExampleMoments, {178, 18, 6, 6, 7}, &EditedSample}},
-    {"edited dann.txt, tables command", FileChange::None, Command::Tables, nullptr,
+    {"edited dann.txt, tables command",
+     FileChange::None,
+     Command::Tables,
+     nullptr,
      {true, true, "217", true, &EditedTables, false, true, ExampleMoments, {178, 18, 6, 6, 7}, &EditedSample}},
-    {"edited dann.txt, charts window command", FileChange::None, Command::ChartsWindow, nullptr,
+    {"edited dann.txt, charts window command",
+     FileChange::None,
+     Command::ChartsWindow,
+     nullptr,
      {true, true, "217", true, &EditedTables, true, true, ExampleMoments, {178, 18, 12, 12, 14}, &EditedSample}},
-    {"edited dann.txt, moments command", FileChange::None, Command::Moments, nullptr,
+    {"edited dann.txt, moments command",
+     FileChange::None,
+     Command::Moments,
+     nullptr,
      {true, true, "217", true, &EditedTables, true, true, EditedMoments, {178, 18, 12, 12, 14}, &EditedSample}},
 
-    {"deleted dann.txt, chart command", FileChange::Delete, Command::Chart, "File not found.",
+    {"deleted dann.txt, chart command",
+     FileChange::Delete,
+     Command::Chart,
+     "File not found.",
      {true, true, "217", true, &EditedTables, true, true, EditedMoments, {178, 18, 12, 12, 14}, &EditedSample}},
-    {"deleted dann.txt, tables command", FileChange::None, Command::Tables, "File not found.",
+    {"deleted dann.txt, tables command",
+     FileChange::None,
+     Command::Tables,
+     "File not found.",
      {true, true, "217", true, &EditedTables, true, true, EditedMoments, {178, 18, 12, 12, 14}, &EditedSample}},
-    {"deleted dann.txt, moments command", FileChange::None, Command::Moments, "File not found.",
+    {"deleted dann.txt, moments command",
+     FileChange::None,
+     Command::Moments,
+     "File not found.",
      {true, true, "217", true, &EditedTables, true, true, EditedMoments, {178, 18, 12, 12, 14}, &EditedSample}},
     // It reads no file: it appends the last grouping's points once more.
-    {"deleted dann.txt, charts window command", FileChange::None, Command::ChartsWindow, nullptr,
+    {"deleted dann.txt, charts window command",
+     FileChange::None,
+     Command::ChartsWindow,
+     nullptr,
      {true, true, "217", true, &EditedTables, true, true, EditedMoments, {178, 18, 18, 18, 21}, &EditedSample}},
 };
 
 QAbstractButton* ButtonOf(const ProgramWindows& w, Command command) {
   switch (command) {
-    case Command::Chart: return w.Form1->BitBtn1;
-    case Command::HideChart: return w.Form1->BitBtn2;
-    case Command::Tables: return w.Form1->BitBtn3;
-    case Command::HideTables: return w.Form1->BitBtn4;
-    case Command::ChartsWindow: return w.Form1->BitBtn5;
-    case Command::Moments: return w.Form1->Button1;
-    case Command::None: break;
+    case Command::Chart:
+      return w.Form1->BitBtn1;
+    case Command::HideChart:
+      return w.Form1->BitBtn2;
+    case Command::Tables:
+      return w.Form1->BitBtn3;
+    case Command::HideTables:
+      return w.Form1->BitBtn4;
+    case Command::ChartsWindow:
+      return w.Form1->BitBtn5;
+    case Command::Moments:
+      return w.Form1->Button1;
+    case Command::None:
+      break;
   }
   return nullptr;
 }
@@ -174,8 +227,8 @@ void ExpectGrids(const ProgramWindows& w, const Tables* tables) {
 void ExpectState(const ProgramWindows& w, const State& e) {
   // The main window and its controls.
   EXPECT_TRUE(w.Form1->isVisible());
-  for (QWidget* always : std::initializer_list<QWidget*>{w.Form1->Label1, w.Form1->Edit1, w.Form1->BitBtn1, w.Form1->BitBtn2,
-                                                         w.Form1->BitBtn3, w.Form1->Button1})
+  for (QWidget* always : std::initializer_list<QWidget*>{w.Form1->Label1, w.Form1->Edit1, w.Form1->BitBtn1,
+                                                         w.Form1->BitBtn2, w.Form1->BitBtn3, w.Form1->Button1})
     EXPECT_TRUE(always->isVisible()) << always->objectName().toStdString();
   EXPECT_TRUE(w.Form1->BitBtn1->isEnabled());
   EXPECT_EQ(w.Form1->BitBtn2->isEnabled(), e.hideChartEnabled);
@@ -184,8 +237,8 @@ void ExpectState(const ProgramWindows& w, const State& e) {
 
   // The tables panel.
   EXPECT_EQ(w.Form1->Panel1->isVisible(), e.panelShown);
-  for (QWidget* onPanel : std::initializer_list<QWidget*>{w.Form1->StringGrid1, w.Form1->StringGrid2, w.Form1->StringGrid3,
-                                                          w.Form1->BitBtn4, w.Form1->BitBtn5})
+  for (QWidget* onPanel : std::initializer_list<QWidget*>{w.Form1->StringGrid1, w.Form1->StringGrid2,
+                                                          w.Form1->StringGrid3, w.Form1->BitBtn4, w.Form1->BitBtn5})
     EXPECT_EQ(onPanel->isVisible(), e.panelShown) << onPanel->objectName().toStdString();
   ExpectGrids(w, e.tables);
 
@@ -206,8 +259,10 @@ void ExpectState(const ProgramWindows& w, const State& e) {
   EXPECT_EQ(w.Form3->Series1->Count(), e.points.form3Series1);
   EXPECT_EQ(w.Form3->Series2->Count(), e.points.form3Series2);
   EXPECT_EQ(w.Form3->Series3->Count(), e.points.form3Series3);
-  if (e.rezSample) EXPECT_EQ(ProgramFixture::RezBytes(), ProgramFixture::RezFor(*e.rezSample));
-  else EXPECT_FALSE(ProgramFixture::RezBytes().has_value());
+  if (e.rezSample)
+    EXPECT_EQ(ProgramFixture::RezBytes(), ProgramFixture::RezFor(*e.rezSample));
+  else
+    EXPECT_FALSE(ProgramFixture::RezBytes().has_value());
 }
 
 TEST_F(WalkThrough, EveryCommandOnTheExampleThenAnEditedThenNoSample) {

@@ -1,22 +1,23 @@
 #include "kit/chart/Chart.h"
 
-#include "kit/FocusMark.h"
-#include "kit/chart/ChartPalette.h"
-#include "kit/chart/Series.h"
-#include "kit/chart/SeriesPlottable.h"
+#include <algorithm>
 
 #include <QAccessible>
 #include <QEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QResizeEvent>
-#include <algorithm>
 #include <qcustomplot.h>
+
+#include "kit/FocusMark.h"
+#include "kit/chart/ChartPalette.h"
+#include "kit/chart/Series.h"
+#include "kit/chart/SeriesPlottable.h"
 
 namespace {
 
 const QColor GridColour(0x80, 0x80, 0x80);
-constexpr double FittedSpanWhenFlat = 1.0;  // a fitted axis over one value spans this much
+constexpr double FittedSpanWhenFlat = 1.0;     // a fitted axis over one value spans this much
 constexpr double LegendColumnStretch = 0.001;  // as narrow as the legend allows
 // Room right of the legend, so that its frame's right line lies inside the
 // plot rather than on the pixel column just past it.
@@ -46,8 +47,7 @@ QString LegendValueText(const TChartSeries& series) {
 
 }  // namespace
 
-TChart::TChart(QWidget* parent)
-    : QWidget(parent), plot_(new QCustomPlot(this)), focusMark_(new ChartFocusMark(this)) {
+TChart::TChart(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(this)), focusMark_(new ChartFocusMark(this)) {
   // A stop of the tab chain, so that a screen reader reaches its description.
   setFocusPolicy(Qt::TabFocus);
   plot_->setFocusPolicy(Qt::NoFocus);
@@ -95,7 +95,6 @@ QStringList TChart::LegendTexts() const {
   }
   return lines;
 }
-
 
 void TChart::SetNumbersNote(const QString& note) {
   numbersNote_ = note;
@@ -245,7 +244,8 @@ void TChart::Update() {
   if (FitRanges(false)) {
     QCPLayoutGrid* layout = plot_->plotLayout();
     layout->setOuterRect(plot_->viewport());
-    for (const auto phase : {QCPLayoutElement::upPreparation, QCPLayoutElement::upMargins, QCPLayoutElement::upLayout}) {
+    for (const auto phase :
+         {QCPLayoutElement::upPreparation, QCPLayoutElement::upMargins, QCPLayoutElement::upLayout}) {
       layout->update(phase);
     }
     FitRanges(true);

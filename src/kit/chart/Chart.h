@@ -1,13 +1,14 @@
 // A chart panel: title, axes, back wall and legend, drawn by QCustomPlot.
 #pragma once
 
-#include "kit/chart/ChartSettings.h"
+#include <memory>
+#include <vector>
 
 #include <QBrush>
 #include <QStringList>
 #include <QWidget>
-#include <memory>
-#include <vector>
+
+#include "kit/chart/ChartSettings.h"
 
 class QCPLayoutGrid;
 class QCustomPlot;
@@ -92,7 +93,7 @@ class TChart : public QWidget {
   QCustomPlot* plot_;
   QCPTextElement* title_ = nullptr;
   QCPLayoutGrid* legendColumn_;  // the legend over a spacer, right of the plot
-  QWidget* focusMark_;  // drawn over the plot while the chart has focus
+  QWidget* focusMark_;           // drawn over the plot while the chart has focus
   QStringList titleLines_;
   QString numbersNote_;
   QBrush backWall_;

@@ -1,10 +1,11 @@
 #include "kit/chart/ChartDescription.h"
 
-#include "kit/chart/Chart.h"
-#include "kit/chart/Series.h"
+#include <algorithm>
 
 #include <QStringList>
-#include <algorithm>
+
+#include "kit/chart/Chart.h"
+#include "kit/chart/Series.h"
 
 namespace {
 
@@ -30,8 +31,10 @@ QString PointCountText(std::int64_t count) {
   const std::int64_t last = count % 10;
   const char* noun = "точек";
   if (lastTwo < 11 || lastTwo > 14) {
-    if (last == 1) noun = "точка";
-    else if (last >= 2 && last <= 4) noun = "точки";
+    if (last == 1)
+      noun = "точка";
+    else if (last >= 2 && last <= 4)
+      noun = "точки";
   }
   return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(noun));
 }
@@ -54,8 +57,7 @@ QString ChartDescription(const TChart& chart) {
     QString line = s->Title() + QStringLiteral(", ") + PointCountText(s->Model().Count());
     if (!s->Model().Empty()) {
       const SeriesBounds b = s->Model().Bounds();
-      line += QStringLiteral(", x ") + RangeText(b.minX, b.maxX) + QStringLiteral(", y ") +
-              RangeText(b.minY, b.maxY);
+      line += QStringLiteral(", x ") + RangeText(b.minX, b.maxX) + QStringLiteral(", y ") + RangeText(b.minY, b.maxY);
     }
     series << line;
   }

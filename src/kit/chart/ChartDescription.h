@@ -5,8 +5,9 @@
 //    P*j(x), 6 точек, x от 300 до 500, y от 0.03 до 0.30. <note>"
 #pragma once
 
-#include <QString>
 #include <cstdint>
+
+#include <QString>
 
 class TChart;
 

@@ -1,5 +1,7 @@
 #include "kit/chart/ChartImage.h"
 
+#include <stdexcept>
+
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
@@ -7,7 +9,6 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <qcustomplot.h>
-#include <stdexcept>
 
 #include "kit/chart/Chart.h"
 
@@ -81,9 +82,12 @@ std::optional<ChartImageFormat> ChartImageFormatNamed(QStringView name) {
 
 QString ChartImageSuffix(ChartImageFormat format) {
   switch (format) {
-    case ChartImageFormat::Png: return QStringLiteral("png");
-    case ChartImageFormat::Svg: return QStringLiteral("svg");
-    case ChartImageFormat::Pdf: return QStringLiteral("pdf");
+    case ChartImageFormat::Png:
+      return QStringLiteral("png");
+    case ChartImageFormat::Svg:
+      return QStringLiteral("svg");
+    case ChartImageFormat::Pdf:
+      return QStringLiteral("pdf");
   }
   return QString();
 }
@@ -98,9 +102,15 @@ std::vector<QByteArray> RenderChart(TChart& chart, std::span<const ChartImageFor
   std::vector<QByteArray> files;
   for (const ChartImageFormat format : formats) {
     switch (format) {
-      case ChartImageFormat::Png: files.push_back(Png(plot, size)); break;
-      case ChartImageFormat::Svg: files.push_back(Svg(plot, size, title)); break;
-      case ChartImageFormat::Pdf: files.push_back(Pdf(plot, size, title)); break;
+      case ChartImageFormat::Png:
+        files.push_back(Png(plot, size));
+        break;
+      case ChartImageFormat::Svg:
+        files.push_back(Svg(plot, size, title));
+        break;
+      case ChartImageFormat::Pdf:
+        files.push_back(Pdf(plot, size, title));
+        break;
     }
   }
   return files;

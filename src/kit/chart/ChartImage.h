@@ -2,13 +2,14 @@
 // size, as PNG (at PngScale times the pixels, for print), SVG or PDF.
 #pragma once
 
+#include <optional>
+#include <span>
+#include <vector>
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QStringView>
-#include <optional>
-#include <span>
-#include <vector>
 
 class TChart;
 

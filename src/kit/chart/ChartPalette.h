@@ -3,7 +3,8 @@
 // series, chosen by its place in its chart.
 #pragma once
 
-#include <QColor>
 #include <cstdint>
+
+#include <QColor>
 
 QColor PaletteColor(std::int64_t index);

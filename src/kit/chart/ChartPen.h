@@ -2,9 +2,10 @@
 // into Qt pens where a chart is drawn.
 #pragma once
 
+#include <optional>
+
 #include <QColor>
 #include <QPen>
-#include <optional>
 
 struct ChartPen {
   std::optional<QColor> color;  // none: the colour of what the pen draws

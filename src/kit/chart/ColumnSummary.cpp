@@ -23,7 +23,7 @@ void ColumnThinner::Flush() {
     out_.push_back(kept_[0]);
     const bool topFirst = topAt_ < bottomAt_;
     for (const auto& [vertex, at] : {topFirst ? std::pair{top_, topAt_} : std::pair{bottom_, bottomAt_},
-                                    topFirst ? std::pair{bottom_, bottomAt_} : std::pair{top_, topAt_}}) {
+                                     topFirst ? std::pair{bottom_, bottomAt_} : std::pair{top_, topAt_}}) {
       if (at != 0 && at != count_ - 1) out_.push_back(vertex);
     }
     out_.push_back(last_);
@@ -112,13 +112,13 @@ void ColumnSummary::ThinColumn(const SeriesModel& model, double column, std::vec
   const auto columnOf = [&](const SeriesPoint& point) { return PixelColumn(key_(point.x)); };
   const auto begin = std::partition_point(stored.begin(), stored.end(),
                                           [&](const SeriesPoint& point) { return columnOf(point) < column; });
-  const auto end = std::partition_point(begin, stored.end(),
-                                        [&](const SeriesPoint& point) { return columnOf(point) <= column; });
+  const auto end =
+      std::partition_point(begin, stored.end(), [&](const SeriesPoint& point) { return columnOf(point) <= column; });
   if (begin == end) return;
   columns.push_back({column, begin->x, vertices.size()});
   ColumnThinner thinner(vertices);
-  model.VisitDrawPathBetween(static_cast<std::size_t>(begin - stored.begin()),
-                             static_cast<std::size_t>(end - stored.begin()),
-                             [&](const SeriesPoint& point, std::int64_t index) { thinner.Add(VertexOf(point, index)); });
+  model.VisitDrawPathBetween(
+      static_cast<std::size_t>(begin - stored.begin()), static_cast<std::size_t>(end - stored.begin()),
+      [&](const SeriesPoint& point, std::int64_t index) { thinner.Add(VertexOf(point, index)); });
   thinner.Flush();
 }

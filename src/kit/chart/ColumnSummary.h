@@ -11,13 +11,14 @@
 // vertices in the same order.
 #pragma once
 
-#include "kit/chart/SeriesModel.h"
-
-#include <QPointF>
 #include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include <QPointF>
+
+#include "kit/chart/SeriesModel.h"
 
 // One point of a series in pixels.
 struct PlotVertex {
@@ -76,14 +77,13 @@ class ColumnSummary {
  public:
   // Brings the summary up to date with the model (ascending x) under these
   // maps and returns the thinned draw path, as ThinDrawPath gives it.
-  const std::vector<PlotVertex>& Update(const SeriesModel& model, const LinearAxisMap& key,
-                                        const LinearAxisMap& value);
+  const std::vector<PlotVertex>& Update(const SeriesModel& model, const LinearAxisMap& key, const LinearAxisMap& value);
 
  private:
   struct Column {
-    double column = 0;       // its pixel column
-    double firstX = 0;       // the smallest x in it
-    std::size_t begin = 0;   // its first vertex; it ends where the next column begins
+    double column = 0;      // its pixel column
+    double firstX = 0;      // the smallest x in it
+    std::size_t begin = 0;  // its first vertex; it ends where the next column begins
   };
   void Rebuild(const SeriesModel& model);
   // Redoes the columns that the appended x fall in and moves the indices

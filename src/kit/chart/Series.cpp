@@ -1,11 +1,11 @@
 #include "kit/chart/Series.h"
 
-#include "kit/chart/ChartPalette.h"
-
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
 #include <utility>
+
+#include "kit/chart/ChartPalette.h"
 
 TChartSeries::TChartSeries() : color_(PaletteColor(0)) {}
 

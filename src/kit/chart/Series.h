@@ -3,15 +3,16 @@
 // draws it, and hears of every change through the series' change listener.
 #pragma once
 
-#include "kit/chart/SeriesModel.h"
-#include "kit/chart/SeriesStyle.h"
+#include <functional>
+#include <vector>
 
 #include <QColor>
 #include <QObject>
 #include <QPointF>
 #include <QString>
-#include <functional>
-#include <vector>
+
+#include "kit/chart/SeriesModel.h"
+#include "kit/chart/SeriesStyle.h"
 
 class TChartSeries : public QObject {
   Q_OBJECT
@@ -27,10 +28,10 @@ class TChartSeries : public QObject {
   // non-finite coordinate and std::length_error past INT_MAX points.
   int AddXY(double x, double y);
 
-  int Count() const;                  // points held, coincident ones included
-  QPointF Point(int index) const;     // the index-th point; throws std::out_of_range
+  int Count() const;                    // points held, coincident ones included
+  QPointF Point(int index) const;       // the index-th point; throws std::out_of_range
   std::vector<QPointF> Points() const;  // every point in series order
-  double LastYValue() const;          // y of the last point; 0 when empty
+  double LastYValue() const;            // y of the last point; 0 when empty
 
   QString Title() const;
   QColor SeriesColor() const;

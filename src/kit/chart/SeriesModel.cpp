@@ -81,8 +81,8 @@ std::int64_t SeriesModel::Add(SeriesPoint point) {
     return count_++;
   }
   const SeriesPoint* stored = points_.Data();
-  const auto after = static_cast<std::size_t>(
-      std::upper_bound(stored, stored + points_.Size(), point.x, XBefore) - stored);
+  const auto after =
+      static_cast<std::size_t>(std::upper_bound(stored, stored + points_.Size(), point.x, XBefore) - stored);
   std::int64_t index = ExpandedBefore(after);
   for (const SeriesPoint& waiting : pending_) index += waiting.x <= point.x ? 1 : 0;
   pending_.push_back(point);
@@ -246,8 +246,8 @@ void SeriesModel::RenumberRuns() const {
 SeriesPoint SeriesModel::At(std::int64_t index) const {
   if (index < 0 || index >= count_) throw std::out_of_range("chart point index out of range");
   MergePending();
-  const auto after = std::upper_bound(runs_.begin(), runs_.end(), index,
-                                      [](std::int64_t i, const Run& run) { return i < run.first; });
+  const auto after =
+      std::upper_bound(runs_.begin(), runs_.end(), index, [](std::int64_t i, const Run& run) { return i < run.first; });
   if (after == runs_.begin()) return points_[static_cast<std::size_t>(index)];
   const Run& run = *(after - 1);
   const std::int64_t offset = index - run.first;
@@ -260,7 +260,8 @@ SeriesPoint SeriesModel::Last() const {
   MergePending();
   if (!runs_.empty()) {
     const Run& run = runs_.back();
-    if (run.at + run.length == points_.Size()) return points_[run.at + (run.partial > 0 ? run.partial : run.length) - 1];
+    if (run.at + run.length == points_.Size())
+      return points_[run.at + (run.partial > 0 ? run.partial : run.length) - 1];
   }
   return points_[points_.Size() - 1];
 }

@@ -140,7 +140,9 @@ class SeriesModel {
     std::size_t partial = 0;
     std::int64_t repeats = 0;
     std::int64_t first = 0;
-    std::int64_t Size() const { return repeats * static_cast<std::int64_t>(length) + static_cast<std::int64_t>(partial); }
+    std::int64_t Size() const {
+      return repeats * static_cast<std::int64_t>(length) + static_cast<std::int64_t>(partial);
+    }
     // The points of the run that the draw path holds: its last copy and
     // partial copy, and one copy more when it repeats a pattern of several
     // points, for the line from the pattern's end back to its start.
@@ -188,12 +190,12 @@ class SeriesModel {
   SeriesBounds bounds_;
   // Mutable: reads merge the pending points; the list they describe does
   // not change.
-  mutable PointArray points_;     // series order, each pattern once
-  mutable std::vector<Run> runs_;  // by ascending `at`
+  mutable PointArray points_;                 // series order, each pattern once
+  mutable std::vector<Run> runs_;             // by ascending `at`
   mutable std::vector<SeriesPoint> pending_;  // ascending x only, append order
-  Tail appendTail_;  // append order: the one group's last pattern
-  std::vector<double> appendedX_;  // ascending x only: the latest appended points' x
-  std::int64_t appendedFrom_ = 0;  // points appended before appendedX_[0]
+  Tail appendTail_;                           // append order: the one group's last pattern
+  std::vector<double> appendedX_;             // ascending x only: the latest appended points' x
+  std::int64_t appendedFrom_ = 0;             // points appended before appendedX_[0]
 };
 
 template <class Visit>

@@ -1,10 +1,11 @@
 #include "kit/chart/SeriesPlottable.h"
 
-#include "kit/chart/Series.h"
-
-#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+
+#include <QPolygonF>
+
+#include "kit/chart/Series.h"
 
 namespace {
 
@@ -122,7 +123,8 @@ std::vector<SeriesPlottable::Vertex> SeriesPlottable::StairVertices(const std::v
   std::vector<Vertex> vertices;
   vertices.reserve(2 * points.size());
   for (std::size_t i = 0; i < points.size(); ++i) {
-    if (i > 0) vertices.push_back({QPointF(points[i].pixel.x(), vertices.back().pixel.y()), points[i - 1].index, false});
+    if (i > 0)
+      vertices.push_back({QPointF(points[i].pixel.x(), vertices.back().pixel.y()), points[i - 1].index, false});
     vertices.push_back(points[i]);
   }
   return vertices;
@@ -191,7 +193,8 @@ void SeriesPlottable::DrawLine(QCPPainter* painter, const std::vector<Vertex>& l
       QList<QLineF> lines;
       lines.reserve(static_cast<qsizetype>(line.size()));
       for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-        if (!clip.Outside(line[i].pixel, line[i + 1].pixel, reach)) lines.append(QLineF(line[i].pixel, line[i + 1].pixel));
+        if (!clip.Outside(line[i].pixel, line[i + 1].pixel, reach))
+          lines.append(QLineF(line[i].pixel, line[i + 1].pixel));
       }
       painter->drawLines(lines);
       return;

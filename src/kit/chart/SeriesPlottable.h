@@ -8,9 +8,9 @@
 // that summary is kept between replots and redone only where points came.
 #pragma once
 
-#include "kit/chart/ColumnSummary.h"
-
 #include <qcustomplot.h>
+
+#include "kit/chart/ColumnSummary.h"
 
 class TChartSeries;
 
@@ -30,9 +30,9 @@ class SeriesPlottable : public QCPAbstractPlottable {
  private:
   using Vertex = PlotVertex;
   struct Points {
-    std::vector<Vertex> line;   // what the line and the area go through
+    std::vector<Vertex> line;                   // what the line and the area go through
     const std::vector<Vertex>* kept = nullptr;  // the summary's line instead, when it has one
-    std::vector<Vertex> every;  // every point, where pointers need them
+    std::vector<Vertex> every;                  // every point, where pointers need them
     bool thinned = false;
     const std::vector<Vertex>& Line() const { return kept ? *kept : line; }
   };

@@ -1,8 +1,4 @@
 // The words a screen reader says for a chart, and the legend drawn whole.
-#include "kit/chart/Chart.h"
-#include "kit/chart/ChartDescription.h"
-#include "kit/chart/Series.h"
-
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -10,17 +6,20 @@
 #include <QWidget>
 #include <qcustomplot.h>
 
+#include "kit/chart/Chart.h"
+#include "kit/chart/ChartDescription.h"
+#include "kit/chart/Series.h"
+
 namespace {
 
 TEST(ChartDescription, PointCountsTakeTheRussianPluralForm) {
   const struct {
     std::int64_t count;
     const char* text;
-  } cases[] = {{0, "0 точек"},   {1, "1 точка"},     {2, "2 точки"},     {4, "4 точки"},
-               {5, "5 точек"},   {11, "11 точек"},   {12, "12 точек"},   {14, "14 точек"},
-               {21, "21 точка"}, {22, "22 точки"},   {25, "25 точек"},   {101, "101 точка"},
-               {111, "111 точек"}, {112, "112 точек"}, {1002, "1002 точки"},
-               {3000000000, "3000000000 точек"}};
+  } cases[] = {{0, "0 точек"},     {1, "1 точка"},     {2, "2 точки"},       {4, "4 точки"},
+               {5, "5 точек"},     {11, "11 точек"},   {12, "12 точек"},     {14, "14 точек"},
+               {21, "21 точка"},   {22, "22 точки"},   {25, "25 точек"},     {101, "101 точка"},
+               {111, "111 точек"}, {112, "112 точек"}, {1002, "1002 точки"}, {3000000000, "3000000000 точек"}};
   for (const auto& c : cases) EXPECT_EQ(PointCountText(c.count), QString::fromUtf8(c.text)) << c.count;
 }
 
@@ -29,13 +28,10 @@ TEST(ChartDescription, RangeEndsShareTheDecimalsOfTheMorePreciseEnd) {
     double low, high;
     const char* text;
   } cases[] = {
-      {300, 500, "от 300 до 500"},
-      {0.03, 0.3, "от 0.03 до 0.30"},     // 0.3 takes the two decimals of 0.03
-      {0.075, 0.75, "от 0.075 до 0.750"},
-      {-0.0, 100, "от 0 до 100"},         // minus zero reads as zero
-      {-50, -10.5, "от -50.0 до -10.5"},
-      {0.1 + 0.2, 1, "от 0.3 до 1.0"},    // six significant digits at most
-      {1e-7, 2e9, "от 1e-07 до 2e+09"},   // too small or large for plain decimals
+      {300, 500, "от 300 до 500"},        {0.03, 0.3, "от 0.03 до 0.30"},   // 0.3 takes the two decimals of 0.03
+      {0.075, 0.75, "от 0.075 до 0.750"}, {-0.0, 100, "от 0 до 100"},       // minus zero reads as zero
+      {-50, -10.5, "от -50.0 до -10.5"},  {0.1 + 0.2, 1, "от 0.3 до 1.0"},  // six significant digits at most
+      {1e-7, 2e9, "от 1e-07 до 2e+09"},                                     // too small or large for plain decimals
   };
   for (const auto& c : cases) EXPECT_EQ(RangeText(c.low, c.high), QString::fromUtf8(c.text)) << c.text;
 }

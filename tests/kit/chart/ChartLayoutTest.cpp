@@ -1,17 +1,17 @@
 // Charts and series built from layout entries: the settings they take, and
 // the entries that stop the load.
-#include "kit/Layout.h"
-#include "kit/chart/Chart.h"
-#include "kit/chart/ChartLayout.h"
-#include "tests/kit/chart/ChartTestForm.h"
-#include "kit/LayoutError.h"
-#include "kit/chart/Series.h"
-
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QWidget>
+
+#include "kit/chart/Chart.h"
+#include "kit/chart/Series.h"
+#include "kit/layout/ChartLayout.h"
+#include "kit/layout/Layout.h"
+#include "kit/layout/LayoutError.h"
+#include "tests/kit/chart/ChartTestForm.h"
 
 namespace {
 
@@ -69,21 +69,36 @@ TEST(ChartLayout, WrongEntriesNameTheEntryAndTheProblem) {
     const char* message;
   } cases[] = {
       {R"({ "Kind": "TChart", "Name": "Chart1", "Titel": ["x"] })", R"(entry "Chart1": unknown property "Titel")"},
-      {R"({ "Kind": "TChart", "Name": "Chart1", "LeftAxis": { "Minimun": 0 } })", R"(entry "Chart1": unknown property "LeftAxis.Minimun")"},
-      {R"({ "Kind": "TChart", "Name": "Chart1", "TopAxis": { "Grid": { "SmalDots": true } } })", R"(entry "Chart1": unknown property "TopAxis.Grid.SmalDots")"},
-      {R"({ "Kind": "TChart", "Name": "Chart1", "BottomAxis": { "Minimum": "270" } })", R"(entry "Chart1": property "BottomAxis.Minimum" must be a number)"},
-      {R"({ "Kind": "TChart", "Name": "Chart1", "BottomAxis": { "Automatic": false, "AutomaticMinimum": false, "AutomaticMaximum": false, "Minimum": 530, "Maximum": 270 } })", R"(entry "Chart1": property "BottomAxis.Minimum": Minimum 530 is not below Maximum 270)"},
-      {R"({ "Kind": "TChart", "Name": "Chart1", "View3D": true })", R"(entry "Chart1": property "View3D": only a flat chart (false) is supported)"},
-      {R"({ "Kind": "TChart", "Name": "Chart1", "Legend": { "LegendStyle": "lsValues" } })", R"(entry "Chart1": property "Legend.LegendStyle": "lsValues" is not one of lsAuto, lsLastValues)"},
-      {R"({ "Kind": "TChart", "Name": "Chart1", "BackWall": { "Brush": { "Color": "clPink" } } })", R"(entry "Chart1": property "BackWall.Brush.Color": unknown colour "clPink")"},
-      {R"({ "Kind": "TFastLineSeries", "Name": "Series2", "Parent": "Chart1", "Stairs": true })", R"(entry "Series2": unknown property "Stairs")"},
-      {R"({ "Kind": "TLineSeries", "Name": "Series3", "Parent": "Chart1", "DrawArea": true })", R"(entry "Series3": unknown property "DrawArea")"},
-      {R"({ "Kind": "TAreaSeries", "Name": "Series1", "Parent": "Chart1", "Pointer": { "Style": "psHexagon" } })", R"(entry "Series1": property "Pointer.Style": only psRectangle is supported)"},
-      {R"({ "Kind": "TAreaSeries", "Name": "Series1", "Parent": "Chart1", "Marks": { "Visible": true } })", R"(entry "Series1": property "Marks.Visible": only false is supported)"},
-      {R"({ "Kind": "TAreaSeries", "Name": "Series1", "Parent": "Chart1", "XValues": { "Order": "loDescending" } })", R"(entry "Series1": property "XValues.Order": "loDescending" is not one of loAscending, loNone)"},
-      {R"({ "Kind": "TAreaSeries", "Name": "Series1", "Parent": "Chart1", "YValues": { "Multiplier": 2 } })", R"(entry "Series1": property "YValues.Multiplier": only 1 is supported)"},
-      {R"({ "Kind": "TAreaSeries", "Name": "Series1", "Parent": "Chart1", "LinePen": { "Width": 1.5 } })", R"(entry "Series1": property "LinePen.Width" must be an integer from 0 to 100)"},
-      {R"({ "Kind": "TAreaSeries", "Name": "Series1", "Parent": "Chart1", "Marks": { "Visibel": false } })", R"(entry "Series1": unknown property "Marks.Visibel")"},
+      {R"({ "Kind": "TChart", "Name": "Chart1", "LeftAxis": { "Minimun": 0 } })",
+       R"(entry "Chart1": unknown property "LeftAxis.Minimun")"},
+      {R"({ "Kind": "TChart", "Name": "Chart1", "TopAxis": { "Grid": { "SmalDots": true } } })",
+       R"(entry "Chart1": unknown property "TopAxis.Grid.SmalDots")"},
+      {R"({ "Kind": "TChart", "Name": "Chart1", "BottomAxis": { "Minimum": "270" } })",
+       R"(entry "Chart1": property "BottomAxis.Minimum" must be a number)"},
+      {R"({ "Kind": "TChart", "Name": "Chart1", "BottomAxis": { "Automatic": false, "AutomaticMinimum": false, "AutomaticMaximum": false, "Minimum": 530, "Maximum": 270 } })",
+       R"(entry "Chart1": property "BottomAxis.Minimum": Minimum 530 is not below Maximum 270)"},
+      {R"({ "Kind": "TChart", "Name": "Chart1", "View3D": true })",
+       R"(entry "Chart1": property "View3D": only a flat chart (false) is supported)"},
+      {R"({ "Kind": "TChart", "Name": "Chart1", "Legend": { "LegendStyle": "lsValues" } })",
+       R"(entry "Chart1": property "Legend.LegendStyle": "lsValues" is not one of lsAuto, lsLastValues)"},
+      {R"({ "Kind": "TChart", "Name": "Chart1", "BackWall": { "Brush": { "Color": "clPink" } } })",
+       R"(entry "Chart1": property "BackWall.Brush.Color": unknown colour "clPink")"},
+      {R"({ "Kind": "TFastLineSeries", "Name": "Series2", "Parent": "Chart1", "Stairs": true })",
+       R"(entry "Series2": unknown property "Stairs")"},
+      {R"({ "Kind": "TLineSeries", "Name": "Series3", "Parent": "Chart1", "DrawArea": true })",
+       R"(entry "Series3": unknown property "DrawArea")"},
+      {R"({ "Kind": "TAreaSeries", "Name": "Series1", "Parent": "Chart1", "Pointer": { "Style": "psHexagon" } })",
+       R"(entry "Series1": property "Pointer.Style": only psRectangle is supported)"},
+      {R"({ "Kind": "TAreaSeries", "Name": "Series1", "Parent": "Chart1", "Marks": { "Visible": true } })",
+       R"(entry "Series1": property "Marks.Visible": only false is supported)"},
+      {R"({ "Kind": "TAreaSeries", "Name": "Series1", "Parent": "Chart1", "XValues": { "Order": "loDescending" } })",
+       R"(entry "Series1": property "XValues.Order": "loDescending" is not one of loAscending, loNone)"},
+      {R"({ "Kind": "TAreaSeries", "Name": "Series1", "Parent": "Chart1", "YValues": { "Multiplier": 2 } })",
+       R"(entry "Series1": property "YValues.Multiplier": only 1 is supported)"},
+      {R"({ "Kind": "TAreaSeries", "Name": "Series1", "Parent": "Chart1", "LinePen": { "Width": 1.5 } })",
+       R"(entry "Series1": property "LinePen.Width" must be an integer from 0 to 100)"},
+      {R"({ "Kind": "TAreaSeries", "Name": "Series1", "Parent": "Chart1", "Marks": { "Visibel": false } })",
+       R"(entry "Series1": unknown property "Marks.Visibel")"},
   };
   const QString file = QStringLiteral(":/layouts/Bad.json");
   for (const auto& c : cases) {
@@ -98,7 +113,8 @@ TEST(ChartLayout, WrongEntriesNameTheEntryAndTheProblem) {
       CreateChartComponent(entry.value("Kind").toString(), parent, entry, file);
       ADD_FAILURE() << "no error";
     } catch (const LayoutError& error) {
-      EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("layout \":/layouts/Bad.json\", ") + QString::fromUtf8(c.message));
+      EXPECT_EQ(QString::fromUtf8(error.what()),
+                QStringLiteral("layout \":/layouts/Bad.json\", ") + QString::fromUtf8(c.message));
     }
     EXPECT_EQ(window.findChildren<TChartSeries*>().size(), 0) << "a failed entry leaves no component";
   }
@@ -119,7 +135,8 @@ TEST(ChartLayout, SeriesNeedAChartAndDataSourcesASeries) {
     LinkChartComponent(line, series, file, find);
     ADD_FAILURE() << "no error";
   } catch (const LayoutError& error) {
-    EXPECT_STREQ(error.what(), R"(layout "Bad.json", entry "Series1": data source "Chart1" is not a series of this layout)");
+    EXPECT_STREQ(error.what(),
+                 R"(layout "Bad.json", entry "Series1": data source "Chart1" is not a series of this layout)");
   }
   const QJsonObject self = Json(R"({ "Kind": "TLineSeries", "Name": "Series1", "DataSource": "Series1" })");
   EXPECT_THROW(LinkChartComponent(line, self, file, find), LayoutError);

@@ -1,13 +1,13 @@
 // Tick labels use "." as the decimal point whatever the user's locale, like
 // the program's other numbers.
-#include "kit/chart/Chart.h"
-#include "kit/chart/Series.h"
-
 #include <gtest/gtest.h>
 
 #include <QLocale>
 #include <QWidget>
 #include <qcustomplot.h>
+
+#include "kit/chart/Chart.h"
+#include "kit/chart/Series.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // What a chart shows: axis ranges and label steps, legend lines, and the
 // lines its series draw.
-#include "kit/chart/Chart.h"
-#include "kit/chart/ChartPalette.h"
-#include "kit/chart/Series.h"
-
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <QImage>
 #include <QWidget>
-#include <memory>
 #include <qcustomplot.h>
+
+#include "kit/chart/Chart.h"
+#include "kit/chart/ChartPalette.h"
+#include "kit/chart/Series.h"
 
 namespace {
 
@@ -130,8 +130,7 @@ TEST_F(ChartTest, LegendLinesFollowTheLegendStyle) {
 // Renders the chart and reads the colour at a point given in axis units.
 QColor ColourAt(const TChart& chart, double x, double y) {
   const QImage image = chart.Plot()->toPixmap().toImage();
-  return image.pixelColor(qRound(chart.Plot()->xAxis->coordToPixel(x)),
-                          qRound(chart.Plot()->yAxis->coordToPixel(y)));
+  return image.pixelColor(qRound(chart.Plot()->xAxis->coordToPixel(x)), qRound(chart.Plot()->yAxis->coordToPixel(y)));
 }
 
 // Both axes from 0 to 10, without grid lines that could be mistaken for data.

@@ -2,8 +2,8 @@
 // of the main window and the polygon and histogram charts beside it.
 #pragma once
 
-#include "kit/chart/Chart.h"
 #include "kit/Form.h"
+#include "kit/chart/Chart.h"
 #include "kit/chart/Series.h"
 
 class TTestCharts : public TForm {

@@ -2,13 +2,12 @@
 // scratch: after every batch of appended points, and across a change of
 // the axes' ranges or of the plot's size, the same vertices in the same
 // order, with the same indices (so the same colours).
-#include "kit/chart/ColumnSummary.h"
-
 #include <gtest/gtest.h>
-
 #include <random>
 #include <string>
 #include <vector>
+
+#include "kit/chart/ColumnSummary.h"
 
 namespace {
 
@@ -76,11 +75,11 @@ TEST(ColumnSummary, KeptLineIsTheLineThinnedFromScratch) {
       LinearAxisMap value{false, 0, 100, 180, 200};
       for (int run = 0; run < 60; ++run) {
         for (const SeriesPoint& point : feed.batch(random, run)) model.Add(point);
-        if (run == 20) value.size = 140;   // a fitted maximum moves
-        if (run == 35) key.length = 300;   // the plot is resized
-        if (run == 36) key.lower = -10;    // the bottom axis moves
-        const std::string where = std::string(feed.name) + ", seed " + std::to_string(seed) + ", run " +
-                                  std::to_string(run);
+        if (run == 20) value.size = 140;  // a fitted maximum moves
+        if (run == 35) key.length = 300;  // the plot is resized
+        if (run == 36) key.lower = -10;   // the bottom axis moves
+        const std::string where =
+            std::string(feed.name) + ", seed " + std::to_string(seed) + ", run " + std::to_string(run);
         std::vector<PlotVertex> fresh;
         ThinDrawPath(model, key, value, fresh);
         ExpectSameVertices(summary.Update(model, key, value), fresh, where);

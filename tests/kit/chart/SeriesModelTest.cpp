@@ -1,16 +1,15 @@
 // The series point model against the plain rule it compresses: with
 // ascending x, insert after every point whose x is <= the new one's; in
 // append order, push at the end.
-#include "kit/chart/SeriesModel.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <stdexcept>
 #include <vector>
+
+#include "kit/chart/SeriesModel.h"
 
 namespace {
 
@@ -21,8 +20,7 @@ struct ReferenceList {
   std::int64_t Add(SeriesPoint p) {
     auto at = points.end();
     if (order == SeriesModel::Order::Ascending) {
-      at = std::upper_bound(points.begin(), points.end(), p.x,
-                            [](double x, const SeriesPoint& q) { return x < q.x; });
+      at = std::upper_bound(points.begin(), points.end(), p.x, [](double x, const SeriesPoint& q) { return x < q.x; });
     }
     const auto index = at - points.begin();
     points.insert(at, p);
@@ -59,8 +57,8 @@ constexpr double Epsilon = 1e-8;
 // A step-line set as the distribution chart appends it: two points share
 // the first foot's x.
 std::vector<SeriesPoint> StepSet(double shift) {
-  return {{290 + shift, 0}, {300 - Epsilon + shift, 0}, {300 - Epsilon + shift, 1},
-          {300 + shift, 1}, {310 - Epsilon + shift, 1}, {310 + shift, 3}, {320 + shift, 100}};
+  return {{290 + shift, 0},           {300 - Epsilon + shift, 0}, {300 - Epsilon + shift, 1}, {300 + shift, 1},
+          {310 - Epsilon + shift, 1}, {310 + shift, 3},           {320 + shift, 100}};
 }
 
 // A histogram set whose closing point (520) falls before the last bound.

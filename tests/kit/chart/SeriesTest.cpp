@@ -1,13 +1,13 @@
 // Series as the windows use them: appending points, their order, and the
 // DataSource link.
-#include "kit/chart/Chart.h"
-#include "kit/chart/Series.h"
-
 #include <gtest/gtest.h>
-
-#include <QWidget>
 #include <stdexcept>
 #include <vector>
+
+#include <QWidget>
+
+#include "kit/chart/Chart.h"
+#include "kit/chart/Series.h"
 
 namespace {
 
@@ -22,9 +22,13 @@ TEST(Series, AppendedPointsTakeTheirPlaceByX) {
   } cases[] = {
       // (300, 3) follows the older (300, 1); (330, 5) and the closing
       // (520, 6) go before the larger x values already there.
-      {"ascending", SeriesModel::Order::Ascending, {0, 1, 1, 3, 2, 4},
+      {"ascending",
+       SeriesModel::Order::Ascending,
+       {0, 1, 1, 3, 2, 4},
        PointsOf({{300, 1}, {300, 3}, {330, 5}, {340, 2}, {520, 6}, {530, 4}})},
-      {"append order", SeriesModel::Order::AppendOrder, {0, 1, 2, 3, 4, 5},
+      {"append order",
+       SeriesModel::Order::AppendOrder,
+       {0, 1, 2, 3, 4, 5},
        PointsOf({{300, 1}, {340, 2}, {300, 3}, {530, 4}, {330, 5}, {520, 6}})},
   };
   for (const auto& c : cases) {

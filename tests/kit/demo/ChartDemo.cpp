@@ -1,12 +1,13 @@
 // The chart test form as a real window, filled the way the program fills
 // its charts, every set appended twice (the lines must look as after one):
 //   tools/screenshot --screen 1600x800 --shot TestCharts:charts.png -- build/tests/kit/descstat_chartdemo
-#include "kit/Application.h"
-#include "tests/kit/chart/ChartTestForm.h"
-
-#include <QTextStream>
 #include <stdexcept>
 #include <vector>
+
+#include <QTextStream>
+
+#include "kit/application/Application.h"
+#include "tests/kit/chart/ChartTestForm.h"
 
 namespace {
 

@@ -5,13 +5,14 @@
 //   BitBtn5  (on the panel) shows the TestCharts window with a polygon and
 //            a stair line
 //   Button1  fails, so the error box shows
-#include "kit/Application.h"
-#include "tests/kit/TestForm.h"
-#include "tests/kit/chart/ChartTestForm.h"
-
-#include <QTextStream>
 #include <cmath>
 #include <stdexcept>
+
+#include <QTextStream>
+
+#include "kit/application/Application.h"
+#include "tests/kit/TestForm.h"
+#include "tests/kit/chart/ChartTestForm.h"
 
 namespace {
 

@@ -14,6 +14,8 @@
 // a descriptor of its own the first time it checks a type, and would report
 // the types of the error path as invalid if it met them first with none
 // left.
+#include <cstdio>
+#include <filesystem>
 #include <sys/resource.h>
 
 #include <QAbstractButton>
@@ -21,8 +23,6 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <cstdio>
-#include <filesystem>
 
 #include "kit/Controls.h"
 #include "tests/reliability/Confinement.h"

@@ -30,8 +30,7 @@ TEST_F(SmallScreen, EveryWindowLiesWhollyOnTheScreen) {
   } forms[] = {{Form1, {812, 612}}, {Form3, {778, 524}}, {Form4, {544, 375}}};
   for (const auto& [form, designed] : forms) {
     SCOPED_TRACE(form->objectName().toStdString());
-    EXPECT_TRUE(free.contains(form->frameGeometry())) << form->frameGeometry().x() << ","
-                                                      << form->frameGeometry().y();
+    EXPECT_TRUE(free.contains(form->frameGeometry())) << form->frameGeometry().x() << "," << form->frameGeometry().y();
     EXPECT_EQ(form->size(), designed.boundedTo(free.size()));
     EXPECT_EQ(form->minimumSize(), designed.boundedTo(free.size()));
     // The controls keep their designed size and places, scrolled.

@@ -1,15 +1,16 @@
-#include "kit/LayoutControls.h"
+#include "kit/layout/LayoutControls.h"
 
-#include "kit/Controls.h"
-#include "kit/Fonts.h"
-#include "kit/LayoutEntry.h"
-#include "kit/StringGrid.h"
+#include <cmath>
+#include <functional>
 
 #include <QJsonArray>
 #include <QPalette>
 #include <QWidget>
-#include <cmath>
-#include <functional>
+
+#include "kit/Controls.h"
+#include "kit/Fonts.h"
+#include "kit/StringGrid.h"
+#include "kit/layout/LayoutEntry.h"
 
 namespace {
 
@@ -20,12 +21,17 @@ constexpr int MaxCellExtent = 4096;
 void ApplyFontStyle(QFont& font, LayoutEntry& entry, const QJsonArray& styles) {
   for (const QJsonValue& style : styles) {
     const QString name = style.toString();
-    if (name == QLatin1String("fsBold")) font.setBold(true);
-    else if (name == QLatin1String("fsItalic")) font.setItalic(true);
-    else if (name == QLatin1String("fsUnderline")) font.setUnderline(true);
-    else if (name == QLatin1String("fsStrikeOut")) font.setStrikeOut(true);
-    else entry.Fail(QStringLiteral("property \"%1\": unknown style \"%2\"")
-                        .arg(entry.Qualified(QStringLiteral("Style")), name));
+    if (name == QLatin1String("fsBold"))
+      font.setBold(true);
+    else if (name == QLatin1String("fsItalic"))
+      font.setItalic(true);
+    else if (name == QLatin1String("fsUnderline"))
+      font.setUnderline(true);
+    else if (name == QLatin1String("fsStrikeOut"))
+      font.setStrikeOut(true);
+    else
+      entry.Fail(
+          QStringLiteral("property \"%1\": unknown style \"%2\"").arg(entry.Qualified(QStringLiteral("Style")), name));
   }
 }
 
@@ -58,9 +64,8 @@ void ApplyGrid(TStringGrid& grid, LayoutEntry& entry) {
 }  // namespace
 
 bool IsControlKind(const QString& kind) {
-  static const QStringList kinds{QStringLiteral("TLabel"), QStringLiteral("TEdit"),
-                                 QStringLiteral("TButton"), QStringLiteral("TBitBtn"),
-                                 QStringLiteral("TPanel"), QStringLiteral("TStringGrid")};
+  static const QStringList kinds{QStringLiteral("TLabel"),  QStringLiteral("TEdit"),  QStringLiteral("TButton"),
+                                 QStringLiteral("TBitBtn"), QStringLiteral("TPanel"), QStringLiteral("TStringGrid")};
   return kinds.contains(kind);
 }
 
@@ -78,12 +83,14 @@ void ApplyFont(QWidget& widget, LayoutEntry& entry) {
   QFont font = widget.font();
   if (const auto name = entry.String(QStringLiteral("Name"))) font.setFamilies(ResolveFontFamilies(*name));
   if (const auto height = entry.Int(QStringLiteral("Height"), -MaxFontPixels, MaxFontPixels)) {
-    if (*height == 0) entry.Fail(QStringLiteral("property \"%1\" must not be 0").arg(entry.Qualified(QStringLiteral("Height"))));
+    if (*height == 0)
+      entry.Fail(QStringLiteral("property \"%1\" must not be 0").arg(entry.Qualified(QStringLiteral("Height"))));
     font.setPixelSize(FontPixelSize(*height));
   }
   if (const auto styles = entry.Array(QStringLiteral("Style"))) ApplyFontStyle(font, entry, *styles);
   // Text is Unicode throughout, which is what the default charset means.
-  if (const auto charset = entry.String(QStringLiteral("Charset")); charset && *charset != QLatin1String("DEFAULT_CHARSET")) {
+  if (const auto charset = entry.String(QStringLiteral("Charset"));
+      charset && *charset != QLatin1String("DEFAULT_CHARSET")) {
     entry.Fail(QStringLiteral("property \"%1\": only DEFAULT_CHARSET is supported")
                    .arg(entry.Qualified(QStringLiteral("Charset"))));
   }
@@ -133,8 +140,8 @@ QWidget* CreateControl(const QString& kind, QWidget* parent, LayoutEntry& entry)
     ApplyControlProperties(*edit, entry);
     widget = edit;
   } else if (kind == QLatin1String("TButton") || kind == QLatin1String("TBitBtn")) {
-    QPushButton* button = kind == QLatin1String("TButton") ? static_cast<QPushButton*>(new TButton(parent))
-                                                           : new TBitBtn(parent);
+    QPushButton* button =
+        kind == QLatin1String("TButton") ? static_cast<QPushButton*>(new TButton(parent)) : new TBitBtn(parent);
     ApplyCaption(entry, [button](const QString& text) { button->setText(text); });
     ApplyControlProperties(*button, entry);
     widget = button;

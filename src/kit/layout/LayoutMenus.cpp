@@ -1,16 +1,17 @@
-#include "kit/LayoutMenus.h"
+#include "kit/layout/LayoutMenus.h"
 
-#include "kit/Form.h"
-#include "kit/LayoutEntry.h"
-#include "kit/PopupMenu.h"
-#include "kit/StringGrid.h"
-#include "kit/chart/Chart.h"
+#include <memory>
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeySequence>
-#include <memory>
+
+#include "kit/Form.h"
+#include "kit/PopupMenu.h"
+#include "kit/StringGrid.h"
+#include "kit/chart/Chart.h"
+#include "kit/layout/LayoutEntry.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ struct KitAction {
 constexpr KitAction KitActions[] = {
     {"SaveChartAs", "TChart",
      [](QWidget& component, const QString& caption) { static_cast<TChart&>(component).SaveWithDialog(caption); }},
-    {"CopyChart", "TChart", [](QWidget& component, const QString&) { static_cast<TChart&>(component).CopyToClipboard(); }},
+    {"CopyChart", "TChart",
+     [](QWidget& component, const QString&) { static_cast<TChart&>(component).CopyToClipboard(); }},
     {"CopyTable", "TStringGrid",
      [](QWidget& component, const QString&) {
        QGuiApplication::clipboard()->setText(static_cast<TStringGrid&>(component).GridText());
@@ -106,7 +108,8 @@ TPopupMenu* CreatePopupMenu(TForm& form, const FormBinding& binding, LayoutEntry
   auto menu = std::make_unique<TPopupMenu>(&form);
   for (int i = 0; i < items->size(); ++i) {
     const QString place = QStringLiteral("Items[%1]").arg(i);
-    if (!items->at(i).isObject()) entry.Fail(QStringLiteral("property \"%1\" must be an object").arg(entry.Qualified(place)));
+    if (!items->at(i).isObject())
+      entry.Fail(QStringLiteral("property \"%1\" must be an object").arg(entry.Qualified(place)));
     LayoutEntry item(entry.File(), entry.Entry(), items->at(i).toObject(), entry.Qualified(place));
     AddItem(form, binding, *menu, item, entry.Qualified(place));
   }

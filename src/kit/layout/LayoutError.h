@@ -5,14 +5,17 @@
 // A fault of the file as a whole (unreadable, not JSON) has no entry.
 #pragma once
 
-#include <QString>
 #include <stdexcept>
+
+#include <QString>
 
 class LayoutError : public std::runtime_error {
  public:
   LayoutError(const QString& file, const QString& entry, const QString& problem)
       : std::runtime_error(Compose(file, entry, problem).toStdString()),
-        file_(file), entry_(entry), problem_(problem) {}
+        file_(file),
+        entry_(entry),
+        problem_(problem) {}
 
   const QString& File() const { return file_; }
   const QString& Entry() const { return entry_; }

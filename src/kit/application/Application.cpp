@@ -1,17 +1,16 @@
-#include "kit/Application.h"
-
-#include "kit/Accessibility.h"
-#include "kit/Form.h"
-#include "kit/Layout.h"
+#include "kit/application/Application.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "kit/Form.h"
+#include "kit/application/Accessibility.h"
+#include "kit/layout/Layout.h"
+
 TApplication::TApplication(int& argc, char** argv) {
   if (QApplication::instance() == nullptr) qt_ = std::make_unique<QApplication>(argc, argv);
   InstallKitAccessibility();
-  Title = TitleFromProgramPath(argc > 0 ? QString::fromLocal8Bit(argv[0])
-                                        : QCoreApplication::applicationFilePath());
+  Title = TitleFromProgramPath(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QCoreApplication::applicationFilePath());
 }
 
 TApplication::~TApplication() {
@@ -39,8 +38,8 @@ int TApplication::Run() {
 
 void TApplication::ShowException(const std::exception& error) {
   const DescriptorReserve::Lent lent = reserve_.Lend();
-  QMessageBox box(QMessageBox::Critical, Title, ErrorBoxText(QString::fromUtf8(error.what())),
-                  QMessageBox::Ok, MainForm);
+  QMessageBox box(QMessageBox::Critical, Title, ErrorBoxText(QString::fromUtf8(error.what())), QMessageBox::Ok,
+                  MainForm);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

@@ -1,15 +1,16 @@
-#include "kit/chart/ChartLayout.h"
+#include "kit/layout/ChartLayout.h"
 
-#include "kit/chart/Chart.h"
-#include "kit/LayoutEntry.h"
-#include "kit/LayoutError.h"
-#include "kit/chart/Series.h"
-
-#include <QJsonArray>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <utility>
+
+#include <QJsonArray>
+
+#include "kit/chart/Chart.h"
+#include "kit/chart/Series.h"
+#include "kit/layout/LayoutEntry.h"
+#include "kit/layout/LayoutError.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ constexpr int MaxPointerSize = 100;
 constexpr int MaxPixels = 10000;
 
 // Keys of a component entry that the layout loader itself applies.
-const std::initializer_list<const char*> LoaderChartKeys = {
-    "Kind", "Name", "Parent", "Left", "Top", "Width", "Height", "Visible", "Enabled", "TabOrder", "Font", "Color",
-    "PopupMenu"};
+const std::initializer_list<const char*> LoaderChartKeys = {"Kind",  "Name",   "Parent",   "Left",    "Top",
+                                                            "Width", "Height", "Visible",  "Enabled", "TabOrder",
+                                                            "Font",  "Color",  "PopupMenu"};
 const std::initializer_list<const char*> LoaderSeriesKeys = {"Kind", "Name", "Parent"};
 
 void AcceptAll(LayoutEntry& entry, std::initializer_list<const char*> keys) {
@@ -102,7 +103,9 @@ ChartAxis ReadAxis(LayoutEntry& axis) {
   if (auto value = Number(axis, QStringLiteral("Minimum"))) result.minimum = *value;
   if (auto value = Number(axis, QStringLiteral("Maximum"))) result.maximum = *value;
   if (auto value = Number(axis, QStringLiteral("Increment"))) {
-    if (*value < 0) axis.Fail(QStringLiteral("property \"%1\" must not be negative").arg(axis.Qualified(QStringLiteral("Increment"))));
+    if (*value < 0)
+      axis.Fail(
+          QStringLiteral("property \"%1\" must not be negative").arg(axis.Qualified(QStringLiteral("Increment"))));
     result.increment = *value;
   }
   // The values are plain numbers, never dates, so exact date steps do not arise.
@@ -113,7 +116,9 @@ ChartAxis ReadAxis(LayoutEntry& axis) {
   axis.RejectUnknown();
   if (!result.FitsMinimum() && !result.FitsMaximum() && !(result.minimum < result.maximum)) {
     axis.Fail(QStringLiteral("property \"%1\": Minimum %2 is not below Maximum %3")
-                  .arg(axis.Qualified(QStringLiteral("Minimum"))).arg(result.minimum).arg(result.maximum));
+                  .arg(axis.Qualified(QStringLiteral("Minimum")))
+                  .arg(result.minimum)
+                  .arg(result.maximum));
   }
   return result;
 }
@@ -149,8 +154,7 @@ void ReadChart(TChart& chart, LayoutEntry& entry) {
   if (auto settings = entry.Child(QStringLiteral("Legend"))) {
     ChartLegend legend;
     if (auto style = Choice<LegendStyle>(*settings, QStringLiteral("LegendStyle"),
-                                         {{"lsAuto", LegendStyle::Auto},
-                                          {"lsLastValues", LegendStyle::LastValues}})) {
+                                         {{"lsAuto", LegendStyle::Auto}, {"lsLastValues", LegendStyle::LastValues}})) {
       legend.style = *style;
     }
     if (auto width = settings->Int(QStringLiteral("ColorWidth"), 0, MaxPixels)) legend.colorWidth = *width;
@@ -184,13 +188,15 @@ void ReadMarks(LayoutEntry& settings) {
 // XValues and YValues: plain numbers at their face value; x may be kept
 // ascending, y only in point order.
 std::optional<SeriesModel::Order> ReadValueList(LayoutEntry& settings, bool isX) {
-  Require(settings, QStringLiteral("Multiplier"), Number(settings, QStringLiteral("Multiplier")), 1.0, QStringLiteral("1"));
-  Require(settings, QStringLiteral("DateTime"), settings.Bool(QStringLiteral("DateTime")), false, QStringLiteral("false"));
+  Require(settings, QStringLiteral("Multiplier"), Number(settings, QStringLiteral("Multiplier")), 1.0,
+          QStringLiteral("1"));
+  Require(settings, QStringLiteral("DateTime"), settings.Bool(QStringLiteral("DateTime")), false,
+          QStringLiteral("false"));
   std::optional<SeriesModel::Order> order;
   if (isX) {
-    order = Choice<SeriesModel::Order>(settings, QStringLiteral("Order"),
-                                       {{"loAscending", SeriesModel::Order::Ascending},
-                                        {"loNone", SeriesModel::Order::AppendOrder}});
+    order = Choice<SeriesModel::Order>(
+        settings, QStringLiteral("Order"),
+        {{"loAscending", SeriesModel::Order::Ascending}, {"loNone", SeriesModel::Order::AppendOrder}});
   } else {
     Choice<bool>(settings, QStringLiteral("Order"), {{"loNone", true}});
   }
@@ -274,7 +280,8 @@ void LinkChartComponent(QObject* object, const QJsonObject& json, const QString&
   const QString name = source.toString();
   auto* sourceSeries = qobject_cast<TChartSeries*>(findByName(name));
   if (!sourceSeries) {
-    throw LayoutError(file, EntryName(json), QStringLiteral("data source \"%1\" is not a series of this layout").arg(name));
+    throw LayoutError(file, EntryName(json),
+                      QStringLiteral("data source \"%1\" is not a series of this layout").arg(name));
   }
   try {
     series->SetDataSource(sourceSeries);

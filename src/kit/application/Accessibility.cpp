@@ -1,11 +1,11 @@
-#include "kit/Accessibility.h"
+#include "kit/application/Accessibility.h"
+
+#include <QAccessibleWidget>
 
 #include "kit/Controls.h"
 #include "kit/StringGrid.h"
 #include "kit/chart/Chart.h"
 #include "kit/chart/ChartDescription.h"
-
-#include <QAccessibleWidget>
 
 namespace {
 

@@ -7,10 +7,14 @@
 #include "core/PointList.h"
 #include "core/Unit2.h"
 
-struct PolygonChartPoints {
+namespace Unit2 {
+
+struct PolygonAndHistogramPoints {
   PointList PolygonPoints;    // six points
   PointList HistogramPoints;  // six points and the closing point (520, d6)
 };
 
 // smallest: the first element of SortedGrid; table: the grouping as it stands.
-PolygonChartPoints BuildPolygonPoints(std::int32_t smallest, const Unit2::IntervalTableT& table);
+PolygonAndHistogramPoints BuildPolygonAndHistogramPoints(std::int32_t smallest, const TIntervalTable& table);
+
+}  // namespace Unit2

@@ -1,23 +1,24 @@
-#include "kit/Layout.h"
+#include "kit/layout/Layout.h"
 
-#include "kit/chart/ChartLayout.h"
-#include "kit/Controls.h"
-#include "kit/Form.h"
-#include "kit/LayoutControls.h"
-#include "kit/LayoutEntry.h"
-#include "kit/LayoutError.h"
-#include "kit/LayoutMenus.h"
-#include "kit/PopupMenu.h"
-#include "kit/StringGrid.h"
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <vector>
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <algorithm>
-#include <climits>
-#include <map>
-#include <vector>
+
+#include "kit/Controls.h"
+#include "kit/Form.h"
+#include "kit/PopupMenu.h"
+#include "kit/StringGrid.h"
+#include "kit/layout/ChartLayout.h"
+#include "kit/layout/LayoutControls.h"
+#include "kit/layout/LayoutEntry.h"
+#include "kit/layout/LayoutError.h"
+#include "kit/layout/LayoutMenus.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ struct Component {
 // Reads one layout file into one form.
 class Loader {
  public:
-  Loader(TForm& form, const QString& file, const FormBinding& binding)
-      : form_(form), file_(file), binding_(binding) {}
+  Loader(TForm& form, const QString& file, const FormBinding& binding) : form_(form), file_(file), binding_(binding) {}
 
   void Load() {
     LayoutEntry document(file_, QString(), ReadDocument());
@@ -69,8 +69,8 @@ class Loader {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError) {
-      throw LayoutError(file_, QString(), QStringLiteral("not valid JSON at offset %1: %2")
-                                              .arg(error.offset).arg(error.errorString()));
+      throw LayoutError(file_, QString(),
+                        QStringLiteral("not valid JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
     }
     if (!document.isObject()) throw LayoutError(file_, QString(), QStringLiteral("is not a JSON object"));
     return document.object();
@@ -99,7 +99,8 @@ class Loader {
     if (auto font = entry.Child(QStringLiteral("Font"))) ApplyFont(form_, *font);
     // Sizes are pixels as designed at 96 pixels per inch, Qt's device-
     // independent pixel, which the platform scales to the screen.
-    if (const auto ppi = entry.Int(QStringLiteral("PixelsPerInch"), 1, MaxPixelsPerInch); ppi && *ppi != DesignedPixelsPerInch) {
+    if (const auto ppi = entry.Int(QStringLiteral("PixelsPerInch"), 1, MaxPixelsPerInch);
+        ppi && *ppi != DesignedPixelsPerInch) {
       entry.Fail(QStringLiteral("property \"PixelsPerInch\": only %1 is supported").arg(DesignedPixelsPerInch));
     }
     formPopupMenu_ = entry.String(QStringLiteral("PopupMenu")).value_or(QString());
@@ -178,19 +179,16 @@ class Loader {
     entry.Fail(QStringLiteral("parent \"%1\" cannot hold a %2").arg(parent->objectName(), kind));
   }
 
-  static int TabOrder(LayoutEntry& entry) {
-    return entry.Int(QStringLiteral("TabOrder"), 0, MaxTabOrder).value_or(-1);
-  }
+  static int TabOrder(LayoutEntry& entry) { return entry.Int(QStringLiteral("TabOrder"), 0, MaxTabOrder).value_or(-1); }
 
   void BindClick(QPushButton& button, LayoutEntry& entry) const {
     const auto handlerName = entry.String(QStringLiteral("OnClick"));
     if (!handlerName) return;
     const auto it = binding_.Handlers().find(*handlerName);
     if (it == binding_.Handlers().end()) entry.Fail(QStringLiteral("unknown handler \"%1\"").arg(*handlerName));
-    QObject::connect(&button, &QPushButton::clicked, &button,
-                     [&form = form_, handler = it->second, sender = &button] {
-                       form.RunHandler(handler, sender, TForm::Cursor::Busy);
-                     });
+    QObject::connect(&button, &QPushButton::clicked, &button, [&form = form_, handler = it->second, sender = &button] {
+      form.RunHandler(handler, sender, TForm::Cursor::Busy);
+    });
   }
 
   QObject* Find(const QString& name) const {
@@ -213,17 +211,19 @@ class Loader {
       TPopupMenu* menu = qobject_cast<TPopupMenu*>(Find(menuName));
       if (menu == nullptr) throw LayoutError(file_, entry, QStringLiteral("unknown popup menu \"%1\"").arg(menuName));
       if (const QString missing = menu->MissingClass(widget); !missing.isEmpty()) {
-        throw LayoutError(file_, entry, QStringLiteral("popup menu \"%1\" is for a %2, not for a %3")
-                                            .arg(menuName, missing, kind));
+        throw LayoutError(file_, entry,
+                          QStringLiteral("popup menu \"%1\" is for a %2, not for a %3").arg(menuName, missing, kind));
       }
       AttachPopupMenu(widget, *menu);
     };
     if (!formPopupMenu_.isEmpty()) {
-      link(form_, formName_.isEmpty() ? FormEntry : formName_, formPopupMenu_, QLatin1String(form_.metaObject()->className()));
+      link(form_, formName_.isEmpty() ? FormEntry : formName_, formPopupMenu_,
+           QLatin1String(form_.metaObject()->className()));
     }
     for (const Component& component : components_) {
       auto* widget = qobject_cast<QWidget*>(component.object);
-      if (widget != nullptr && !component.popupMenu.isEmpty()) link(*widget, component.name, component.popupMenu, component.kind);
+      if (widget != nullptr && !component.popupMenu.isEmpty())
+        link(*widget, component.name, component.popupMenu, component.kind);
     }
   }
 
@@ -235,7 +235,8 @@ class Loader {
       }
       const Component& component = components_[it->second];
       if (!setField(component.object)) {
-        throw LayoutError(file_, name, QStringLiteral("a %1 does not fit the form's field of this name").arg(component.kind));
+        throw LayoutError(file_, name,
+                          QStringLiteral("a %1 does not fit the form's field of this name").arg(component.kind));
       }
     }
   }
@@ -268,10 +269,14 @@ class Loader {
       auto* widget = qobject_cast<QWidget*>(component.object);
       if (widget == nullptr || IsMenuKind(component.kind) || !widget->accessibleName().isEmpty()) continue;
       QString name;
-      if (auto* label = qobject_cast<QLabel*>(widget)) name = label->text();
-      else if (auto* button = qobject_cast<QPushButton*>(widget)) name = button->text();
-      else if (auto* panel = qobject_cast<TPanel*>(widget)) name = panel->Caption();
-      else if (IsChartKind(component.kind)) name = ChartTitle(component.json);
+      if (auto* label = qobject_cast<QLabel*>(widget))
+        name = label->text();
+      else if (auto* button = qobject_cast<QPushButton*>(widget))
+        name = button->text();
+      else if (auto* panel = qobject_cast<TPanel*>(widget))
+        name = panel->Caption();
+      else if (IsChartKind(component.kind))
+        name = ChartTitle(component.json);
       else if (TLabel* label = LabelFor(*widget)) {
         label->setBuddy(widget);
         name = label->text();
@@ -300,8 +305,10 @@ class Loader {
       const bool sameLine = text.top() < box.top() + box.height() && box.top() < text.top() + text.height();
       const bool sameColumn = text.left() < box.left() + box.width() && box.left() < text.left() + text.width();
       int distance = INT_MAX;
-      if (sameLine && text.left() + text.width() <= box.left()) distance = box.left() - (text.left() + text.width());
-      else if (sameColumn && text.top() + text.height() <= box.top()) distance = box.top() - (text.top() + text.height());
+      if (sameLine && text.left() + text.width() <= box.left())
+        distance = box.left() - (text.left() + text.width());
+      else if (sameColumn && text.top() + text.height() <= box.top())
+        distance = box.top() - (text.top() + text.height());
       if (distance < bestDistance) {
         bestDistance = distance;
         best = label;

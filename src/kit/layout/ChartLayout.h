@@ -16,9 +16,10 @@
 // the wrong type.
 #pragma once
 
+#include <functional>
+
 #include <QJsonObject>
 #include <QString>
-#include <functional>
 
 class QObject;
 
@@ -30,8 +31,7 @@ bool IsChartKind(const QString& kind);
 // (a series whose parent is not a TChart is a LayoutError). The result is
 // owned by `parent` through Qt's object tree. The loader sets objectName,
 // geometry, visibility and the rest of its own keys afterwards.
-QObject* CreateChartComponent(const QString& kind, QObject* parent, const QJsonObject& entry,
-                              const QString& file);
+QObject* CreateChartComponent(const QString& kind, QObject* parent, const QJsonObject& entry, const QString& file);
 
 // Resolves the entry's references to other components (a series'
 // DataSource) once every component of the layout exists. `findByName`

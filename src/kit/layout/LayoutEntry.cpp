@@ -1,14 +1,13 @@
-#include "kit/LayoutEntry.h"
-
-#include "kit/Colors.h"
-#include "kit/LayoutError.h"
+#include "kit/layout/LayoutEntry.h"
 
 #include <cmath>
 #include <utility>
 
+#include "kit/Colors.h"
+#include "kit/layout/LayoutError.h"
+
 LayoutEntry::LayoutEntry(QString file, QString entry, QJsonObject object, QString path)
-    : file_(std::move(file)), entry_(std::move(entry)), object_(std::move(object)),
-      path_(std::move(path)) {}
+    : file_(std::move(file)), entry_(std::move(entry)), object_(std::move(object)), path_(std::move(path)) {}
 
 QString LayoutEntry::Qualified(const QString& key) const {
   return path_.isEmpty() ? key : path_ + QLatin1Char('.') + key;
@@ -27,8 +26,7 @@ std::optional<int> LayoutEntry::Int(const QString& key, int min, int max) {
   const double number = value.toDouble();
   // JSON numbers are doubles: an integer is one with no fraction, in range.
   if (!value.isDouble() || number != std::floor(number) || number < min || number > max) {
-    Fail(QStringLiteral("property \"%1\" must be an integer from %2 to %3")
-             .arg(Qualified(key)).arg(min).arg(max));
+    Fail(QStringLiteral("property \"%1\" must be an integer from %2 to %3").arg(Qualified(key)).arg(min).arg(max));
   }
   return static_cast<int>(number);
 }

@@ -4,12 +4,13 @@
 // misspelt property stops the load instead of being silently ignored.
 #pragma once
 
+#include <optional>
+
 #include <QColor>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
 #include <QString>
-#include <optional>
 
 class LayoutEntry {
  public:

@@ -3,12 +3,13 @@
 // exception that leaves an event handler.
 #pragma once
 
-#include <QApplication>
-#include <QString>
 #include <exception>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <QApplication>
+#include <QString>
 
 #include "kit/DescriptorReserve.h"
 
