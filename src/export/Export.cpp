@@ -68,8 +68,13 @@ std::vector<ResultFile> Files(const ResultTexts& texts, TForm1& form1, TForm3& f
                                 {QStringLiteral("tables.csv"), TablesCsv(texts)}};
   const std::pair<const char*, TChart*> charts[] = {
       {"distribution", form1.Chart1}, {"polygon", form3.Chart1}, {"histogram", form3.Chart2}};
-  for (const auto& [name, chart] : charts) {
-    std::vector<QByteArray> pictures = RenderChart(*chart, formats);
+  // Every chart is drawn while the PNG files of those before it are still
+  // being encoded.
+  std::vector<ChartFiles> rendered;
+  for (const auto& [name, chart] : charts) rendered.push_back(StartRenderChart(*chart, formats));
+  for (std::size_t c = 0; c < std::size(charts); ++c) {
+    const char* name = charts[c].first;
+    std::vector<QByteArray> pictures = rendered[c].Take();
     for (std::size_t i = 0; i < formats.size(); ++i) {
       files.push_back(
           {QStringLiteral("%1.%2").arg(QLatin1String(name), ChartImageSuffix(formats[i])), std::move(pictures[i])});

@@ -1,5 +1,7 @@
 #include "kit/chart/ChartImage.h"
 
+#include <exception>
+#include <future>
 #include <stdexcept>
 
 #include <QBuffer>
@@ -23,10 +25,23 @@ std::runtime_error DrawingFailed(const char* format) {
   return std::runtime_error(std::string("The chart could not be drawn as ") + format);
 }
 
-QByteArray Png(QCustomPlot& plot, QSize size) {
-  const QImage image = plot.toPixmap(size.width(), size.height(), PngScale).toImage();
+// The image is drawn here; its encoding runs on a thread of its own.
+std::future<QByteArray> Png(QCustomPlot& plot, QSize size) {
+  QImage image = plot.toPixmap(size.width(), size.height(), PngScale).toImage();
   if (image.isNull()) throw DrawingFailed("PNG");
-  return EncodePng(image);
+  // The pixels are let go as soon as they are encoded: the thread's state,
+  // and with it the function it ran, lives on until the bytes are taken.
+  return std::async(std::launch::async, [image = std::move(image)]() mutable {
+    QByteArray bytes = EncodePng(image);
+    image = QImage();
+    return bytes;
+  });
+}
+
+std::future<QByteArray> Done(QByteArray bytes) {
+  std::promise<QByteArray> done;
+  done.set_value(std::move(bytes));
+  return done.get_future();
 }
 
 QByteArray Svg(QCustomPlot& plot, QSize size, const QString& title) {
@@ -92,26 +107,47 @@ QString ChartImageSuffix(ChartImageFormat format) {
 
 // The plot is brought up to date first (fitted ranges, legend), so that
 // the picture shows what the chart shows now, also while it is hidden.
-std::vector<QByteArray> RenderChart(TChart& chart, std::span<const ChartImageFormat> formats) {
+ChartFiles StartRenderChart(TChart& chart, std::span<const ChartImageFormat> formats) {
   chart.Refresh();
   QCustomPlot& plot = *chart.Plot();
   const QSize size = chart.size();
   const QString title = chart.Title().join(QLatin1Char(' '));
-  std::vector<QByteArray> files;
+  ChartFiles files;
   for (const ChartImageFormat format : formats) {
     switch (format) {
       case ChartImageFormat::Png:
-        files.push_back(Png(plot, size));
+        files.files_.push_back(Png(plot, size));
         break;
       case ChartImageFormat::Svg:
-        files.push_back(Svg(plot, size, title));
+        files.files_.push_back(Done(Svg(plot, size, title)));
         break;
       case ChartImageFormat::Pdf:
-        files.push_back(Pdf(plot, size, title));
+        files.files_.push_back(Done(Pdf(plot, size, title)));
         break;
     }
   }
   return files;
+}
+
+std::vector<QByteArray> RenderChart(TChart& chart, std::span<const ChartImageFormat> formats) {
+  return StartRenderChart(chart, formats).Take();
+}
+
+// Every file is waited for, also after one has failed, before the first
+// failure is passed on.
+std::vector<QByteArray> ChartFiles::Take() {
+  std::vector<QByteArray> bytes;
+  std::exception_ptr failure;
+  for (std::future<QByteArray>& file : files_) {
+    try {
+      bytes.push_back(file.get());
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  files_.clear();
+  if (failure) std::rethrow_exception(failure);
+  return bytes;
 }
 
 QImage ChartImage(TChart& chart, double scale) {
