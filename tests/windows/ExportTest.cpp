@@ -1,6 +1,8 @@
 // descstat --export as a whole process: the texts it writes are the texts
 // the windows show for the same sample, its files are what they claim to
 // be, and a failing file step or a wrong command line leaves no results.
+#include <sys/stat.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -249,6 +251,34 @@ TEST_F(Export, UsageErrorsExitTwoWithTheUsage) {
   const ProcessRun version = Descstat({"-v"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, QStringLiteral("descstat " DESCSTAT_VERSION "\n"));
+}
+
+// Under umask 022 every result and "dann.rez" are 0644 when new; a replaced
+// result keeps the bits it had; under 077 new files are the owner's only.
+TEST_F(Export, ResultsGetTheModesThatDannRezGets) {
+  WriteSample(Range(280, 379));
+  const mode_t previous = ::umask(022);
+  QTemporaryDir out;
+  ASSERT_EQ(Descstat({QStringLiteral("--export"), out.path(), QDir::currentPath()}).status, 0);
+  const auto mode = [](const QString& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+    return status.st_mode & 07777;
+  };
+  const QStringList results = Files(out.path());
+  EXPECT_EQ(results.size(), 11);
+  for (const QString& name : results) EXPECT_EQ(mode(out.filePath(name)), 0644u) << name.toStdString();
+  EXPECT_EQ(mode(QStringLiteral("dann.rez")), 0644u);
+
+  ASSERT_EQ(::chmod(QFile::encodeName(out.filePath(QStringLiteral("tables.csv"))).constData(), 0640), 0);
+  ::umask(077);
+  ASSERT_EQ(Descstat({QStringLiteral("--export"), out.path(), QDir::currentPath()}).status, 0);
+  EXPECT_EQ(mode(out.filePath(QStringLiteral("tables.csv"))), 0640u);
+  EXPECT_EQ(mode(out.filePath(QStringLiteral("summary.json"))), 0644u);
+  QTemporaryDir fresh;
+  ASSERT_EQ(Descstat({QStringLiteral("--export"), fresh.path(), QDir::currentPath()}).status, 0);
+  EXPECT_EQ(mode(fresh.filePath(QStringLiteral("summary.json"))), 0600u);
+  ::umask(previous);
 }
 
 // A relative FOLDER means what the user typed, from where the program was
