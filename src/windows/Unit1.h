@@ -65,6 +65,9 @@ class TForm1 : public TForm {
   // folder dialog titled with the menu item's caption; the next command
   // reads the chosen folder's sample.
   void OpenFolderClick(QObject* Sender);
+  // The checking command (Ctrl+K, or the background's right-click menu):
+  // shows the checking window on this folder's sample.
+  void CheckAnswersClick(QObject* Sender);
 
  protected:
   QString LayoutResource() const override;
