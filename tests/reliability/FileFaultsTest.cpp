@@ -57,10 +57,6 @@ constexpr const char* ScratchFolder = "scratch";
 // a device for ever is stopped by it.
 constexpr unsigned HangSeconds = 10;
 
-// A file of the user's that a link named "dann.rez" might point to.
-constexpr const char* UsersFile = "profile";
-const std::string UsersFileText = "export PATH\n";
-
 std::vector<std::int32_t> Sorted(std::vector<std::int32_t> values) {
   std::sort(values.begin(), values.end());
   return values;
