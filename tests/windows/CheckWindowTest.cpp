@@ -23,9 +23,9 @@ class CheckWindow : public ProgramFixture {
  protected:
   void SetUp() override {
     ProgramFixture::SetUp();
-    QFile::remove(QStringLiteral("dann.txt"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), QStringLiteral("dann.txt")));
-    QFile::setPermissions(QStringLiteral("dann.txt"), QFile::ReadOwner | QFile::WriteOwner);
+    QFile example(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    WriteFile("dann.txt", example.readAll().toStdString());
   }
 
   void OpenByKey() {
