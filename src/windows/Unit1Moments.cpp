@@ -14,8 +14,7 @@
 void TForm1::Button1Click(QObject* /*Sender*/) {
   TForm4& Form4 = *windows_.Form4;
   Form4.Show();
-  Unit2::ReadSample(sample_, Folder);
-  Unit2::SortSample(sample_, Folder);
+  ReadAndSortSample();
   const Unit2::Moments moments = Unit2::ComputeMoments(sample_.SortedGrid);
   const auto text = [](double value, Unit2::ShownFormat format) {
     return QString::fromStdString(Unit2::FormatShown(value, format));
@@ -23,4 +22,5 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   Form4.Edit1->setText(text(moments.Mean, Unit2::MeanFormat));
   Form4.Edit2->setText(text(moments.Variance, Unit2::SpreadFormat));
   Form4.Edit3->setText(text(moments.StdDev, Unit2::SpreadFormat));
+  SayMomentsFindings();
 }

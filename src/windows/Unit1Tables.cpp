@@ -29,8 +29,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 // it shown with the texts of the last run that completed.
 void TForm1::BitBtn3Click(QObject* /*Sender*/) {
   Panel1->show();
-  Unit2::ReadSample(sample_, Folder);
-  Unit2::SortSample(sample_, Folder);
+  ReadAndSortSample();
   Unit2::BuildIntervals(sample_);
 
   const std::int32_t smallest = sample_.SortedGrid[0][0];
@@ -48,6 +47,7 @@ void TForm1::BitBtn3Click(QObject* /*Sender*/) {
   StringGrid1->SetCell(LabelColumn, ValueRow, QStringLiteral("nj"));
   StringGrid2->SetCell(LabelColumn, ValueRow, QStringLiteral("p*j"));
   StringGrid3->SetCell(LabelColumn, ValueRow, QStringLiteral("f*(xi)"));
+  SayTablesFindings();
 }
 
 void TForm1::BitBtn4Click(QObject* /*Sender*/) {

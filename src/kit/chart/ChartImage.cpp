@@ -3,13 +3,15 @@
 #include <stdexcept>
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <qcustomplot.h>
 
+#include "core/ReplaceFiles.h"
 #include "kit/chart/Chart.h"
 
 namespace {
@@ -123,8 +125,8 @@ QImage ChartImage(TChart& chart, double scale) {
 
 void SaveChartImage(TChart& chart, const QString& path, ChartImageFormat format) {
   const QByteArray bytes = RenderChart(chart, {&format, 1}).front();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
-  }
+  const QFileInfo info(path);
+  const Unit2::NewFile file[] = {
+      {QFile::encodeName(info.fileName()).toStdString(), {bytes.constData(), static_cast<std::size_t>(bytes.size())}}};
+  Unit2::ReplaceFiles(QFile::encodeName(info.path()).toStdString(), file);
 }
