@@ -79,7 +79,11 @@ Unit2::AnswerKey TForm5::ReadKey() const {
 }
 
 void TForm5::ShowHeadings(const Unit2::AnswerKey& key) {
-  for (int k = 1; k <= Unit2::IntervalCount; ++k) Label.at(FirstHeadingLabel + k - 1)->setText(Text(key.Heading(k)));
+  for (int k = 1; k <= Unit2::IntervalCount; ++k) {
+    TLabel* heading = Label.at(FirstHeadingLabel + k - 1);
+    heading->setText(Text(key.Heading(k)));
+    heading->setAccessibleName(heading->text());
+  }
   for (std::size_t i = 0; i < Unit2::AnswerFieldCount; ++i) AnswerBox(i)->setAccessibleName(FieldName(i));
 }
 
@@ -88,6 +92,8 @@ void TForm5::Open() {
     // Enter in any box checks, as the button does.
     for (std::size_t i = 0; i < Unit2::AnswerFieldCount; ++i)
       connect(AnswerBox(i), &QLineEdit::returnPressed, Button1, &QPushButton::click);
+    // The verdicts are named by what they say, nothing until a check.
+    for (std::size_t i = 0; i < Unit2::AnswerFieldCount; ++i) VerdictLabel(i)->setAccessibleName(QString());
     bound_ = true;
   }
   Show();
