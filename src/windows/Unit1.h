@@ -69,9 +69,6 @@ class TForm1 : public TForm {
   // folder dialog titled with the menu item's caption; the next command
   // reads the chosen folder's sample.
   void OpenFolderClick(QObject* Sender);
-  // The checking command (Ctrl+K, or the background's right-click menu):
-  // shows the checking window on this folder's sample.
-  void CheckAnswersClick(QObject* Sender);
   // "Начать заново" in the same menu: every chart, grid and box as at
   // start-up, on the same folder. The folder command starts so too.
   void StartAgainClick(QObject* Sender);
@@ -93,6 +90,10 @@ class TForm1 : public TForm {
   // first, and the folder it copies it into.
   QStringList ExampleSamples;
   QString ExampleFolder;
+
+  // The checking command (Ctrl+K, or the background's right-click menu):
+  // shows the checking window on this folder's sample.
+  void CheckAnswersClick(QObject* Sender);
 
  protected:
   QString LayoutResource() const override;

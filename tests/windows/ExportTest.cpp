@@ -18,6 +18,8 @@
 
 #include "kit/Controls.h"
 #include "kit/StringGrid.h"
+#include "kit/chart/Chart.h"
+#include "kit/chart/ChartImage.h"
 #include "tests/windows/ProgramFixture.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
@@ -148,6 +150,18 @@ TEST_F(Export, WritesTheWindowsTextsForEverySample) {
                             .arg(Values(*Form1->StringGrid1, 0).join(','), Values(*Form1->StringGrid1, 1).join(','),
                                  Values(*Form1->StringGrid2, 1).join(','), Values(*Form1->StringGrid3, 1).join(','));
     EXPECT_EQ(QString::fromUtf8(Bytes(out.filePath(QStringLiteral("tables.csv")))), csv);
+
+    // The PNG files hold the windows' charts, pixel for pixel. Only for the
+    // first sample: the windows' series keep the points of every run, the
+    // export's fresh process only those of its own.
+    if (&sample != &SampleCases[0]) continue;
+    const std::pair<const char*, TChart*> charts[] = {
+        {"distribution.png", Form1->Chart1}, {"polygon.png", Form3->Chart1}, {"histogram.png", Form3->Chart2}};
+    for (const auto& [name, chart] : charts) {
+      const QImage png(out.filePath(QLatin1String(name)), "PNG");
+      const QImage shown = ChartImage(*chart, PngScale).convertToFormat(png.format());
+      EXPECT_TRUE(png == shown) << name;
+    }
   }
 }
 
