@@ -38,7 +38,9 @@ TEST_F(DeferredWindows, TheCheckingWindowIsMadeAtItsFirstOpeningAndReadInFull) {
   EXPECT_FALSE(Windows().Form5.Made());
   EXPECT_FALSE(AnyTopLevelCheckingWindow());
   // The window shows the sample's intervals as it opens.
-  ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), QStringLiteral("dann.txt")));
+  QFile example(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE));
+  ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+  WriteFile("dann.txt", example.readAll().toStdString());
 
   Form1->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
