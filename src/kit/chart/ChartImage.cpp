@@ -27,13 +27,14 @@ std::runtime_error DrawingFailed(const char* format) {
   return std::runtime_error(std::string("The chart could not be drawn as ") + format);
 }
 
-// The image is drawn here; its encoding runs on a thread of its own.
+// The image is drawn here; its encoding runs on a thread of its own, or,
+// where no thread can be started, when its bytes are taken.
 std::future<QByteArray> Png(QCustomPlot& plot, QSize size) {
   QImage image = plot.toPixmap(size.width(), size.height(), PngScale).toImage();
   if (image.isNull()) throw DrawingFailed("PNG");
   // The pixels are let go as soon as they are encoded: the thread's state,
   // and with it the function it ran, lives on until the bytes are taken.
-  return std::async(std::launch::async, [image = std::move(image)]() mutable {
+  return std::async(std::launch::async | std::launch::deferred, [image = std::move(image)]() mutable {
     QByteArray bytes = EncodePng(image);
     image = QImage();
     return bytes;
