@@ -95,6 +95,22 @@ bool TStringGrid::viewportEvent(QEvent* event) {
   return QTableWidget::viewportEvent(event);
 }
 
+// Qt counts the current cell as focused whether or not the grid has focus;
+// a screen reader would then hear one focus per grid besides the real one.
+void TStringGrid::focusOutEvent(QFocusEvent* event) {
+  QTableWidget::focusOutEvent(event);
+  if (!currentIndex().isValid()) return;
+  cursorAway_ = currentIndex();
+  selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void TStringGrid::focusInEvent(QFocusEvent* event) {
+  if (cursorAway_.isValid() && !currentIndex().isValid())
+    selectionModel()->setCurrentIndex(cursorAway_, QItemSelectionModel::NoUpdate);
+  cursorAway_ = QPersistentModelIndex();
+  QTableWidget::focusInEvent(event);
+}
+
 void TStringGrid::CheckCell(int col, int row) const {
   if (col < 0 || col >= columnCount() || row < 0 || row >= rowCount()) {
     throw std::out_of_range("grid index out of range");

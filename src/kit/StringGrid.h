@@ -4,7 +4,9 @@
 // From the keyboard the grid is one stop of the window's tab chain: Tab
 // and Shift+Tab leave it, the arrow keys move its cursor over the cells
 // that are not fixed, and the cursor's cell carries a dotted focus mark
-// while the grid has focus. To assistive technology the fixed cells are
+// while the grid has focus. Only then is that cell focused to assistive
+// technology: while focus is elsewhere the grid keeps its cursor aside,
+// and takes it back when focus returns. To assistive technology the fixed cells are
 // the headers: the texts of the fixed rows head each column and those of
 // the fixed columns head each row (kept in Qt's hidden header sections,
 // which the grid never shows).
@@ -17,6 +19,7 @@
 // the grid, so that is when it happens at start.)
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QTableWidget>
 
@@ -70,6 +73,8 @@ class TStringGrid : public QTableWidget {
  protected:
   bool event(QEvent* event) override;
   bool viewportEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   // Ctrl+C (the platform's copy keys) puts SelectionText() on the clipboard.
   void keyPressEvent(QKeyEvent* event) override;
   QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
@@ -89,4 +94,6 @@ class TStringGrid : public QTableWidget {
   int fixedRows_ = 1;
   // Whether the items exist; until then the settings only record sizes.
   bool cellsMade_ = false;
+  // The cursor's cell while focus is elsewhere (see focusOutEvent).
+  QPersistentModelIndex cursorAway_;
 };

@@ -5,6 +5,9 @@
 #include "windows/Unit4.h"
 
 Program::Program(int& argc, char** argv) : app_(argc, argv) {
+  // The program speaks Russian, so do Qt's own dialogs in it: the folder
+  // dialog, an edit box's menu. Without Qt's translations they stay English.
+  app_.UseQtTexts(QLocale::Russian);
   app_.CreateForm(windows_.Form1, sample_, windows_);
   app_.CreateForm(windows_.Form3);
   app_.CreateForm(windows_.Form4);

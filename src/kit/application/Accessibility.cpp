@@ -55,8 +55,12 @@ class EditAccessible : public QAccessibleWidget, public QAccessibleTextInterface
   QRect characterRect(int) const override { return QRect(); }
   int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
-  QString attributes(int offset, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = offset;
+  // The box's text has one look throughout: one run of no attributes that
+  // covers the whole text. (A screen reader reads a line run by run; a run
+  // of no length at every offset made it drop the line's last character.)
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
     return QString();
   }
 
@@ -77,6 +81,10 @@ class ChartAccessible : public QAccessibleWidget {
 
 QAccessibleInterface* KitAccessibleFactory(const QString&, QObject* object) {
   if (auto* edit = qobject_cast<TEdit*>(object)) return new EditAccessible(edit);
+  // A panel groups the controls it holds. (Qt would expose it as a frame,
+  // which a screen reader takes for a window of its own; as that window is
+  // never active, the reader ignored every focus inside the panel.)
+  if (auto* panel = qobject_cast<TPanel*>(object)) return new QAccessibleWidget(panel, QAccessible::Grouping);
   if (auto* chart = qobject_cast<TChart*>(object)) return new ChartAccessible(chart);
   // A grid is Qt's own table; it reads the cells' items, so they must exist.
   if (auto* grid = qobject_cast<TStringGrid*>(object)) grid->MakeCells();

@@ -108,6 +108,11 @@ void ApplyFont(QWidget& widget, LayoutEntry& entry) {
   entry.RejectUnknown();
 }
 
+void ApplyAccessibleTexts(QWidget& widget, LayoutEntry& entry) {
+  if (const auto name = entry.String(QStringLiteral("AccessibleName"))) widget.setAccessibleName(*name);
+  if (const auto text = entry.String(QStringLiteral("AccessibleDescription"))) widget.setAccessibleDescription(*text);
+}
+
 void ApplyControlProperties(QWidget& widget, LayoutEntry& entry) {
   QRect rect = widget.geometry();
   if (const auto v = entry.Int(QStringLiteral("Left"), MinCoordinate, MaxCoordinate)) rect.moveLeft(*v);
@@ -118,6 +123,7 @@ void ApplyControlProperties(QWidget& widget, LayoutEntry& entry) {
   if (auto font = entry.Child(QStringLiteral("Font"))) ApplyFont(widget, *font);
   if (const auto color = entry.Color(QStringLiteral("Color"))) ApplyBackground(widget, *color);
   if (const auto enabled = entry.Bool(QStringLiteral("Enabled"))) widget.setEnabled(*enabled);
+  ApplyAccessibleTexts(widget, entry);
   // Shown or hidden explicitly either way, so that isHidden() tells the
   // layout's choice even while the form itself is hidden.
   widget.setVisible(entry.Bool(QStringLiteral("Visible")).value_or(true));
