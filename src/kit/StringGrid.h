@@ -89,6 +89,8 @@ class TStringGrid : public QTableWidget {
   // The header section texts of a column or row: its fixed cells' texts.
   void RefreshHeaders();
   void RefreshHeader(Qt::Orientation orientation, int section);
+  // Tells assistive technology that the cursor's cell has focus.
+  void AnnounceCursorCell();
 
   int fixedCols_ = 1;
   int fixedRows_ = 1;

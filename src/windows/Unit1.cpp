@@ -9,6 +9,7 @@
 #include "kit/StringGrid.h"
 #include "kit/chart/Chart.h"
 #include "kit/chart/Series.h"
+#include "windows/ChartTexts.h"
 
 TForm1::TForm1(Unit2::SampleState& sample, const ProgramWindows& windows) : sample_(sample), windows_(windows) {}
 
@@ -61,7 +62,19 @@ void TForm1::BitBtn1Click(QObject* /*Sender*/) {
   const Unit2::DistributionPoints points = Unit2::BuildDistributionPoints(sample_.SortedGrid);
   AppendPoints(*Series1, points.StepPoints);
   AppendPoints(*Series2, points.CurvePoints);
+  distributionDrawn_.Add(points.StepPoints);
+  Chart1->SetDataText(DistributionChartText(sample_.SortedGrid, distributionDrawn_.Count));
+  // Focus goes to the result, so that a screen reader says it: before the
+  // text changes, as a reader takes a caret moving in the focused box for
+  // focus it has already announced.
+  Edit1->setFocus(Qt::OtherFocusReason);
   Edit1->setText(QString::fromStdString(Unit2::FormatInt64(points.RangeValue)));
+}
+
+void TForm1::DrawnSamples::Add(const Unit2::PointList& set) {
+  if (Count > 0 && set == Last) return;
+  Last = set;
+  ++Count;
 }
 
 void TForm1::BitBtn2Click(QObject* /*Sender*/) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "core/PointList.h"
 #include "core/SampleFolder.h"
 #include "core/Unit2.h"
 #include "kit/Form.h"
@@ -73,4 +74,15 @@ class TForm1 : public TForm {
  private:
   Unit2::SampleState& sample_;
   const ProgramWindows& windows_;
+
+  // What a chart's points were last made from, and from how many samples
+  // its series hold points (a set equal to the last adds none): the charts'
+  // descriptions say so.
+  struct DrawnSamples {
+    Unit2::PointList Last;
+    int Count = 0;
+    void Add(const Unit2::PointList& set);
+  };
+  DrawnSamples distributionDrawn_;
+  DrawnSamples chartsWindowDrawn_;
 };
