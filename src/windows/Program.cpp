@@ -1,5 +1,6 @@
 #include "windows/Program.h"
 
+#include "windows/ResultsWindow.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -11,4 +12,5 @@ Program::Program(int& argc, char** argv) : app_(argc, argv) {
   app_.CreateForm(windows_.Form1, sample_, windows_);
   app_.CreateForm(windows_.Form3);
   app_.CreateForm(windows_.Form4);
+  app_.CreateForm(windows_.Results);
 }

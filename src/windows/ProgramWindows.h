@@ -5,9 +5,11 @@
 class TForm1;
 class TForm3;
 class TForm4;
+class TResultsForm;
 
 struct ProgramWindows {
-  TForm1* Form1 = nullptr;  // the main window
-  TForm3* Form3 = nullptr;  // the charts window
-  TForm4* Form4 = nullptr;  // the moments window
+  TForm1* Form1 = nullptr;          // the main window
+  TForm3* Form3 = nullptr;          // the charts window
+  TForm4* Form4 = nullptr;          // the moments window
+  TResultsForm* Results = nullptr;  // every result as one text
 };

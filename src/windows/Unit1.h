@@ -66,6 +66,9 @@ class TForm1 : public TForm {
   // folder dialog titled with the menu item's caption; the next command
   // reads the chosen folder's sample.
   void OpenFolderClick(QObject* Sender);
+  // The all-results command (Ctrl+T, or the background's menu): every
+  // result as plain sentences in the results window.
+  void AllResultsClick(QObject* Sender);
 
  protected:
   QString LayoutResource() const override;

@@ -65,14 +65,16 @@ void ApplyGrid(TStringGrid& grid, LayoutEntry& entry) {
 
 bool IsControlKind(const QString& kind) {
   static const QStringList kinds{QStringLiteral("TLabel"),  QStringLiteral("TEdit"),  QStringLiteral("TButton"),
-                                 QStringLiteral("TBitBtn"), QStringLiteral("TPanel"), QStringLiteral("TStringGrid")};
+                                 QStringLiteral("TBitBtn"), QStringLiteral("TPanel"), QStringLiteral("TStringGrid"),
+                                 QStringLiteral("TMemo")};
   return kinds.contains(kind);
 }
 
 void ApplyBackground(QWidget& widget, const QColor& color) {
   QPalette palette = widget.palette();
   // Boxes that hold text are filled with Base, everything else with Window.
-  const bool textBox = qobject_cast<TEdit*>(&widget) != nullptr || qobject_cast<TStringGrid*>(&widget) != nullptr;
+  const bool textBox = qobject_cast<TEdit*>(&widget) != nullptr || qobject_cast<TStringGrid*>(&widget) != nullptr ||
+                       qobject_cast<TMemo*>(&widget) != nullptr;
   const bool button = qobject_cast<QPushButton*>(&widget) != nullptr;
   palette.setColor(textBox ? QPalette::Base : button ? QPalette::Button : QPalette::Window, color);
   widget.setPalette(palette);
@@ -161,6 +163,11 @@ QWidget* CreateControl(const QString& kind, QWidget* parent, LayoutEntry& entry)
     ApplyGrid(*grid, entry);
     ApplyControlProperties(*grid, entry);
     widget = grid;
+  } else if (kind == QLatin1String("TMemo")) {
+    auto* memo = new TMemo(parent);
+    if (const auto readOnly = entry.Bool(QStringLiteral("ReadOnly"))) memo->SetReadOnly(*readOnly);
+    ApplyControlProperties(*memo, entry);
+    widget = memo;
   }
   return widget;
 }
