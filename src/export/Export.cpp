@@ -7,7 +7,6 @@
 
 #include "core/EInOutError.h"
 #include "core/SampleFileNames.h"
-#include "core/SampleNumberCount.h"
 #include "core/Unit2.h"
 #include "export/ResultFiles.h"
 #include "export/ResultTexts.h"
@@ -32,13 +31,25 @@ ResultRow Row(const TStringGrid& grid, int row) {
   return texts;
 }
 
-// What the windows show after the four commands, read off the windows.
+// Adds what the command just run said on the notice line, each text once.
+void CollectNotices(const TForm1& form1, QStringList& warnings) {
+  for (const QString& notice : form1.Notices()) {
+    if (!warnings.contains(notice)) warnings << notice;
+  }
+}
+
+// What the windows show after the four commands, read off the windows,
+// with what each command said on the notice line.
 ResultTexts RunCommands(TForm1& form1, TForm4& form4) {
-  form1.BitBtn1Click(nullptr);  // chart
-  form1.BitBtn3Click(nullptr);  // tables
-  form1.BitBtn5Click(nullptr);  // charts window
-  form1.Button1Click(nullptr);  // moments
   ResultTexts texts;
+  form1.BitBtn1Click(nullptr);  // chart
+  CollectNotices(form1, texts.Warnings);
+  form1.BitBtn3Click(nullptr);  // tables
+  CollectNotices(form1, texts.Warnings);
+  form1.BitBtn5Click(nullptr);  // charts window
+  CollectNotices(form1, texts.Warnings);
+  form1.Button1Click(nullptr);  // moments
+  CollectNotices(form1, texts.Warnings);
   texts.Range = form1.Edit1->text();
   texts.Headings = Row(*form1.StringGrid1, TablesGrid::HeadingRow);
   texts.Counts = Row(*form1.StringGrid1, TablesGrid::ValueRow);
@@ -48,18 +59,6 @@ ResultTexts RunCommands(TForm1& form1, TForm4& form4) {
   texts.Variance = form4.Edit2->text();
   texts.StdDev = form4.Edit3->text();
   return texts;
-}
-
-// A file that ends early reads its missing numbers as 0, as in the windows;
-// the export says so, since the results then rest on zeros nobody wrote.
-QStringList Warnings(const Unit2::SampleFolder& folder) {
-  const int count = Unit2::CountSampleNumbers(folder.FilePath(Unit2::SampleFileName).c_str());
-  if (count >= Unit2::NumbersRead) return {};
-  const int zeros = std::min(Unit2::SampleSize, Unit2::NumbersRead - count);
-  return {QStringLiteral("%1 holds %2 numbers; the last %3 values of the sample were read as 0")
-              .arg(QLatin1String(Unit2::SampleFileName))
-              .arg(count)
-              .arg(zeros)};
 }
 
 std::vector<ResultFile> Files(const ResultTexts& texts, TForm1& form1, TForm3& form3,
@@ -104,11 +103,11 @@ int RunExport(int& argc, char** argv, const ExportRequest& request) {
   try {
     ResultTexts texts = RunCommands(form1, form4);
     texts.Folder = request.Folder.isEmpty() ? QDir::currentPath() : request.Folder;
-    texts.Warnings = Warnings(form1.Folder);
     for (const QString& warning : texts.Warnings) PrintError(warning);
     PlaceResultFiles(request.ExportFolder, Files(texts, form1, form3, request.Formats));
   } catch (const Unit2::EInOutError& error) {
-    // The error box's text, as the windows would show it.
+    // Where and why, as the notice line says it, then the error box's text.
+    for (const QString& detail : form1.Notices()) PrintError(detail);
     PrintError(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));
     return 1;
   } catch (const std::exception& error) {

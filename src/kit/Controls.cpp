@@ -47,13 +47,6 @@ void TEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(&plain);
 }
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) { setTabChangesFocus(true); }
-
-void TMemo::SetReadOnly(bool readOnly) {
-  setReadOnly(readOnly);
-  if (readOnly) setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-}
-
 TCustomButton::TCustomButton(QWidget* parent) : QPushButton(parent) {}
 
 void TCustomButton::keyPressEvent(QKeyEvent* event) {

@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
 
@@ -37,17 +36,6 @@ class TEdit : public QLineEdit {
 
  private:
   bool showsResult_ = false;
-};
-
-// A box of several lines of text. Read-only, it still has a caret that the
-// arrow keys move, so that a screen reader reads it line by line, and its
-// text can be selected and copied; Tab leaves it.
-class TMemo : public QPlainTextEdit {
-  Q_OBJECT
- public:
-  explicit TMemo(QWidget* parent);
-
-  void SetReadOnly(bool readOnly);
 };
 
 // What both kinds of button share: Enter and Return press a focused button

@@ -5,6 +5,7 @@
 #include <QTextCursor>
 
 #include "kit/Controls.h"
+#include "kit/Memo.h"
 
 QString TResultsForm::LayoutResource() const { return QStringLiteral(":/layouts/ResultsWindow.json"); }
 
@@ -15,7 +16,7 @@ void TResultsForm::Bind(FormBinding& binding) {
 }
 
 void TResultsForm::ShowLines(const QStringList& lines) {
-  Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+  Memo1->SetText(lines.join(QLatin1Char('\n')));
   Memo1->moveCursor(QTextCursor::Start);
   Show();
   raise();
@@ -25,5 +26,5 @@ void TResultsForm::ShowLines(const QStringList& lines) {
 
 // One line per result, each ended by a line feed, as a report pastes it.
 void TResultsForm::Button1Click(QObject* /*Sender*/) {
-  QGuiApplication::clipboard()->setText(Memo1->toPlainText() + QLatin1Char('\n'));
+  QGuiApplication::clipboard()->setText(Memo1->Text() + QLatin1Char('\n'));
 }

@@ -27,11 +27,8 @@ void TForm1::BitBtn5Click(QObject* /*Sender*/) {
   }
   const Unit2::Point& closing = points.HistogramPoints.back();
   Form3.Series3->AddXY(closing.x, closing.y);
-
-  Unit2::PointList set = points.PolygonPoints;
-  set.insert(set.end(), points.HistogramPoints.begin(), points.HistogramPoints.end());
-  chartsWindowDrawn_.Add(set);
+  SayChartsWindowFindings();
   const std::int32_t smallest = sample_.SortedGrid[0][0];
-  Form3.Chart1->SetDataText(PolygonChartText(smallest, sample_.IntervalTable, chartsWindowDrawn_.Count));
-  Form3.Chart2->SetDataText(HistogramChartText(smallest, sample_.IntervalTable, chartsWindowDrawn_.Count));
+  Form3.Chart1->SetDataText(PolygonChartText(smallest, sample_.IntervalTable, chartsWindowSamples_.Samples));
+  Form3.Chart2->SetDataText(HistogramChartText(smallest, sample_.IntervalTable, chartsWindowSamples_.Samples));
 }

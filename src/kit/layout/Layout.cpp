@@ -335,4 +335,5 @@ void LoadFormLayout(TForm& form) {
   FormBinding binding(form);
   form.Bind(binding);
   Loader(form, form.LayoutResource(), binding).Load();
+  form.Loaded();
 }
