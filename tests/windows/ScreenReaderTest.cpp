@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "kit/Controls.h"
+#include "kit/Memo.h"
 #include "kit/StringGrid.h"
 #include "kit/chart/Series.h"
 #include "tests/windows/ProgramFixture.h"

@@ -1,6 +1,7 @@
 #include "kit/application/Accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QFrame>
 
 #include "kit/Controls.h"
 #include "kit/StringGrid.h"
@@ -79,12 +80,21 @@ class ChartAccessible : public QAccessibleWidget {
   }
 };
 
+// A widget of the kit's own whose nearest Qt class is the plain QFrame.
+QWidget* KitFrame(QObject* object) {
+  const QMetaObject* meta = object->metaObject();
+  while (meta != nullptr && meta->className()[0] != 'Q') meta = meta->superClass();
+  if (meta == &QFrame::staticMetaObject && meta != object->metaObject()) return static_cast<QWidget*>(object);
+  return nullptr;
+}
+
 QAccessibleInterface* KitAccessibleFactory(const QString&, QObject* object) {
   if (auto* edit = qobject_cast<TEdit*>(object)) return new EditAccessible(edit);
-  // A panel groups the controls it holds. (Qt would expose it as a frame,
-  // which a screen reader takes for a window of its own; as that window is
-  // never active, the reader ignored every focus inside the panel.)
-  if (auto* panel = qobject_cast<TPanel*>(object)) return new QAccessibleWidget(panel, QAccessible::Grouping);
+  // A kit container drawn as a frame (a panel, the notice line) groups the
+  // controls it holds. (Qt would expose it as a frame, which a screen reader
+  // takes for a window of its own; as that window is never active, the
+  // reader ignored every focus inside it.)
+  if (auto* frame = KitFrame(object)) return new QAccessibleWidget(frame, QAccessible::Grouping);
   if (auto* chart = qobject_cast<TChart*>(object)) return new ChartAccessible(chart);
   // A grid is Qt's own table; it reads the cells' items, so they must exist.
   if (auto* grid = qobject_cast<TStringGrid*>(object)) grid->MakeCells();
