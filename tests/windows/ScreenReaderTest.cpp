@@ -16,6 +16,7 @@
 #include "kit/StringGrid.h"
 #include "kit/chart/Series.h"
 #include "tests/windows/ProgramFixture.h"
+#include "windows/ChartTexts.h"
 #include "windows/ResultsWindow.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
@@ -203,6 +204,37 @@ TEST_F(ScreenReader, EveryResultAsOneTextWithItsOwnKey) {
   EXPECT_EQ(QApplication::focusWidget(), results->Button1);
   ClickOk(results->Button1);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), text + "\n");
+}
+
+// What each symbol and window is, said beside the visible captions, which
+// stay as they are.
+TEST_F(ScreenReader, DescriptionsSayWhatTheSymbolsAre) {
+  const auto description = [](QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+  };
+  const struct {
+    QWidget* widget;
+    const char* says;
+  } cases[] = {
+      {Form1->StringGrid1, "nj — частота"},
+      {Form1->StringGrid2, "p*j — относительная частота"},
+      {Form1->StringGrid3, "f*(xi) — эмпирическая плотность"},
+      {Form4->Edit3, "q*x — среднее квадратическое отклонение"},
+      {Form1->Edit1, "Размах выборки"},
+      {Form1->Panel1, "Три таблицы"},
+      {Form3, "Окно графиков"},
+      {Form4, "Окно моментов выборки"},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(description(c.widget).contains(c.says)) << c.says;
+  EXPECT_EQ(Form3->windowTitle(), "Form3");
+  EXPECT_EQ(Form1->Panel1->Caption(), "Panel1");
+}
+
+TEST(ChartTextsTest, SamplesTakeTheirRussianPlural) {
+  const std::pair<int, const char*> cases[] = {{1, "1 выборка"},   {2, "2 выборки"},   {4, "4 выборки"},
+                                               {5, "5 выборок"},   {11, "11 выборок"}, {14, "14 выборок"},
+                                               {21, "21 выборка"}, {22, "22 выборки"}, {112, "112 выборок"}};
+  for (const auto& [count, text] : cases) EXPECT_EQ(SampleCountText(count), QString::fromUtf8(text));
 }
 
 // Qt's dialogs (the folder dialog, the error box's buttons) speak Russian.
