@@ -3,7 +3,6 @@
 #include <QAccessibleWidget>
 
 #include "kit/Controls.h"
-#include "kit/StringGrid.h"
 #include "kit/chart/Chart.h"
 #include "kit/chart/ChartDescription.h"
 
@@ -78,8 +77,6 @@ class ChartAccessible : public QAccessibleWidget {
 QAccessibleInterface* KitAccessibleFactory(const QString&, QObject* object) {
   if (auto* edit = qobject_cast<TEdit*>(object)) return new EditAccessible(edit);
   if (auto* chart = qobject_cast<TChart*>(object)) return new ChartAccessible(chart);
-  // A grid is Qt's own table; it reads the cells' items, so they must exist.
-  if (auto* grid = qobject_cast<TStringGrid*>(object)) grid->MakeCells();
   return nullptr;
 }
 

@@ -3,7 +3,8 @@
 // functions.
 //
 // The loader itself handles, for a TChart: Kind, Name, Parent, Left, Top,
-// Width, Height, Visible, Enabled, TabOrder, Font, Color, PopupMenu; for a
+// Width, Height, Visible, Enabled, TabOrder, Font, Color, PopupMenu,
+// GrowsWithWindow; for a
 // series: Kind, Name, Parent. Everything else in the entry is the chart pack's:
 //   TChart:  Title, NumbersNote, View3D, BackWall, BottomAxis, LeftAxis, TopAxis,
 //            Legend

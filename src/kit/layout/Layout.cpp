@@ -89,12 +89,8 @@ class Loader {
                      .arg(*formClass, QLatin1String(form_.metaObject()->className())));
     }
     if (const auto caption = entry.String(QStringLiteral("Caption"))) form_.setWindowTitle(*caption);
-    QRect outerRect = form_.geometry();
-    if (const auto v = entry.Int(QStringLiteral("Left"), MinCoordinate, MaxCoordinate)) outerRect.moveLeft(*v);
-    if (const auto v = entry.Int(QStringLiteral("Top"), MinCoordinate, MaxCoordinate)) outerRect.moveTop(*v);
-    if (const auto v = entry.Int(QStringLiteral("Width"), 1, MaxExtent)) outerRect.setWidth(*v);
-    if (const auto v = entry.Int(QStringLiteral("Height"), 1, MaxExtent)) outerRect.setHeight(*v);
-    form_.SetDesignedGeometry(outerRect);
+    // A window is at least one pixel wide and high.
+    form_.SetDesignedGeometry(ReadGeometry(entry, form_.geometry(), 1));
     if (const auto color = entry.Color(QStringLiteral("Color"))) ApplyBackground(form_, *color);
     if (auto font = entry.Child(QStringLiteral("Font"))) ApplyFont(form_, *font);
     // Sizes are pixels as designed at 96 pixels per inch, Qt's device-
@@ -139,8 +135,7 @@ class Loader {
       if (auto* chart = qobject_cast<QWidget*>(component.object)) {
         ApplyControlProperties(*chart, entry);
         component.tabOrder = TabOrder(entry);
-        // Charts, and nothing else, grow with the window.
-        if (parent == form_.Client()) form_.AddGrowingControl(chart);
+        ReadGrowth(*chart, entry);
       }
       // The chart pack checks the rest of the entry itself.
     } else if (IsControlKind(component.kind)) {
@@ -149,6 +144,7 @@ class Loader {
       control->setObjectName(component.name);
       if (component.kind != QLatin1String("TLabel")) component.tabOrder = TabOrder(entry);
       if (auto* button = qobject_cast<QPushButton*>(control)) BindClick(*button, entry);
+      ReadGrowth(*control, entry);
       entry.RejectUnknown();
       component.object = control;
     } else {
@@ -177,6 +173,16 @@ class Loader {
       return static_cast<QWidget*>(parent);
     }
     entry.Fail(QStringLiteral("parent \"%1\" cannot hold a %2").arg(parent->objectName(), kind));
+  }
+
+  // "GrowsWithWindow": the control stretches over what the window's client
+  // area gains beyond its designed size (TForm::AddGrowingControl). Only a
+  // control that lies on the form itself can.
+  void ReadGrowth(QWidget& control, LayoutEntry& entry) const {
+    if (!entry.Bool(QStringLiteral("GrowsWithWindow")).value_or(false)) return;
+    if (control.parentWidget() != form_.Client())
+      entry.Fail(QStringLiteral("only a control on the form itself can grow with the window"));
+    form_.AddGrowingControl(&control);
   }
 
   static int TabOrder(LayoutEntry& entry) { return entry.Int(QStringLiteral("TabOrder"), 0, MaxTabOrder).value_or(-1); }

@@ -41,11 +41,18 @@ void ApplyCaption(LayoutEntry& entry, const std::function<void(const QString&)>&
   if (const auto caption = entry.String(QStringLiteral("Caption"))) set(*caption);
 }
 
+// The grid's lines, read before the grid is made: it makes its cells once,
+// for this shape.
+TGridShape GridShape(LayoutEntry& entry) {
+  TGridShape shape;
+  if (const auto n = entry.Int(QStringLiteral("ColCount"), 1, MaxGridLines)) shape.ColCount = *n;
+  if (const auto n = entry.Int(QStringLiteral("RowCount"), 1, MaxGridLines)) shape.RowCount = *n;
+  if (const auto n = entry.Int(QStringLiteral("FixedCols"), 0, shape.ColCount)) shape.FixedCols = *n;
+  if (const auto n = entry.Int(QStringLiteral("FixedRows"), 0, shape.RowCount)) shape.FixedRows = *n;
+  return shape;
+}
+
 void ApplyGrid(TStringGrid& grid, LayoutEntry& entry) {
-  if (const auto n = entry.Int(QStringLiteral("ColCount"), 1, MaxGridLines)) grid.SetColCount(*n);
-  if (const auto n = entry.Int(QStringLiteral("RowCount"), 1, MaxGridLines)) grid.SetRowCount(*n);
-  if (const auto n = entry.Int(QStringLiteral("FixedCols"), 0, grid.ColCount())) grid.SetFixedCols(*n);
-  if (const auto n = entry.Int(QStringLiteral("FixedRows"), 0, grid.RowCount())) grid.SetFixedRows(*n);
   if (const auto w = entry.Int(QStringLiteral("DefaultColWidth"), 0, MaxCellExtent)) grid.SetDefaultColWidth(*w);
   if (const auto h = entry.Int(QStringLiteral("DefaultRowHeight"), 0, MaxCellExtent)) grid.SetDefaultRowHeight(*h);
   const QString key = QStringLiteral("RowHeights");
@@ -111,13 +118,16 @@ void ApplyFont(QWidget& widget, LayoutEntry& entry) {
   entry.RejectUnknown();
 }
 
-void ApplyControlProperties(QWidget& widget, LayoutEntry& entry) {
-  QRect rect = widget.geometry();
+QRect ReadGeometry(LayoutEntry& entry, QRect rect, int minExtent) {
   if (const auto v = entry.Int(QStringLiteral("Left"), MinCoordinate, MaxCoordinate)) rect.moveLeft(*v);
   if (const auto v = entry.Int(QStringLiteral("Top"), MinCoordinate, MaxCoordinate)) rect.moveTop(*v);
-  if (const auto v = entry.Int(QStringLiteral("Width"), 0, MaxExtent)) rect.setWidth(*v);
-  if (const auto v = entry.Int(QStringLiteral("Height"), 0, MaxExtent)) rect.setHeight(*v);
-  widget.setGeometry(rect);
+  if (const auto v = entry.Int(QStringLiteral("Width"), minExtent, MaxExtent)) rect.setWidth(*v);
+  if (const auto v = entry.Int(QStringLiteral("Height"), minExtent, MaxExtent)) rect.setHeight(*v);
+  return rect;
+}
+
+void ApplyControlProperties(QWidget& widget, LayoutEntry& entry) {
+  widget.setGeometry(ReadGeometry(entry, widget.geometry(), 0));
   if (auto font = entry.Child(QStringLiteral("Font"))) ApplyFont(widget, *font);
   if (const auto color = entry.Color(QStringLiteral("Color"))) ApplyBackground(widget, *color);
   if (const auto enabled = entry.Bool(QStringLiteral("Enabled"))) widget.setEnabled(*enabled);
@@ -154,7 +164,7 @@ QWidget* CreateControl(const QString& kind, QWidget* parent, LayoutEntry& entry)
     ApplyControlProperties(*panel, entry);
     widget = panel;
   } else if (kind == QLatin1String("TStringGrid")) {
-    auto* grid = new TStringGrid(parent);
+    auto* grid = new TStringGrid(parent, GridShape(entry));
     ApplyGrid(*grid, entry);
     ApplyControlProperties(*grid, entry);
     widget = grid;

@@ -7,6 +7,7 @@
 
 class LayoutEntry;
 class QColor;
+class QRect;
 class QWidget;
 
 // True for TLabel, TEdit, TButton, TBitBtn, TPanel, TStringGrid, TCheckBox
@@ -22,6 +23,10 @@ QWidget* CreateControl(const QString& kind, QWidget* parent, LayoutEntry& entry)
 // Enabled, Font and Color. (TabOrder needs the other controls; the loader
 // reads it.)
 void ApplyControlProperties(QWidget& widget, LayoutEntry& entry);
+
+// Left, Top, Width and Height over `rect`: each given one replaces its part.
+// Width and Height are at least `minExtent`.
+QRect ReadGeometry(LayoutEntry& entry, QRect rect, int minExtent);
 
 // A form's or control's Font object: Name, Height, Color, Charset, Style.
 void ApplyFont(QWidget& widget, LayoutEntry& font);
