@@ -24,10 +24,9 @@
 
 class QObject;
 
-// True for the component kinds the chart pack creates.
-bool IsChartKind(const QString& kind);
-
-// Creates the component of a chart kind and applies its chart settings.
+// Creates the component of a chart or series kind (family Chart or Series
+// in the kind table; any other kind is a LayoutError) and applies its chart
+// settings.
 // `parent` is the parent widget for a TChart and the TChart for a series
 // (a series whose parent is not a TChart is a LayoutError). The result is
 // owned by `parent` through Qt's object tree. The loader sets objectName,
