@@ -11,6 +11,7 @@
 #include "config/descstat_config.h"
 #include "export/Export.h"
 #include "kit/layout/LayoutError.h"
+#include "windows/ErrorLine.h"
 #include "windows/Program.h"
 #include "windows/Unit1.h"
 
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
         Print(stdout, line.Message);
         return 0;
       case CommandLine::Action::UsageError:
-        Print(stderr, QStringLiteral("descstat: %1\n").arg(line.Message) + UsageText());
+        PrintErrorLine(line.Message);
+        Print(stderr, UsageText());
         return UsageErrorStatus;
       case CommandLine::Action::Export:
         return RunExport(argc, argv, {line.Folder, line.ExportFolder, line.Formats});
@@ -51,7 +53,7 @@ int main(int argc, char** argv) {
     return RunWindows(argc, argv, line.Folder);
   } catch (const LayoutError& error) {
     // A broken layout is a build fault, not a user's: say what and where.
-    std::fprintf(stderr, "descstat: %s\n", error.what());
+    PrintErrorLine(QString::fromUtf8(error.what()));
     return 1;
   }
 }

@@ -16,6 +16,7 @@
 #include "kit/StringGrid.h"
 #include "kit/application/Application.h"
 #include "kit/chart/Chart.h"
+#include "windows/ErrorLine.h"
 #include "windows/Program.h"
 #include "windows/TablesGrid.h"
 #include "windows/Unit1.h"
@@ -77,8 +78,6 @@ std::vector<ResultFile> Files(const ResultTexts& texts, TForm1& form1, TForm3& f
   return files;
 }
 
-void PrintError(const QString& message) { std::fprintf(stderr, "descstat: %s\n", message.toLocal8Bit().constData()); }
-
 // A run that succeeds prints nothing but its warnings: the platform's notes
 // (the offscreen platform's remarks on window hints, say) are dropped, and
 // only Qt's critical and fatal messages still reach the standard error.
@@ -103,15 +102,15 @@ int RunExport(int& argc, char** argv, const ExportRequest& request) {
   try {
     ResultTexts texts = RunCommands(form1, form4);
     texts.Folder = request.Folder.isEmpty() ? QDir::currentPath() : request.Folder;
-    for (const QString& warning : texts.Warnings) PrintError(warning);
+    for (const QString& warning : texts.Warnings) PrintErrorLine(warning);
     PlaceResultFiles(request.ExportFolder, Files(texts, form1, form3, request.Formats));
   } catch (const Unit2::EInOutError& error) {
     // Where and why, as the notice line says it, then the error box's text.
-    for (const QString& detail : form1.Notices()) PrintError(detail);
-    PrintError(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));
+    for (const QString& detail : form1.Notices()) PrintErrorLine(detail);
+    PrintErrorLine(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));
     return 1;
   } catch (const std::exception& error) {
-    PrintError(QString::fromUtf8(error.what()));
+    PrintErrorLine(QString::fromUtf8(error.what()));
     return 1;
   }
   return 0;
