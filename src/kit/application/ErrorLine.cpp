@@ -1,4 +1,4 @@
-#include "windows/ErrorLine.h"
+#include "kit/application/ErrorLine.h"
 
 #include <cstdio>
 

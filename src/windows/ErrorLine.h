@@ -1,8 +1,0 @@
-// The program's one form of error on the standard error: "descstat: ", the
-// message and a line feed. The command line's usage errors, a broken layout,
-// and the export's warnings and errors all print through it.
-#pragma once
-
-#include <QString>
-
-void PrintErrorLine(const QString& message);
