@@ -12,6 +12,7 @@
 #include "CommandLine.h"
 #include "config/descstat_config.h"
 #include "export/Export.h"
+#include "kit/application/ErrorLine.h"
 #include "kit/application/StartupCheck.h"
 #include "kit/layout/LayoutError.h"
 #include "windows/Program.h"
@@ -54,7 +55,8 @@ int main(int argc, char** argv) {
         Print(stdout, line.Message);
         return 0;
       case CommandLine::Action::UsageError:
-        Print(stderr, QStringLiteral("descstat: %1\n").arg(line.Message) + UsageText());
+        PrintErrorLine(line.Message);
+        Print(stderr, UsageText());
         return UsageErrorStatus;
       case CommandLine::Action::Export:
       case CommandLine::Action::Windows:
@@ -62,14 +64,14 @@ int main(int argc, char** argv) {
     }
     const bool windows = line.What == CommandLine::Action::Windows;
     if (const std::optional<std::string> problem = StartupProblem(windows)) {
-      std::fprintf(stderr, "descstat: %s\n", problem->c_str());
+      PrintErrorLine(QString::fromStdString(*problem));
       return 1;
     }
     if (!windows) return RunExport(toolkit.Count, toolkit.Values, {line.Folder, line.ExportFolder, line.Formats});
     return RunWindows(toolkit.Count, toolkit.Values, line.Folder);
   } catch (const LayoutError& error) {
     // A broken layout is a build fault, not a user's: say what and where.
-    std::fprintf(stderr, "descstat: %s\n", error.what());
+    PrintErrorLine(QString::fromUtf8(error.what()));
     return 1;
   }
 }

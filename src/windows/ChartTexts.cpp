@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "core/BoundCounts.h"
-#include "core/FormatInt64.h"
+#include "core/FormatInt.h"
 #include "core/IntervalHeading.h"
 #include "core/PolygonAndHistogramPoints.h"
 #include "windows/ShownFormats.h"
@@ -72,7 +72,7 @@ QString DistributionChartText(const Unit2::Grid& sorted, int samples) {
   const auto share = [](int count) { return Text(FormatShown(count / SampleSizeDouble, RelFreqFormat)); };
   QStringList values;
   for (int k = 0; k <= Unit2::IntervalCount; ++k)
-    values << QStringLiteral("F*(%1) = %2").arg(Text(Unit2::FormatInt64(Bound(smallest, k))), share(counts[k]));
+    values << QStringLiteral("F*(%1) = %2").arg(Text(Unit2::FormatInt(Bound(smallest, k))), share(counts[k]));
   // The interval over which F*(x) rises most: the largest of the counts it
   // adds from bound to bound.
   Unit2::IntervalColumn rises{};
@@ -88,7 +88,7 @@ QString PolygonChartText(std::int32_t smallest, const Unit2::TIntervalTable& tab
   const Unit2::PointList points = Unit2::BuildPolygonAndHistogramPoints(smallest, table).PolygonPoints;
   QStringList pairs;
   for (const Unit2::Point& point : points) {
-    pairs << QStringLiteral("%1: %2").arg(Text(Unit2::FormatInt64(static_cast<std::int64_t>(point.x))),
+    pairs << QStringLiteral("%1: %2").arg(Text(Unit2::FormatInt(static_cast<std::int64_t>(point.x))),
                                           Text(FormatShown(point.y, RelFreqFormat)));
   }
   const std::vector<int> modal = LargestIntervals(table.RelFreqs);

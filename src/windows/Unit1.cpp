@@ -3,7 +3,7 @@
 #include "windows/Unit1.h"
 
 #include "core/DistributionPoints.h"
-#include "core/FormatInt64.h"
+#include "core/FormatInt.h"
 #include "core/Unit2.h"
 #include "kit/Controls.h"
 #include "kit/StringGrid.h"
@@ -69,7 +69,7 @@ void TForm1::BitBtn1Click(QObject* /*Sender*/) {
   // text changes, as a reader takes a caret moving in the focused box for
   // focus it has already announced.
   Edit1->setFocus(Qt::OtherFocusReason);
-  Edit1->setText(QString::fromStdString(Unit2::FormatInt64(points.RangeValue)));
+  Edit1->setText(QString::fromStdString(Unit2::FormatInt(points.RangeValue)));
   SayChartFindings();
   Chart1->SetDataText(DistributionChartText(sample_.SortedGrid, distributionSamples_.Samples));
 }

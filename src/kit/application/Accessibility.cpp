@@ -4,7 +4,6 @@
 #include <QFrame>
 
 #include "kit/Controls.h"
-#include "kit/StringGrid.h"
 #include "kit/chart/Chart.h"
 #include "kit/chart/ChartDescription.h"
 
@@ -96,8 +95,6 @@ QAccessibleInterface* KitAccessibleFactory(const QString&, QObject* object) {
   // reader ignored every focus inside it.)
   if (auto* frame = KitFrame(object)) return new QAccessibleWidget(frame, QAccessible::Grouping);
   if (auto* chart = qobject_cast<TChart*>(object)) return new ChartAccessible(chart);
-  // A grid is Qt's own table; it reads the cells' items, so they must exist.
-  if (auto* grid = qobject_cast<TStringGrid*>(object)) grid->MakeCells();
   return nullptr;
 }
 
