@@ -32,8 +32,8 @@ void TApplication::Adopt(TForm* form) {
 
 bool TApplication::UseQtTexts(QLocale::Language language) {
   QCoreApplication::removeTranslator(&qtTexts_);
-  // "qt" gathers the catalogues of every Qt module, qtbase's among them.
-  if (!qtTexts_.load(QLocale(language), QStringLiteral("qt"), QStringLiteral("_"),
+  // qtbase's catalogue holds the texts of the widgets and dialogs.
+  if (!qtTexts_.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     return false;
   }
