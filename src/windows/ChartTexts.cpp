@@ -43,6 +43,15 @@ QString IntervalsText(std::int32_t smallest, const std::vector<int>& intervals) 
   return QStringLiteral("в интервалах ") + headings.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last;
 }
 
+// " Наибольшая плотность — в интервале [360..400]: 0.750.": where the
+// values peak, the lead then the intervals and the peak's text. None when
+// every value is 0: there is no peak to point at.
+QString PeakText(const QString& lead, const Unit2::IntervalColumn& values, std::int32_t smallest, const QString& peak) {
+  const std::vector<int> intervals = LargestIntervals(values);
+  if (values[intervals.front() - 1] == 0) return QString();
+  return QLatin1Char(' ') + lead + IntervalsText(smallest, intervals) + QStringLiteral(": ") + peak + QLatin1Char('.');
+}
+
 // Said first when the chart's series hold the points of several samples.
 QString SamplesText(int samples) {
   if (samples <= 1) return QString();
@@ -69,19 +78,19 @@ QString SampleCountText(int count) {
 QString DistributionChartText(const Unit2::Grid& sorted, int samples) {
   const std::int32_t smallest = sorted[0][0];
   const Unit2::BoundCountList counts = Unit2::CountsUpToBounds(sorted);
-  const auto share = [](int count) { return Text(FormatShown(count / SampleSizeDouble, RelFreqFormat)); };
+  const auto share = [](double count) { return Text(FormatShown(count / SampleSizeDouble, RelFreqFormat)); };
   QStringList values;
   for (int k = 0; k <= Unit2::IntervalCount; ++k)
     values << QStringLiteral("F*(%1) = %2").arg(Text(Unit2::FormatInt(Bound(smallest, k))), share(counts[k]));
-  // The interval over which F*(x) rises most: the largest of the counts it
-  // adds from bound to bound.
+  // Where F*(x) rises most: the largest of the counts it adds from bound to
+  // bound.
   Unit2::IntervalColumn rises{};
   for (int k = 1; k <= Unit2::IntervalCount; ++k) rises[k - 1] = counts[k] - counts[k - 1];
-  const std::vector<int> steepest = LargestIntervals(rises);
+  const double steepest = *std::max_element(rises.begin(), rises.end());
   return SamplesText(samples) + QStringLiteral("F*(x) на границах интервалов (на графике — в процентах): ") +
-         values.join(QStringLiteral(", ")) + QStringLiteral(". Быстрее всего F*(x) растёт ") +
-         IntervalsText(smallest, steepest) + QStringLiteral(", на ") +
-         share(static_cast<int>(rises[steepest.front() - 1])) + QLatin1Char('.');
+         values.join(QStringLiteral(", ")) + QLatin1Char('.') +
+         PeakText(QStringLiteral("Быстрее всего F*(x) растёт "), rises, smallest,
+                  QStringLiteral("на ") + share(steepest));
 }
 
 QString PolygonChartText(std::int32_t smallest, const Unit2::TIntervalTable& table, int samples) {
@@ -91,11 +100,11 @@ QString PolygonChartText(std::int32_t smallest, const Unit2::TIntervalTable& tab
     pairs << QStringLiteral("%1: %2").arg(Text(Unit2::FormatInt(static_cast<std::int64_t>(point.x))),
                                           Text(FormatShown(point.y, RelFreqFormat)));
   }
-  const std::vector<int> modal = LargestIntervals(table.RelFreqs);
+  const double peak = *std::max_element(table.RelFreqs.begin(), table.RelFreqs.end());
   return SamplesText(samples) + QStringLiteral("Точки полигона, середина интервала и p*j: ") +
-         pairs.join(QStringLiteral(", ")) + QStringLiteral(". Наибольшая относительная частота, ") +
-         Text(FormatShown(table.RelFreqs[modal.front() - 1], RelFreqFormat)) + QStringLiteral(", ") +
-         IntervalsText(smallest, modal) + QLatin1Char('.');
+         pairs.join(QStringLiteral(", ")) + QLatin1Char('.') +
+         PeakText(QStringLiteral("Наибольшая относительная частота — "), table.RelFreqs, smallest,
+                  Text(FormatShown(peak, RelFreqFormat)));
 }
 
 QString HistogramChartText(std::int32_t smallest, const Unit2::TIntervalTable& table, int samples) {
@@ -104,9 +113,9 @@ QString HistogramChartText(std::int32_t smallest, const Unit2::TIntervalTable& t
     pairs << QStringLiteral("%1: %2").arg(Heading(smallest, k),
                                           Text(FormatShown(table.Densities[k - 1], DensityFormat)));
   }
-  const std::vector<int> modal = LargestIntervals(table.Densities);
+  const double peak = *std::max_element(table.Densities.begin(), table.Densities.end());
   return SamplesText(samples) + QStringLiteral("Плотность f*(xi) по интервалам: ") + pairs.join(QStringLiteral(", ")) +
-         QStringLiteral(". Наибольшая плотность, ") +
-         Text(FormatShown(table.Densities[modal.front() - 1], DensityFormat)) + QStringLiteral(", ") +
-         IntervalsText(smallest, modal) + QLatin1Char('.');
+         QLatin1Char('.') +
+         PeakText(QStringLiteral("Наибольшая плотность — "), table.Densities, smallest,
+                  Text(FormatShown(peak, DensityFormat)));
 }

@@ -178,11 +178,11 @@ TEST_F(KeyboardAndReader, ChartDescriptionsSayTheNumbersOfEveryCommand) {
   ClickOk(Form1->BitBtn5);
   const QString polygon = QStringLiteral(
       "Полигон частот. Точки полигона, середина интервала и p*j: 300: 0.08, 340: 0.20, 380: 0.30, 420: 0.24, "
-      "460: 0.15, 500: 0.03. Наибольшая относительная частота, 0.30, в интервале [360..400].");
+      "460: 0.15, 500: 0.03. Наибольшая относительная частота — в интервале [360..400]: 0.30.");
   const QString histogram = QStringLiteral(
       "Гистограмма. Плотность f*(xi) по интервалам: [280..320]: 0.200, [320..360]: 0.500, [360..400]: 0.750, "
-      "[400..440]: 0.600, [440..480]: 0.375, [480..520]: 0.075. Наибольшая плотность, 0.750, в интервале "
-      "[360..400].");
+      "[400..440]: 0.600, [440..480]: 0.375, [480..520]: 0.075. Наибольшая плотность — в интервале "
+      "[360..400]: 0.750.");
   EXPECT_EQ(DescriptionOf(Form3->Chart1), polygon);
   EXPECT_EQ(DescriptionOf(Form3->Chart2), histogram);
   ClickOk(Form1->BitBtn5);  // the same sample again: still one sample
@@ -192,7 +192,7 @@ TEST_F(KeyboardAndReader, ChartDescriptionsSayTheNumbersOfEveryCommand) {
   EXPECT_EQ(DescriptionOf(Form1->Chart1),
             "Эмпирическая функция распределения. F*(x) на границах интервалов (на графике — в процентах): "
             "F*(280) = 0.08, F*(320) = 0.08, F*(360) = 0.28, F*(400) = 0.58, F*(440) = 0.82, F*(480) = 0.97, "
-            "F*(520) = 1.00. Быстрее всего F*(x) растёт в интервале [360..400], на 0.30.");
+            "F*(520) = 1.00. Быстрее всего F*(x) растёт в интервале [360..400]: на 0.30.");
 
   // An edited sample drawn over the first: the charts say they hold two,
   // and give the numbers of the last.
@@ -207,7 +207,7 @@ TEST_F(KeyboardAndReader, ChartDescriptionsSayTheNumbersOfEveryCommand) {
   EXPECT_TRUE(DescriptionOf(Form3->Chart1).contains(two + "Точки полигона, середина интервала и p*j: 300: 0.50,"))
       << DescriptionOf(Form3->Chart1).toStdString();
   EXPECT_TRUE(
-      DescriptionOf(Form3->Chart2).endsWith("Наибольшая плотность, 1.250, в интервалах [280..320] и [360..400]."))
+      DescriptionOf(Form3->Chart2).endsWith("Наибольшая плотность — в интервалах [280..320] и [360..400]: 1.250."))
       << DescriptionOf(Form3->Chart2).toStdString();
 }
 

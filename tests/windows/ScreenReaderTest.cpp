@@ -14,6 +14,7 @@
 #include "kit/Controls.h"
 #include "kit/Memo.h"
 #include "kit/StringGrid.h"
+#include "kit/chart/Chart.h"
 #include "kit/chart/Series.h"
 #include "tests/windows/ProgramFixture.h"
 #include "windows/ChartTexts.h"
@@ -228,6 +229,21 @@ TEST_F(ScreenReader, DescriptionsSayWhatTheSymbolsAre) {
   for (const auto& c : cases) EXPECT_TRUE(description(c.widget).contains(c.says)) << c.says;
   EXPECT_EQ(Form3->windowTitle(), "Form3");
   EXPECT_EQ(Form1->Panel1->Caption(), "Panel1");
+}
+
+// With no sample read, the charts window draws the all-zero state: its
+// points are said, and no peak, as there is none.
+TEST_F(ScreenReader, ChartsOfTheAllZeroStateNameNoPeak) {
+  RemoveSample();
+  ASSERT_TRUE(Click(Form1->BitBtn3).has_value());  // the error box
+  ClickOk(Form1->BitBtn5);
+  const auto description = [](QWidget* chart) {
+    return QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Description);
+  };
+  EXPECT_EQ(description(Form3->Chart1),
+            "Полигон частот. Точки полигона, середина интервала и p*j: 20: 0.00, 60: 0.00, 100: 0.00, 140: 0.00, "
+            "180: 0.00, 220: 0.00.");
+  EXPECT_TRUE(description(Form3->Chart2).endsWith("[200..240]: 0.000.")) << description(Form3->Chart2).toStdString();
 }
 
 TEST(ChartTextsTest, SamplesTakeTheirRussianPlural) {
