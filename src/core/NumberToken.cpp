@@ -20,7 +20,6 @@ constexpr std::size_t MaxHexDigits = 8;
 constexpr std::uint64_t MaxPositive = 2147483647;
 constexpr std::uint64_t MaxNegativeMagnitude = 2147483648;
 
-bool IsSeparator(int byte) { return byte >= 0 && byte <= LastSeparatorByte && byte != EndOfDataByte; }
 bool IsTokenByte(int byte) { return byte > LastSeparatorByte; }
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
@@ -78,8 +77,8 @@ std::optional<std::int32_t> ParseNumberToken(std::string_view token) {
 }
 
 bool AtSampleEnd(BufferedByteReader& reader) {
-  while (IsSeparator(reader.Peek())) reader.Take();
-  return !IsTokenByte(reader.Peek());  // end of file or byte 26
+  reader.SkipBytesUpTo(LastSeparatorByte, EndOfDataByte);  // the separators, at memory speed
+  return !IsTokenByte(reader.Peek());                      // end of file or byte 26
 }
 
 std::int32_t ReadSampleNumber(BufferedByteReader& reader) {
