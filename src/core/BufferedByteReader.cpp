@@ -26,10 +26,24 @@ Bytes16 Stops(Bytes16 vector, unsigned char last, unsigned char except) {
   return static_cast<Bytes16>(vector > last) | static_cast<Bytes16>(vector == except);
 }
 
-bool None(Bytes16 marks) {
-  std::uint64_t halves[2];
-  std::memcpy(halves, &marks, sizeof halves);
-  return (halves[0] | halves[1]) == 0;
+std::uint64_t Low(Bytes16 marks) {
+  std::uint64_t half;
+  std::memcpy(&half, &marks, sizeof half);
+  return half;
+}
+std::uint64_t High(Bytes16 marks) {
+  std::uint64_t half;
+  std::memcpy(&half, reinterpret_cast<const unsigned char*>(&marks) + sizeof half, sizeof half);
+  return half;
+}
+
+bool None(Bytes16 marks) { return (Low(marks) | High(marks)) == 0; }
+
+// How many bytes of `marks` are all ones (every byte is all ones or zero).
+constexpr int BitsPerByte = 8;
+std::uint64_t Marked(Bytes16 marks) {
+  return static_cast<std::uint64_t>(__builtin_popcountll(Low(marks)) + __builtin_popcountll(High(marks))) /
+         BitsPerByte;
 }
 
 }  // namespace
@@ -52,21 +66,30 @@ void BufferedByteReader::Refill() {
   atEnd_ = filled_ == 0;
 }
 
-void BufferedByteReader::SkipBytesUpTo(unsigned char last, unsigned char except) {
+std::uint64_t BufferedByteReader::SkipBytesUpTo(unsigned char last, unsigned char except, unsigned char counted) {
+  std::uint64_t count = 0;
   for (;;) {
     if (next_ == filled_) {
       Refill();
-      if (filled_ == 0) return;
+      if (filled_ == 0) return count;
     }
     const unsigned char* bytes = buffer_.data();
-    while (filled_ - next_ >= StepBytes &&
-           None(Stops(Load(bytes + next_), last, except) | Stops(Load(bytes + next_ + VectorBytes), last, except) |
-                Stops(Load(bytes + next_ + 2 * VectorBytes), last, except) |
-                Stops(Load(bytes + next_ + 3 * VectorBytes), last, except))) {
+    while (filled_ - next_ >= StepBytes) {
+      const Bytes16 a = Load(bytes + next_);
+      const Bytes16 b = Load(bytes + next_ + VectorBytes);
+      const Bytes16 c = Load(bytes + next_ + 2 * VectorBytes);
+      const Bytes16 d = Load(bytes + next_ + 3 * VectorBytes);
+      if (!None(Stops(a, last, except) | Stops(b, last, except) | Stops(c, last, except) | Stops(d, last, except))) {
+        break;
+      }
+      count += Marked(static_cast<Bytes16>(a == counted)) + Marked(static_cast<Bytes16>(b == counted)) +
+               Marked(static_cast<Bytes16>(c == counted)) + Marked(static_cast<Bytes16>(d == counted));
       next_ += StepBytes;
     }
-    while (next_ < filled_ && buffer_[next_] <= last && buffer_[next_] != except) ++next_;
-    if (next_ < filled_) return;
+    for (; next_ < filled_ && buffer_[next_] <= last && buffer_[next_] != except; ++next_) {
+      if (buffer_[next_] == counted) ++count;
+    }
+    if (next_ < filled_) return count;
   }
 }
 

@@ -31,8 +31,10 @@ class BufferedByteReader {
   void Take() { ++next_; }
 
   // Takes every byte from here that is at most `last` and is not `except`,
-  // eight at a time, up to the first other byte or the end of the file.
-  void SkipBytesUpTo(unsigned char last, unsigned char except);
+  // many at a time, up to the first other byte or the end of the file;
+  // returns how many of the bytes taken were `counted` (`counted` must be
+  // a byte it takes, not a NUL, which a hole stands for many of).
+  std::uint64_t SkipBytesUpTo(unsigned char last, unsigned char except, unsigned char counted);
 
   // The offset in the file of the byte that Peek returns (after a Peek).
   std::uint64_t Position() const { return base_ + next_; }

@@ -12,7 +12,6 @@
 
 #include "core/EInOutError.h"
 #include "core/SampleFileNames.h"
-#include "core/SampleNumberCount.h"
 #include "core/Unit2.h"
 #include "export/ResultFiles.h"
 #include "export/ResultTexts.h"
@@ -81,15 +80,25 @@ void CheckSameSample(const SampleSeen& first, const Unit2::SampleFolder& folder,
   if (!(now == first)) throw SampleChanged(folder);
 }
 
-// What the windows show after the four commands, read off the windows.
-// Each command that reads the sample must see the same file and the same
-// sample as the first; the charts window command reads none.
+// Adds what the command just run said on the notice line, each text once.
+void CollectNotices(const TForm1& form1, QStringList& warnings) {
+  for (const QString& notice : form1.Notices()) {
+    if (!warnings.contains(notice)) warnings << notice;
+  }
+}
+
+// What the windows show after the four commands, read off the windows,
+// with what each command said on the notice line. Each command that reads
+// the sample must see the same file and the same sample as the first; the
+// charts window command reads none.
 ResultTexts RunCommands(const Program& program) {
   TForm1& form1 = *program.Windows().Form1;
   TForm4& form4 = *program.Windows().Form4;
   SampleSeen before = Seen(form1.Folder, program.Sample());
+  ResultTexts texts;
   form1.BitBtn1Click(nullptr);  // chart
-  SampleSeen first = Seen(form1.Folder, program.Sample());
+  CollectNotices(form1, texts.Warnings);
+  const SampleSeen first = Seen(form1.Folder, program.Sample());
   // The file is the one seen before the first read: whatever changed it
   // in between changed its stamp.
   before.HeadValue1 = first.HeadValue1;
@@ -97,11 +106,13 @@ ResultTexts RunCommands(const Program& program) {
   before.SortedGrid = first.SortedGrid;
   if (!(before == first)) throw SampleChanged(form1.Folder);
   form1.BitBtn3Click(nullptr);  // tables
+  CollectNotices(form1, texts.Warnings);
   CheckSameSample(first, form1.Folder, program.Sample());
   form1.BitBtn5Click(nullptr);  // charts window
+  CollectNotices(form1, texts.Warnings);
   form1.Button1Click(nullptr);  // moments
+  CollectNotices(form1, texts.Warnings);
   CheckSameSample(first, form1.Folder, program.Sample());
-  ResultTexts texts;
   texts.Range = form1.Edit1->text();
   texts.Headings = Row(*form1.StringGrid1, TablesGrid::HeadingRow);
   texts.Counts = Row(*form1.StringGrid1, TablesGrid::ValueRow);
@@ -111,18 +122,6 @@ ResultTexts RunCommands(const Program& program) {
   texts.Variance = form4.Edit2->text();
   texts.StdDev = form4.Edit3->text();
   return texts;
-}
-
-// A file that ends early reads its missing numbers as 0, as in the windows;
-// the export says so, since the results then rest on zeros nobody wrote.
-QStringList Warnings(const Unit2::SampleFolder& folder) {
-  const int count = Unit2::CountSampleNumbers(folder.FilePath(Unit2::SampleFileName).c_str());
-  if (count >= Unit2::NumbersRead) return {};
-  const int zeros = std::min(Unit2::SampleSize, Unit2::NumbersRead - count);
-  const QString numbers = count == 1 ? QStringLiteral("1 number") : QStringLiteral("%1 numbers").arg(count);
-  const QString read = zeros == 1 ? QStringLiteral("the last value of the sample was read as 0")
-                                  : QStringLiteral("the last %1 values of the sample were read as 0").arg(zeros);
-  return {QStringLiteral("%1 holds %2; %3").arg(QLatin1String(Unit2::SampleFileName), numbers, read)};
 }
 
 std::vector<ResultFile> Files(const ResultTexts& texts, TForm1& form1, TForm3& form3,
@@ -166,15 +165,13 @@ int RunExport(int& argc, char** argv, const ExportRequest& request) {
   form1.SetFolder(Unit2::SampleFolder(request.Folder));
   try {
     ResultTexts texts = RunCommands(program);
-    const SampleSeen read = Seen(form1.Folder, program.Sample());
     // Shown as text: a name that is no UTF-8 shows U+FFFD where its bytes are.
     texts.Folder = request.Folder.empty() ? QDir::currentPath() : QFile::decodeName(request.Folder.c_str());
-    texts.Warnings = Warnings(form1.Folder);
-    CheckSameSample(read, form1.Folder, program.Sample());
     for (const QString& warning : texts.Warnings) PrintError(warning);
     PlaceResultFiles(request.ExportFolder, Files(texts, form1, form3, request.Formats));
   } catch (const Unit2::EInOutError& error) {
-    // The error box's text, as the windows would show it.
+    // Where and why, as the notice line says it, then the error box's text.
+    for (const QString& detail : form1.Notices()) PrintError(detail);
     PrintError(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));
     return 1;
   } catch (const std::exception& error) {

@@ -13,6 +13,7 @@
 
 #include "core/ReplaceFiles.h"
 #include "kit/chart/Chart.h"
+#include "kit/chart/PngWriter.h"
 
 namespace {
 
@@ -26,11 +27,8 @@ std::runtime_error DrawingFailed(const char* format) {
 
 QByteArray Png(QCustomPlot& plot, QSize size) {
   const QImage image = plot.toPixmap(size.width(), size.height(), PngScale).toImage();
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (image.isNull() || !image.save(&buffer, "PNG")) throw DrawingFailed("PNG");
-  return bytes;
+  if (image.isNull()) throw DrawingFailed("PNG");
+  return EncodePng(image);
 }
 
 QByteArray Svg(QCustomPlot& plot, QSize size, const QString& title) {
