@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "config/descstat_config.h"
+#include "core/SampleFileNames.h"
 
 namespace {
 
@@ -36,9 +37,10 @@ void Declare(QCommandLineParser& parser, const Options& options) {
   for (const QCommandLineOption* option : {&options.help, &options.version, &options.exportTo, &options.format}) {
     parser.addOption(*option);
   }
-  parser.addPositionalArgument(QStringLiteral("FOLDER"),
-                               QStringLiteral("The folder of dann.txt and dann.rez (default: the current folder)."),
-                               QStringLiteral("[FOLDER]"));
+  parser.addPositionalArgument(
+      QStringLiteral("FOLDER"),
+      QStringLiteral("The folder of dann.txt and dann.rez, or that dann.txt itself (default: the current folder)."),
+      QStringLiteral("[FOLDER]"));
 }
 
 QString Help(const QCommandLineParser& parser) {
@@ -59,11 +61,19 @@ CommandLine Error(const QString& message) {
   return line;
 }
 
+CommandLine PathError(CommandLine::PathProblem problem, const QString& path, const QString& message) {
+  CommandLine line = Error(message);
+  line.Problem = problem;
+  line.Path = path;
+  return line;
+}
+
 }  // namespace
 
 QString UsageText() {
   return QStringLiteral(
-             "Usage: %1 [FOLDER]\n       %1 --export DIR [--format LIST] [FOLDER]\n       %1 --help | --version\n")
+             "Usage: %1 [FOLDER | FOLDER/dann.txt]\n       %1 --export DIR [--format LIST] [FOLDER]\n       %1 --help "
+             "| --version\n")
       .arg(ProgramName);
 }
 
@@ -93,11 +103,23 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (positional.size() > 1) return Error(QStringLiteral("Only one FOLDER may be given."));
   if (!positional.isEmpty()) {
     const QString& folder = positional.front();
-    const QFileInfo info(folder);
-    if (folder.isEmpty() || !info.exists()) return Error(QStringLiteral("The folder '%1' does not exist.").arg(folder));
-    if (!info.isDir()) return Error(QStringLiteral("'%1' is not a folder.").arg(folder));
-    if (!info.isReadable() || !info.isExecutable())
-      return Error(QStringLiteral("The folder '%1' cannot be read.").arg(folder));
+    const QFileInfo named(folder);
+    // A sample file names its folder: what a file manager's "Open With"
+    // passes for a "dann.txt".
+    const bool sampleFile = !named.isDir() && named.fileName() == QLatin1String(Unit2::SampleFileName);
+    const QFileInfo info(sampleFile ? named.absolutePath() : folder);
+    if (folder.isEmpty() || !named.exists()) {
+      return PathError(CommandLine::PathProblem::Missing, folder, QStringLiteral("'%1' does not exist.").arg(folder));
+    }
+    if (!info.isDir()) {
+      return PathError(
+          CommandLine::PathProblem::NotASample, folder,
+          QStringLiteral("'%1' is neither a folder nor a %2.").arg(folder, QLatin1String(Unit2::SampleFileName)));
+    }
+    if (!info.isReadable() || !info.isExecutable()) {
+      return PathError(CommandLine::PathProblem::Unreadable, folder,
+                       QStringLiteral("The folder '%1' cannot be read.").arg(info.filePath()));
+    }
     line.Folder = info.absoluteFilePath();
   }
 
