@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 
 #include "config/descstat_config.h"
@@ -120,7 +121,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       return PathError(CommandLine::PathProblem::Unreadable, folder,
                        QStringLiteral("The folder '%1' cannot be read.").arg(info.filePath()));
     }
-    line.Folder = info.absoluteFilePath();
+    line.Folder = QDir::cleanPath(info.absoluteFilePath());
   }
 
   if (parser.isSet(options.format) && !parser.isSet(options.exportTo)) {

@@ -49,6 +49,7 @@ void TNoticeLine::Say(const QStringList& texts, std::vector<Action> actions) {
     buttons_.push_back(button);
   }
   if (texts.isEmpty()) {
+    setAccessibleDescription(QString());
     hide();
     return;
   }

@@ -152,8 +152,7 @@ void TForm1::OpenExampleClick(QObject* /*Sender*/) {
     // The installed file is read-only; the copy is the user's to edit.
     QFile(copy).setPermissions(QFile::permissions(copy) | QFileDevice::WriteOwner);
   }
-  StartClean();
-  SetFolder(ExampleFolder);
+  OpenFolder(ExampleFolder);
   NoticeLine->Say({NoticeTexts::ExampleOpened(FolderPath())});
 }
 
