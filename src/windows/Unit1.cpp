@@ -43,6 +43,7 @@ void TForm1::Bind(FormBinding& binding) {
   binding.Handler("OpenFolderClick", &TForm1::OpenFolderClick);
   binding.Handler("StartAgainClick", &TForm1::StartAgainClick);
   binding.Handler("OpenExampleClick", &TForm1::OpenExampleClick);
+  binding.Handler("CheckAnswersClick", &TForm1::CheckAnswersClick);
 }
 
 namespace {

@@ -94,6 +94,10 @@ class TForm1 : public TForm {
   QStringList ExampleSamples;
   QString ExampleFolder;
 
+  // The checking command (Ctrl+K, or the background's right-click menu):
+  // shows the checking window on this folder's sample.
+  void CheckAnswersClick(QObject* Sender);
+
  protected:
   QString LayoutResource() const override;
   void Bind(FormBinding& binding) override;

@@ -1,6 +1,8 @@
 // descstat --export as a whole process: the texts it writes are the texts
 // the windows show for the same sample, its files are what they claim to
 // be, and a failing file step or a wrong command line leaves no results.
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QByteArray>
 #include <QDir>
@@ -16,6 +18,8 @@
 
 #include "kit/Controls.h"
 #include "kit/StringGrid.h"
+#include "kit/chart/Chart.h"
+#include "kit/chart/ChartImage.h"
 #include "tests/windows/ProgramFixture.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
@@ -146,6 +150,18 @@ TEST_F(Export, WritesTheWindowsTextsForEverySample) {
                             .arg(Values(*Form1->StringGrid1, 0).join(','), Values(*Form1->StringGrid1, 1).join(','),
                                  Values(*Form1->StringGrid2, 1).join(','), Values(*Form1->StringGrid3, 1).join(','));
     EXPECT_EQ(QString::fromUtf8(Bytes(out.filePath(QStringLiteral("tables.csv")))), csv);
+
+    // The PNG files hold the windows' charts, pixel for pixel. Only for the
+    // first sample: the windows' series keep the points of every run, the
+    // export's fresh process only those of its own.
+    if (&sample != &SampleCases[0]) continue;
+    const std::pair<const char*, TChart*> charts[] = {
+        {"distribution.png", Form1->Chart1}, {"polygon.png", Form3->Chart1}, {"histogram.png", Form3->Chart2}};
+    for (const auto& [name, chart] : charts) {
+      const QImage png(out.filePath(QLatin1String(name)), "PNG");
+      const QImage shown = ChartImage(*chart, PngScale).convertToFormat(png.format());
+      EXPECT_TRUE(png == shown) << name;
+    }
   }
 }
 
@@ -264,6 +280,34 @@ TEST_F(Export, UsageErrorsExitTwoWithTheUsage) {
   const ProcessRun version = Descstat({"-v"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, QStringLiteral("descstat " DESCSTAT_VERSION "\n"));
+}
+
+// Under umask 022 every result and "dann.rez" are 0644 when new; a replaced
+// result keeps the bits it had; under 077 new files are the owner's only.
+TEST_F(Export, ResultsGetTheModesThatDannRezGets) {
+  WriteSample(Range(280, 379));
+  const mode_t previous = ::umask(022);
+  QTemporaryDir out;
+  ASSERT_EQ(Descstat({QStringLiteral("--export"), out.path(), QDir::currentPath()}).status, 0);
+  const auto mode = [](const QString& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+    return status.st_mode & 07777;
+  };
+  const QStringList results = Files(out.path());
+  EXPECT_EQ(results.size(), 11);
+  for (const QString& name : results) EXPECT_EQ(mode(out.filePath(name)), 0644u) << name.toStdString();
+  EXPECT_EQ(mode(QStringLiteral("dann.rez")), 0644u);
+
+  ASSERT_EQ(::chmod(QFile::encodeName(out.filePath(QStringLiteral("tables.csv"))).constData(), 0640), 0);
+  ::umask(077);
+  ASSERT_EQ(Descstat({QStringLiteral("--export"), out.path(), QDir::currentPath()}).status, 0);
+  EXPECT_EQ(mode(out.filePath(QStringLiteral("tables.csv"))), 0640u);
+  EXPECT_EQ(mode(out.filePath(QStringLiteral("summary.json"))), 0644u);
+  QTemporaryDir fresh;
+  ASSERT_EQ(Descstat({QStringLiteral("--export"), fresh.path(), QDir::currentPath()}).status, 0);
+  EXPECT_EQ(mode(fresh.filePath(QStringLiteral("summary.json"))), 0600u);
+  ::umask(previous);
 }
 
 // A relative FOLDER means what the user typed, from where the program was

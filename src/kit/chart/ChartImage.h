@@ -31,7 +31,7 @@ std::vector<QByteArray> RenderChart(TChart& chart, std::span<const ChartImageFor
 // The chart as an image at `scale` times its pixels.
 QImage ChartImage(TChart& chart, double scale);
 
-// Writes the picture to `path` through a temporary file in the same folder,
+// Writes the picture to `path` through ReplaceFiles: a temporary file in the same folder,
 // renamed into place: the file holds the old picture or the new one.
 // Throws std::runtime_error naming the file.
 void SaveChartImage(TChart& chart, const QString& path, ChartImageFormat format);
