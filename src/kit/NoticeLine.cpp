@@ -31,7 +31,6 @@ TNoticeLine::TNoticeLine(QWidget* parent, int top, int width, int margin)
   layout_->setContentsMargins(Padding, Padding, Padding, Padding);
   layout_->setSpacing(Spacing);
   layout_->addWidget(label_);
-  setAccessibleName(QStringLiteral("Уведомление"));
   parent->installEventFilter(this);
   hide();
 }

@@ -56,6 +56,7 @@ void ClearGrid(TStringGrid& grid) {
 void TForm1::Loaded() {
   startEdit1_ = Edit1->text();
   NoticeLine = new TNoticeLine(Client(), NoticeTop, NoticeWidth, NoticeMargin);
+  NoticeLine->setAccessibleName(NoticeTexts::NoticeLineName());
   ExampleSamples = {QCoreApplication::applicationDirPath() + ExampleBesideProgram};
   for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
     ExampleSamples << QDir(folder).filePath(ExampleInShare);

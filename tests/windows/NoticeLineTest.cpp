@@ -3,6 +3,7 @@
 // its stderr; a clean start on another folder; the paths the program is
 // given on its command line.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -233,6 +234,12 @@ TEST_F(Notices, AFolderWithoutASampleOffersTheExample) {
   EXPECT_TRUE(Form1->Notices().join('\n').contains(QStringLiteral("нет «dann.txt»")));
   EXPECT_EQ(Form1->NoticeLine->ActionCaptions(),
             QStringList({QStringLiteral("Открыть пример"), QStringLiteral("Открыть папку…")}));
+  // Assistive technology gets it as an alert, its text as the description.
+  QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(Form1->NoticeLine);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->role(), QAccessible::AlertMessage);
+  EXPECT_EQ(notice->text(QAccessible::Name), QStringLiteral("Уведомление"));
+  EXPECT_EQ(notice->text(QAccessible::Description), Form1->Notices().join('\n'));
 
   QTemporaryDir home;
   Form1->ExampleSamples = {QStringLiteral("/nonexistent/dann.txt"), QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)};
