@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include "core/EInOutError.h"
+#include "core/SampleFacts.h"
 #include "core/SampleFileNames.h"
 #include "core/Unit2.h"
 #include "export/ResultFiles.h"
@@ -16,6 +17,7 @@
 #include "kit/StringGrid.h"
 #include "kit/application/Application.h"
 #include "kit/chart/Chart.h"
+#include "windows/NoticeTexts.h"
 #include "windows/Program.h"
 #include "windows/TablesGrid.h"
 #include "windows/Unit1.h"
@@ -106,8 +108,8 @@ int RunExport(int& argc, char** argv, const ExportRequest& request) {
     for (const QString& warning : texts.Warnings) PrintError(warning);
     PlaceResultFiles(request.ExportFolder, Files(texts, form1, form3, request.Formats));
   } catch (const Unit2::EInOutError& error) {
-    // Where and why, as the notice line says it, then the error box's text.
-    for (const QString& detail : form1.Notices()) PrintError(detail);
+    // Where and why, with the folder's path, then the error box's text.
+    PrintError(NoticeTexts::ReadFault(Unit2::DescribeReadFault(error, form1.Folder)));
     PrintError(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));
     return 1;
   } catch (const std::exception& error) {
