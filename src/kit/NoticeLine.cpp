@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "kit/Controls.h"
+
 namespace {
 
 constexpr int Padding = 4;  // pixels between the frame and its text
@@ -36,13 +38,20 @@ TNoticeLine::TNoticeLine(QWidget* parent, int top, int width, int margin)
 }
 
 void TNoticeLine::Say(const QStringList& texts, std::vector<Action> actions) {
-  for (QPushButton* button : buttons_) button->deleteLater();
+  // Out of the layout at once, so that the new size leaves them out; deleted
+  // later, since one of them may be running its click.
+  for (QPushButton* button : buttons_) {
+    layout_->removeWidget(button);
+    button->hide();
+    button->deleteLater();
+  }
   buttons_.clear();
   const bool changed = texts != texts_;
   texts_ = texts;
   label_->setText(texts.join(QStringLiteral("\n\n")));
   for (Action& action : actions) {
-    auto* button = new QPushButton(action.Caption, this);
+    auto* button = new TButton(this);  // Enter presses it, and it shows its focus mark
+    button->setText(action.Caption);
     connect(button, &QPushButton::clicked, this, [run = std::move(action.Run)] { run(); });
     layout_->addWidget(button);
     buttons_.push_back(button);
