@@ -28,21 +28,27 @@
 
 namespace {
 
-using Notices = ProgramFixture;
+class Notices : public ProgramFixture {
+ protected:
+  QString FolderPath() const { return QFile::decodeName(Folder().c_str()); }
+  QString InFolder(const QString& name) const { return QDir(FolderPath()).filePath(name); }
+};
 
 struct ProcessRun {
   int status = -1;
   QString err;
 };
 
-// The program as a process with no display, so that no window can open.
-ProcessRun Descstat(const QStringList& arguments) {
+// The program as a process started in `folder`, with no display, so that
+// no window can open.
+ProcessRun Descstat(const QString& folder, const QStringList& arguments) {
   QProcess process;
+  process.setWorkingDirectory(folder);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove(QStringLiteral("DISPLAY"));
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir::currentPath());
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
   process.setProcessEnvironment(env);
   process.start(QStringLiteral(DESCSTAT_PROGRAM), arguments);
   process.waitForFinished(60000);
@@ -98,10 +104,10 @@ const Fixture Fixtures[] = {
 // Each fixture through the four commands of the export, in the windows
 // and in the export itself: the same texts in the same order.
 TEST_F(Notices, EachFixtureIsSaidInTheWindowsTheExportAndOnStderr) {
-  const QString folder = QDir::currentPath();
+  const QString folder = FolderPath();
   for (const Fixture& fixture : Fixtures) {
     SCOPED_TRACE(fixture.name);
-    for (const char* name : {"dann.txt", "dann.txt.txt", "dann.rez"}) QFile::remove(QLatin1String(name));
+    for (const char* name : {"dann.txt", "dann.txt.txt", "dann.rez"}) QFile::remove(InFolder(QLatin1String(name)));
     WriteFile(fixture.file, fixture.text);
     Form1->StartAgainClick(nullptr);
 
@@ -122,7 +128,7 @@ TEST_F(Notices, EachFixtureIsSaidInTheWindowsTheExportAndOnStderr) {
     EXPECT_TRUE(said.join('\n').contains(fixture.says)) << said.join('\n').toStdString();
 
     QTemporaryDir out;
-    const ProcessRun run = Descstat({QStringLiteral("--export"), out.path(), folder});
+    const ProcessRun run = Descstat(folder, {QStringLiteral("--export"), out.path(), folder});
     EXPECT_EQ(run.status, fixture.fails ? 1 : 0);
     EXPECT_TRUE(run.err.contains(fixture.says)) << run.err.toStdString();
     if (fixture.fails) {
@@ -138,7 +144,7 @@ TEST_F(Notices, EachFixtureIsSaidInTheWindowsTheExportAndOnStderr) {
 
 // The example says nothing, and the line takes no room.
 TEST_F(Notices, TheExampleSaysNothing) {
-  ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), QStringLiteral("dann.txt")));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), InFolder(QStringLiteral("dann.txt"))));
   Form1->LookForSample();
   for (QAbstractButton* button :
        {static_cast<QAbstractButton*>(Form1->BitBtn1), static_cast<QAbstractButton*>(Form1->BitBtn3),
@@ -271,7 +277,7 @@ TEST_F(Notices, AFolderWithoutASampleOffersTheExample) {
 TEST_F(Notices, ThePathGivenNamesTheFolder) {
   WriteSample(Range(280, 379));
   WriteFile("notes.txt", "not a sample");
-  const QString folder = QDir::currentPath();
+  const QString folder = FolderPath();
   const struct {
     QString path;
     int status;
@@ -288,7 +294,7 @@ TEST_F(Notices, ThePathGivenNamesTheFolder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path.toStdString());
     QTemporaryDir out;
-    const ProcessRun run = Descstat({QStringLiteral("--export"), out.path(), c.path});
+    const ProcessRun run = Descstat(folder, {QStringLiteral("--export"), out.path(), c.path});
     EXPECT_EQ(run.status, c.status) << run.err.toStdString();
     if (c.status == 0) {
       EXPECT_EQ(Summary(out.path())[QStringLiteral("folder")].toString(), folder);
@@ -297,7 +303,7 @@ TEST_F(Notices, ThePathGivenNamesTheFolder) {
     }
   }
   // The windows need a display: without one, a message instead of Qt's abort.
-  const ProcessRun windows = Descstat({folder});
+  const ProcessRun windows = Descstat(folder, {folder});
   EXPECT_EQ(windows.status, 1);
   EXPECT_TRUE(windows.err.startsWith(QStringLiteral("descstat: no graphical session"))) << windows.err.toStdString();
 }
