@@ -3,6 +3,8 @@
 // window and the moments window (both hidden), and the message loop until
 // the main window closes.
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -14,6 +16,7 @@
 #include "config/descstat_config.h"
 #include "export/Export.h"
 #include "kit/application/Application.h"
+#include "kit/application/StartupCheck.h"
 #include "kit/layout/LayoutError.h"
 #include "windows/NoticeTexts.h"
 #include "windows/Program.h"
@@ -22,37 +25,16 @@
 namespace {
 
 constexpr int UsageErrorStatus = 2;
-constexpr int NoDisplayStatus = 1;
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
-// Whether Qt will find a screen to open windows on: a platform chosen by
-// name that needs none (offscreen, vnc, ...), or the display of an X11 or
-// Wayland session. Without one, Qt's own start aborts the program.
-bool HasDisplay() {
-  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-  const bool needsSession =
-      platform.isEmpty() || platform.startsWith(QLatin1String("xcb")) || platform.startsWith(QLatin1String("wayland"));
-  return !needsSession || qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-}
-
-// Whether a window reaches a user: not on the platforms that draw into memory.
-bool ReachesUser() {
-  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-  return HasDisplay() && !platform.startsWith(QLatin1String("offscreen")) &&
-         !platform.startsWith(QLatin1String("minimal"));
-}
-
-const QString NoDisplayMessage = QStringLiteral(
-    "descstat: no graphical session to open the windows in (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-    "Start it from a desktop, or write the results without windows: descstat --export DIR [FOLDER]\n");
-
-int RunWindows(int& argc, char** argv, const QString& folder) {
+int RunWindows(int& argc, char** argv, const std::string& folder) {
   // Before any window exists, so that each is grouped under the icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(DESCSTAT_APP_ID));
+  EndFatalToolkitErrorsWithStatusOne();
   Program program(argc, argv);
   TForm1& form1 = *program.Windows().Form1;
-  form1.SetFolder(folder);
+  form1.SetFolder(Unit2::SampleFolder(folder));
   form1.LookForSample();
   return program.Run();
 }
@@ -68,6 +50,14 @@ NoticeTexts::PathFault Fault(CommandLine::PathProblem problem) {
   }
 }
 
+// Whether a window reaches a user: there is a display, and the platform is
+// not one that draws into memory.
+bool ReachesUser() {
+  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+  if (platform.startsWith(QLatin1String("offscreen")) || platform.startsWith(QLatin1String("minimal"))) return false;
+  return !StartupProblem(true).has_value();
+}
+
 // A FOLDER the program cannot open, said in a box too: started by a file
 // manager's "Open With", the user sees no stderr.
 void ShowPathError(int& argc, char** argv, const CommandLine& line) {
@@ -77,12 +67,21 @@ void ShowPathError(int& argc, char** argv, const CommandLine& line) {
   box.exec();
 }
 
+// What the toolkit gets of the command line: the program's name alone, so
+// that no argument of the user's ("-platform", "-display" as a folder's
+// name) is taken as the toolkit's own option. It lives as long as the
+// application object, which keeps a reference to it.
+struct ToolkitArguments {
+  explicit ToolkitArguments(char* name) : Values{name, nullptr} {}
+  int Count = 1;
+  char* Values[2];
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  const CommandLine line = ParseCommandLine(arguments);
+  const CommandLine line = ParseCommandLine(ArgumentsAsText(argc, argv));
+  ToolkitArguments toolkit(argc > 0 ? argv[0] : const_cast<char*>("descstat"));
   try {
     switch (line.What) {
       case CommandLine::Action::Help:
@@ -91,18 +90,21 @@ int main(int argc, char** argv) {
         return 0;
       case CommandLine::Action::UsageError:
         Print(stderr, QStringLiteral("descstat: %1\n").arg(line.Message) + UsageText());
-        if (line.Problem != CommandLine::PathProblem::None && ReachesUser()) ShowPathError(argc, argv, line);
+        if (line.Problem != CommandLine::PathProblem::None && ReachesUser()) {
+          ShowPathError(toolkit.Count, toolkit.Values, line);
+        }
         return UsageErrorStatus;
       case CommandLine::Action::Export:
-        return RunExport(argc, argv, {line.Folder, line.ExportFolder, line.Formats});
       case CommandLine::Action::Windows:
         break;
     }
-    if (!HasDisplay()) {
-      Print(stderr, NoDisplayMessage);
-      return NoDisplayStatus;
+    const bool windows = line.What == CommandLine::Action::Windows;
+    if (const std::optional<std::string> problem = StartupProblem(windows)) {
+      std::fprintf(stderr, "descstat: %s\n", problem->c_str());
+      return 1;
     }
-    return RunWindows(argc, argv, line.Folder);
+    if (!windows) return RunExport(toolkit.Count, toolkit.Values, {line.Folder, line.ExportFolder, line.Formats});
+    return RunWindows(toolkit.Count, toolkit.Values, line.Folder);
   } catch (const LayoutError& error) {
     // A broken layout is a build fault, not a user's: say what and where.
     std::fprintf(stderr, "descstat: %s\n", error.what());

@@ -305,7 +305,7 @@ TEST_F(Notices, ThePathGivenNamesTheFolder) {
   // The windows need a display: without one, a message instead of Qt's abort.
   const ProcessRun windows = Descstat(folder, {folder});
   EXPECT_EQ(windows.status, 1);
-  EXPECT_TRUE(windows.err.startsWith(QStringLiteral("descstat: no graphical session"))) << windows.err.toStdString();
+  EXPECT_TRUE(windows.err.startsWith(QStringLiteral("descstat: no display to show the windows on"))) << windows.err.toStdString();
 }
 
 }  // namespace
