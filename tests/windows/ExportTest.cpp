@@ -259,6 +259,7 @@ TEST_F(Export, ALinkUnderAResultsNameIsReplacedNotWrittenThrough) {
 
 TEST_F(Export, UsageErrorsExitTwoWithTheUsage) {
   WriteSample(Range(280, 379));
+  WriteFile("notes.txt", "not a sample");
   const QStringList usageErrors[] = {
       {"--bogus"},
       {"--export"},
@@ -266,7 +267,7 @@ TEST_F(Export, UsageErrorsExitTwoWithTheUsage) {
       {"--export", "out", "--format", "gif"},
       {"--export", "out", "--format", ""},
       {"no such folder"},
-      {"dann.txt"},  // a file, not a folder
+      {"notes.txt"},  // a file, neither a folder nor a dann.txt
       {".", "."},
   };
   for (const QStringList& arguments : usageErrors) {
@@ -302,7 +303,7 @@ TEST_F(Export, ResultsGetTheModesThatDannRezGets) {
   const QStringList results = Files(out.path());
   EXPECT_EQ(results.size(), 11);
   for (const QString& name : results) EXPECT_EQ(mode(out.filePath(name)), 0644u) << name.toStdString();
-  EXPECT_EQ(mode(QFile::decodeName(File("dann.rez").c_str())), 0644u);
+  EXPECT_EQ(mode(InFolder(QStringLiteral("dann.rez"))), 0644u);
 
   ASSERT_EQ(::chmod(QFile::encodeName(out.filePath(QStringLiteral("tables.csv"))).constData(), 0640), 0);
   ::umask(077);
