@@ -16,6 +16,9 @@ frequency polygon and the histogram; and the sample mean, variance and
 standard deviation. The windows are in Russian.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# Stripped as Debian strips: the compiler's .comment and .note sections go
+# too, which a plain strip keeps.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StripSections.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DESCSTAT_MAINTAINER}")

@@ -70,6 +70,9 @@ class TForm1 : public TForm {
   // folder dialog titled with the menu item's caption; the next command
   // reads the chosen folder's sample.
   void OpenFolderClick(QObject* Sender);
+  // What the folder command does with the chosen folder: every chart, grid
+  // and box as at start-up, then Folder is `path`.
+  void OpenFolder(const QString& path);
   // "Начать заново" in the same menu: every chart, grid and box as at
   // start-up, on the same folder. The folder command starts so too.
   void StartAgainClick(QObject* Sender);

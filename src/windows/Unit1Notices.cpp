@@ -56,6 +56,7 @@ void ClearGrid(TStringGrid& grid) {
 void TForm1::Loaded() {
   startEdit1_ = Edit1->text();
   NoticeLine = new TNoticeLine(Client(), NoticeTop, NoticeWidth, NoticeMargin);
+  NoticeLine->setAccessibleName(NoticeTexts::NoticeLineName());
   ExampleSamples = {QCoreApplication::applicationDirPath() + ExampleBesideProgram};
   for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
     ExampleSamples << QDir(folder).filePath(ExampleInShare);
@@ -153,8 +154,7 @@ void TForm1::OpenExampleClick(QObject* /*Sender*/) {
     // The installed file is read-only; the copy is the user's to edit.
     QFile(copy).setPermissions(QFile::permissions(copy) | QFileDevice::WriteOwner);
   }
-  StartClean();
-  SetFolder(ExampleFolder);
+  OpenFolder(ExampleFolder);
   NoticeLine->Say({NoticeTexts::ExampleOpened(FolderPath())});
 }
 

@@ -4,6 +4,7 @@
 #include <QFrame>
 
 #include "kit/Controls.h"
+#include "kit/NoticeLine.h"
 #include "kit/chart/Chart.h"
 #include "kit/chart/ChartDescription.h"
 
@@ -79,6 +80,18 @@ class ChartAccessible : public QAccessibleWidget {
   }
 };
 
+// The notice line: an alert, so that a screen reader speaks it when it
+// appears; its whole text is its description.
+class NoticeAccessible : public QAccessibleWidget {
+ public:
+  explicit NoticeAccessible(TNoticeLine* notice) : QAccessibleWidget(notice, QAccessible::AlertMessage) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description) return static_cast<TNoticeLine*>(widget())->Text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
 // A widget of the kit's own whose nearest Qt class is the plain QFrame.
 QWidget* KitFrame(QObject* object) {
   const QMetaObject* meta = object->metaObject();
@@ -89,12 +102,13 @@ QWidget* KitFrame(QObject* object) {
 
 QAccessibleInterface* KitAccessibleFactory(const QString&, QObject* object) {
   if (auto* edit = qobject_cast<TEdit*>(object)) return new EditAccessible(edit);
-  // A kit container drawn as a frame (a panel, the notice line) groups the
+  if (auto* chart = qobject_cast<TChart*>(object)) return new ChartAccessible(chart);
+  if (auto* notice = qobject_cast<TNoticeLine*>(object)) return new NoticeAccessible(notice);
+  // Any other kit container drawn as a frame (the panel) groups the
   // controls it holds. (Qt would expose it as a frame, which a screen reader
   // takes for a window of its own; as that window is never active, the
   // reader ignored every focus inside it.)
   if (auto* frame = KitFrame(object)) return new QAccessibleWidget(frame, QAccessible::Grouping);
-  if (auto* chart = qobject_cast<TChart*>(object)) return new ChartAccessible(chart);
   return nullptr;
 }
 
