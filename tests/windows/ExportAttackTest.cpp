@@ -234,9 +234,9 @@ TEST_F(ExportAttack, NamesThatAreNoUtf8AreUsedAsGiven) {
 TEST_F(ExportAttack, ASparseTerabyteIsReadInAMoment) {
   const ShellRun run = Run(QStringLiteral("mkdir s && truncate -s 1T s/dann.txt && \"$D\" --export o s"), 60000);
   EXPECT_EQ(run.status, 0);
-  // The notices of an all-zero sample, the missing numbers first.
-  EXPECT_EQ(run.err.section(QLatin1Char('\n'), 0, 0),
-            QStringLiteral("descstat: В «dann.txt» нет ни одного числа: все 100 значений выборки прочитаны как 0."));
+  EXPECT_TRUE(run.err.startsWith(
+      QStringLiteral("descstat: В «dann.txt» нет ни одного числа: все 100 значений выборки прочитаны как 0.\n")))
+      << run.err.toStdString();
 }
 
 // A file size limit stops a chart in the middle: the system's reason with
@@ -252,13 +252,14 @@ TEST_F(ExportAttack, AFailureInTheMiddleOfAFileGivesTheSystemsReason) {
 TEST_F(ExportAttack, CountsAndFormatListsReadRight) {
   Write("A/dann.txt", "1 2 3");
   ShellRun run = Run(QStringLiteral("\"$D\" --export o A"));
-  EXPECT_EQ(
-      run.err.section(QLatin1Char('\n'), 0, 0),
-      QStringLiteral("descstat: В «dann.txt» только 3 числа из 102: последние 99 значений выборки прочитаны как 0."));
+  EXPECT_TRUE(run.err.startsWith(QStringLiteral(
+      "descstat: В «dann.txt» только 3 числа из 102: последние 99 значений выборки прочитаны как 0.\n")))
+      << run.err.toStdString();
   Write("A/dann.txt", "1");
   run = Run(QStringLiteral("\"$D\" --export o A"));
-  EXPECT_EQ(run.err.section(QLatin1Char('\n'), 0, 0),
-            QStringLiteral("descstat: В «dann.txt» только 1 число из 102: все 100 значений выборки прочитаны как 0."));
+  EXPECT_TRUE(run.err.startsWith(
+      QStringLiteral("descstat: В «dann.txt» только 1 число из 102: все 100 значений выборки прочитаны как 0.\n")))
+      << run.err.toStdString();
   run = Run(QStringLiteral("\"$D\" --export o --format png, A"));
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(run.err.startsWith(
