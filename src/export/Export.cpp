@@ -11,6 +11,7 @@
 #include <QtGlobal>
 
 #include "core/EInOutError.h"
+#include "core/SampleFacts.h"
 #include "core/SampleFileNames.h"
 #include "core/Unit2.h"
 #include "export/ResultFiles.h"
@@ -20,7 +21,9 @@
 #include "kit/Controls.h"
 #include "kit/StringGrid.h"
 #include "kit/application/Application.h"
+#include "kit/application/ErrorLine.h"
 #include "kit/chart/Chart.h"
+#include "windows/NoticeTexts.h"
 #include "windows/Program.h"
 #include "windows/TablesGrid.h"
 #include "windows/Unit1.h"
@@ -94,25 +97,25 @@ void CheckSameSample(const SampleSeen& first, const Unit2::SampleFolder& folder,
 ResultTexts RunCommands(const Program& program) {
   TForm1& form1 = *program.Windows().Form1;
   TForm4& form4 = *program.Windows().Form4;
-  SampleSeen before = Seen(form1.Folder, program.Sample());
+  SampleSeen before = Seen(form1.Folder(), program.Sample());
   ResultTexts texts;
   form1.BitBtn1Click(nullptr);  // chart
   CollectNotices(form1, texts.Warnings);
-  SampleSeen first = Seen(form1.Folder, program.Sample());
+  SampleSeen first = Seen(form1.Folder(), program.Sample());
   // The file is the one seen before the first read: whatever changed it
   // in between changed its stamp.
   before.HeadValue1 = first.HeadValue1;
   before.HeadValue2 = first.HeadValue2;
   before.SortedGrid = first.SortedGrid;
-  if (!(before == first)) throw SampleChanged(form1.Folder);
+  if (!(before == first)) throw SampleChanged(form1.Folder());
   form1.BitBtn3Click(nullptr);  // tables
   CollectNotices(form1, texts.Warnings);
-  CheckSameSample(first, form1.Folder, program.Sample());
+  CheckSameSample(first, form1.Folder(), program.Sample());
   form1.BitBtn5Click(nullptr);  // charts window
   CollectNotices(form1, texts.Warnings);
   form1.Button1Click(nullptr);  // moments
   CollectNotices(form1, texts.Warnings);
-  CheckSameSample(first, form1.Folder, program.Sample());
+  CheckSameSample(first, form1.Folder(), program.Sample());
   texts.Range = form1.Edit1->text();
   texts.Headings = Row(*form1.StringGrid1, TablesGrid::HeadingRow);
   texts.Counts = Row(*form1.StringGrid1, TablesGrid::ValueRow);
@@ -145,8 +148,6 @@ std::vector<ResultFile> Files(const ResultTexts& texts, TForm1& form1, TForm3& f
   return files;
 }
 
-void PrintError(const QString& message) { std::fprintf(stderr, "descstat: %s\n", message.toLocal8Bit().constData()); }
-
 // A run that succeeds prints nothing but its warnings: the platform's notes
 // (the offscreen platform's remarks on window hints, say) are dropped, and
 // only Qt's critical and fatal messages still reach the standard error.
@@ -170,19 +171,19 @@ int RunExport(int& argc, char** argv, const ExportRequest& request) {
   form1.SetFolder(Unit2::SampleFolder(request.Folder));
   try {
     ResultTexts texts = RunCommands(program);
-    const SampleSeen read = Seen(form1.Folder, program.Sample());
+    const SampleSeen read = Seen(form1.Folder(), program.Sample());
     // Shown as text: a name that is no UTF-8 shows U+FFFD where its bytes are.
     texts.Folder = request.Folder.empty() ? QDir::currentPath() : QFile::decodeName(request.Folder.c_str());
-    CheckSameSample(read, form1.Folder, program.Sample());
-    for (const QString& warning : texts.Warnings) PrintError(warning);
+    CheckSameSample(read, form1.Folder(), program.Sample());
+    for (const QString& warning : texts.Warnings) PrintErrorLine(warning);
     PlaceResultFiles(request.ExportFolder, Files(texts, form1, form3, request.Formats));
   } catch (const Unit2::EInOutError& error) {
-    // Where and why, as the notice line says it, then the error box's text.
-    for (const QString& detail : form1.Notices()) PrintError(detail);
-    PrintError(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));
+    // Where and why, with the folder's path, then the error box's text.
+    PrintErrorLine(NoticeTexts::ReadFault(Unit2::DescribeReadFault(error, form1.Folder())));
+    PrintErrorLine(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));
     return 1;
   } catch (const std::exception& error) {
-    PrintError(QFile::decodeName(error.what()));
+    PrintErrorLine(QFile::decodeName(error.what()));
     return 1;
   }
   return 0;
