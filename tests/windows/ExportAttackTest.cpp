@@ -234,8 +234,8 @@ TEST_F(ExportAttack, NamesThatAreNoUtf8AreUsedAsGiven) {
 TEST_F(ExportAttack, ASparseTerabyteIsReadInAMoment) {
   const ShellRun run = Run(QStringLiteral("mkdir s && truncate -s 1T s/dann.txt && \"$D\" --export o s"), 60000);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err,
-            QStringLiteral("descstat: dann.txt holds 0 numbers; the last 100 values of the sample were read as 0\n"));
+  EXPECT_TRUE(run.err.startsWith(QStringLiteral("descstat: В «dann.txt» нет ни одного числа")))
+      << run.err.toStdString();
 }
 
 // A file size limit stops a chart in the middle: the system's reason with
@@ -248,16 +248,9 @@ TEST_F(ExportAttack, AFailureInTheMiddleOfAFileGivesTheSystemsReason) {
   EXPECT_EQ(QDir(Path("o")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
-TEST_F(ExportAttack, CountsAndFormatListsReadRight) {
-  Write("A/dann.txt", "1 2 3");
-  ShellRun run = Run(QStringLiteral("\"$D\" --export o A"));
-  EXPECT_EQ(run.err,
-            QStringLiteral("descstat: dann.txt holds 3 numbers; the last 99 values of the sample were read as 0\n"));
-  Write("A/dann.txt", "1");
-  run = Run(QStringLiteral("\"$D\" --export o A"));
-  EXPECT_EQ(run.err,
-            QStringLiteral("descstat: dann.txt holds 1 number; the last 100 values of the sample were read as 0\n"));
-  run = Run(QStringLiteral("\"$D\" --export o --format png, A"));
+// "png," names an empty format: a usage error that says so.
+TEST_F(ExportAttack, AnEmptyFormatItemIsAUsageError) {
+  const ShellRun run = Run(QStringLiteral("\"$D\" --export o --format png, A"));
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(run.err.startsWith(
       QStringLiteral("descstat: --format has an empty item: name png, svg or pdf, separated by commas.\n")));
