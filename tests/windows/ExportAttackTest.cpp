@@ -216,18 +216,20 @@ TEST_F(ExportAttack, ASampleReplacedBetweenCommandsFailsTheExport) {
 }
 
 // Folder names that are no UTF-8 are used as they are; the summary shows
-// U+FFFD for their bytes.
+// U+FFFD for their bytes. The export folder's name also holds U+A68A6,
+// whose UTF-16 form ends in a unit that an escaped byte would have.
 TEST_F(ExportAttack, NamesThatAreNoUtf8AreUsedAsGiven) {
-  const ShellRun run =
-      Run(QStringLiteral("f=$(printf 'f\\377\\376'); mkdir \"$f\"; cp A/dann.txt \"$f\"; "
-                         "o=$(printf 'bad\\377\\376'); \"$D\" --export \"$o\" \"$f\" && "
-                         "test -f \"$f/dann.rez\" && test -f \"$o/tables.csv\" && test ! -e 'bad\uFFFD\uFFFD'"));
+  const ShellRun run = Run(
+      QStringLiteral("f=$(printf 'f\\377\\376'); mkdir \"$f\"; cp A/dann.txt \"$f\"; "
+                     "o=$(printf 'bad\\377\\376\\362\\246\\242\\246'); \"$D\" --export \"$o\" \"$f\" && "
+                     "test -f \"$f/dann.rez\" && test -f \"$o/tables.csv\" && test ! -e 'bad\uFFFD\uFFFD\U000A68A6'"));
   EXPECT_EQ(run.status, 0) << run.err.toStdString();  // and no lossy twin of the name
-  EXPECT_EQ(
-      Run(QStringLiteral("grep -c '\"folder\": \".*/f\uFFFD\uFFFD\"' \"$(printf 'bad\\377\\376')/summary.json\"")).out,
-      QStringLiteral("1\n"));
+  EXPECT_EQ(Run(QStringLiteral("grep -c '\"folder\": \".*/f\uFFFD\uFFFD\"' "
+                               "\"$(printf 'bad\\377\\376\\362\\246\\242\\246')/summary.json\""))
+                .out,
+            QStringLiteral("1\n"));
   // Names the toolkit's own removal cannot spell.
-  Run(QStringLiteral("rm -rf \"$(printf 'f\\377\\376')\" \"$(printf 'bad\\377\\376')\""));
+  Run(QStringLiteral("rm -rf \"$(printf 'f\\377\\376')\" \"$(printf 'bad\\377\\376\\362\\246\\242\\246')\""));
 }
 
 // A terabyte of holes before nothing: the export ends, as an empty sample.
