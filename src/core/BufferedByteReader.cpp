@@ -42,8 +42,7 @@ bool None(Bytes16 marks) { return (Low(marks) | High(marks)) == 0; }
 // How many bytes of `marks` are all ones (every byte is all ones or zero).
 constexpr int BitsPerByte = 8;
 std::uint64_t Marked(Bytes16 marks) {
-  return static_cast<std::uint64_t>(__builtin_popcountll(Low(marks)) + __builtin_popcountll(High(marks))) /
-         BitsPerByte;
+  return static_cast<std::uint64_t>(__builtin_popcountll(Low(marks)) + __builtin_popcountll(High(marks))) / BitsPerByte;
 }
 
 }  // namespace
