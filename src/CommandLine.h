@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "kit/chart/ChartImage.h"
+#include "kit/chart/ChartImageFormat.h"
 
 struct CommandLine {
   enum class Action { Windows, Export, Help, Version, UsageError };
@@ -23,6 +23,11 @@ struct CommandLine {
   std::string ExportFolder;               // --export DIR, absolute
   std::vector<ChartImageFormat> Formats;  // --format, in the order given
   QString Message;                        // the usage error, or the help or version text
+  // A usage error in FOLDER: what is wrong with it, and the path as given.
+  // Started from a desktop, the user sees no stderr: the windows say it.
+  enum class PathProblem { None, Missing, NotASample, Unreadable };
+  PathProblem Problem = PathProblem::None;
+  QString Path;
 };
 
 // The arguments as text that keeps every byte: valid UTF-8 as its

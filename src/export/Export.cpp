@@ -11,6 +11,7 @@
 #include <QtGlobal>
 
 #include "core/EInOutError.h"
+#include "core/SampleFacts.h"
 #include "core/SampleFileNames.h"
 #include "core/Unit2.h"
 #include "export/ResultFiles.h"
@@ -22,6 +23,7 @@
 #include "kit/application/Application.h"
 #include "kit/application/ErrorLine.h"
 #include "kit/chart/Chart.h"
+#include "windows/NoticeTexts.h"
 #include "windows/Program.h"
 #include "windows/TablesGrid.h"
 #include "windows/Unit1.h"
@@ -171,8 +173,8 @@ int RunExport(int& argc, char** argv, const ExportRequest& request) {
     for (const QString& warning : texts.Warnings) PrintErrorLine(warning);
     PlaceResultFiles(request.ExportFolder, Files(texts, form1, form3, request.Formats));
   } catch (const Unit2::EInOutError& error) {
-    // Where and why, as the notice line says it, then the error box's text.
-    for (const QString& detail : form1.Notices()) PrintErrorLine(detail);
+    // Where and why, with the folder's path, then the error box's text.
+    PrintErrorLine(NoticeTexts::ReadFault(Unit2::DescribeReadFault(error, form1.Folder())));
     PrintErrorLine(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));
     return 1;
   } catch (const std::exception& error) {

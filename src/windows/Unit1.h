@@ -70,6 +70,9 @@ class TForm1 : public TForm {
   // folder dialog titled with the menu item's caption; the next command
   // reads the chosen folder's sample.
   void OpenFolderClick(QObject* Sender);
+  // What the folder command does with the chosen folder: every chart, grid
+  // and box as at start-up, then Folder is `path`.
+  void OpenFolder(const QString& path);
   // "Начать заново" in the same menu: every chart, grid and box as at
   // start-up, on the same folder. The folder command starts so too.
   void StartAgainClick(QObject* Sender);
@@ -95,6 +98,9 @@ class TForm1 : public TForm {
   // The checking command (Ctrl+K, or the background's right-click menu):
   // shows the checking window on this folder's sample.
   void CheckAnswersClick(QObject* Sender);
+  // The all-results command (Ctrl+T, or the background's menu): every
+  // result as plain sentences in the results window.
+  void AllResultsClick(QObject* Sender);
 
  protected:
   QString LayoutResource() const override;

@@ -14,10 +14,14 @@ void TForm1::OpenFolderClick(QObject* Sender) {
   const QString current = folder_.Path().empty() ? QDir::currentPath() : QFile::decodeName(folder_.Path().c_str());
   const QString chosen = QFileDialog::getExistingDirectory(this, title, current);
   if (chosen.isEmpty()) return;  // cancelled
-  // Another folder is another student's sample: it starts as a program
-  // started there would, so that no chart joins the two samples.
+  OpenFolder(chosen);
+}
+
+// Another folder is another student's sample: it starts as a program
+// started there would, so that no chart joins the two samples.
+void TForm1::OpenFolder(const QString& path) {
   StartClean();
-  SetFolder(chosen);
+  SetFolder(path);
   LookForSample();
 }
 

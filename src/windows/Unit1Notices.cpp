@@ -56,6 +56,7 @@ void ClearGrid(TStringGrid& grid) {
 void TForm1::Loaded() {
   startEdit1_ = Edit1->text();
   NoticeLine = new TNoticeLine(Client(), NoticeTop, NoticeWidth, NoticeMargin);
+  NoticeLine->setAccessibleName(NoticeTexts::NoticeLineName());
   ExampleSamples = {QCoreApplication::applicationDirPath() + ExampleBesideProgram};
   for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
     ExampleSamples << QDir(folder).filePath(ExampleInShare);
@@ -117,6 +118,7 @@ void TForm1::StartClean() {
   Form3.Series2->Clear();
   Form3.Series3->Clear();
   Form3.Hide();
+  for (TChart* chart : {Chart1, Form3.Chart1, Form3.Chart2}) chart->SetDataText(QString());
   TForm4& Form4 = *windows_.Form4;
   for (TEdit* edit : {Form4.Edit1, Form4.Edit2, Form4.Edit3}) edit->clear();
   Form4.Hide();
@@ -152,8 +154,7 @@ void TForm1::OpenExampleClick(QObject* /*Sender*/) {
     // The installed file is read-only; the copy is the user's to edit.
     QFile(copy).setPermissions(QFile::permissions(copy) | QFileDevice::WriteOwner);
   }
-  StartClean();
-  SetFolder(ExampleFolder);
+  OpenFolder(ExampleFolder);
   NoticeLine->Say({NoticeTexts::ExampleOpened(FolderPath())});
 }
 
