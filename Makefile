@@ -11,7 +11,7 @@ PREFIX    ?= /usr/local
 # What an install or the package holds: the program and the files of data/.
 INSTALLED := descstat descstat_data
 
-.PHONY: all deps package-deps configure build test run deb install clean bench fuzz check-arm64 check-format
+.PHONY: all deps package-deps screenreader-deps configure build test run deb install clean bench fuzz check-arm64 check-format
 
 all: build
 
@@ -28,7 +28,11 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: package-deps build
+# The screen-reader test's tools (Orca, speech-dispatcher, openbox, ...).
+screenreader-deps:
+	@tools/install-deps screenreader
+
+test: package-deps screenreader-deps build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The program reads "dann.txt" from its current folder: it runs in a folder
