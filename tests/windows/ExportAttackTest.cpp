@@ -138,8 +138,7 @@ TEST_F(ExportAttack, AnUnreplaceableResultKeepsTheWholeOldSet) {
 // strace kills the export on entering each rename in turn (the replacement
 // steps: dann.rez three times, then the exchange, or the moves one by one
 // in a folder that holds a file of the user's). Each time the folder holds
-// B's set or A's (LeakSanitizer cannot run under strace, so a sanitized
-// build is told not to try); a mix shows only while the decided set is still being
+// B's set or A's; a mix shows only while the decided set is still being
 // moved in, and the next run finishes it.
 TEST_F(ExportAttack, AKillAtEveryReplacementStepLeavesOldOrNew) {
   if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty()) GTEST_SKIP() << "no strace";
@@ -156,12 +155,13 @@ TEST_F(ExportAttack, AKillAtEveryReplacementStepLeavesOldOrNew) {
                       (userFile ? " && echo mine > o/mine.txt" : ""))
                       .status,
                   0);
-        const ShellRun run = Run(
-            QStringLiteral(
-                "ASAN_OPTIONS=detect_leaks=0 strace -f -o /dev/null -e trace=%1 -e inject=%1:signal=SIGKILL:when=%2 "
-                "\"$D\" --export o --format png,svg A")
-                .arg(QLatin1String(call))
-                .arg(when));
+        // The leak checker cannot stop a traced process's threads: off under strace.
+        const ShellRun run =
+            Run(QStringLiteral("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "
+                               "strace -f -o /dev/null -e trace=%1 -e inject=%1:signal=SIGKILL:when=%2 "
+                               "\"$D\" --export o --format png,svg A")
+                    .arg(QLatin1String(call))
+                    .arg(when));
         const auto results = Results(QStringLiteral("o"));
         const bool whole = results == setA || results == setB;
         if (!whole) {
@@ -205,7 +205,8 @@ TEST_F(ExportAttack, ExportsAtOnceIntoOneFolderDoNotMix) {
 TEST_F(ExportAttack, ASampleReplacedBetweenCommandsFailsTheExport) {
   if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty()) GTEST_SKIP() << "no strace";
   const ShellRun run =
-      Run(QStringLiteral("ASAN_OPTIONS=detect_leaks=0 strace -f -o /dev/null -P A/dann.txt -e trace=openat "
+      Run(QStringLiteral("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "
+                         "strace -f -o /dev/null -P A/dann.txt -e trace=openat "
                          "-e inject=openat:delay_enter=1500000:when=2 \"$D\" --export o A 2>err & "
                          "while [ ! -f A/dann.rez ]; do sleep 0.02; done; "
                          "cp B/dann.txt A/new && mv A/new A/dann.txt; wait $!; status=$?; grep \"^descstat:\" err >&2; "
