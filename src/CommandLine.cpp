@@ -11,19 +11,23 @@
 namespace {
 
 const QString ProgramName = QStringLiteral("descstat");
+// The format word of report.pdf, beside the chart formats.
+const QString ReportFormatName = QStringLiteral("report");
 
 struct Options {
   QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")};
   QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                              QStringLiteral("Show the version and exit.")};
-  QCommandLineOption exportTo{QStringLiteral("export"),
-                              QStringLiteral("Open no window: run the chart, tables, charts window and moments "
-                                             "commands once on FOLDER's sample and write the results into DIR "
-                                             "(created if missing): summary.json, tables.csv and the three charts."),
-                              QStringLiteral("DIR")};
+  QCommandLineOption exportTo{
+      QStringLiteral("export"),
+      QStringLiteral("Open no window: run the chart, tables, charts window and moments "
+                     "commands once on FOLDER's sample and write the results into DIR "
+                     "(created if missing): summary.json, tables.csv, the three charts and report.pdf."),
+      QStringLiteral("DIR")};
   QCommandLineOption format{QStringLiteral("format"),
-                            QStringLiteral("With --export: the chart formats, a comma-separated list of png, svg "
-                                           "and pdf (default: all three)."),
+                            QStringLiteral("With --export: a comma-separated list of the chart formats png, svg "
+                                           "and pdf, and report (one page with the working shown); "
+                                           "default: all four."),
                             QStringLiteral("LIST")};
 };
 
@@ -114,9 +118,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.Formats.assign(std::begin(AllChartImageFormats), std::end(AllChartImageFormats));
     return line;
   }
+  line.Report = false;
   for (const QString& name : parser.value(options.format).split(QLatin1Char(','))) {
+    if (name.trimmed().compare(ReportFormatName, Qt::CaseInsensitive) == 0) {
+      line.Report = true;
+      continue;
+    }
     const auto format = ChartImageFormatNamed(name.trimmed());
-    if (!format) return Error(QStringLiteral("Unknown chart format '%1': use png, svg or pdf.").arg(name));
+    if (!format) return Error(QStringLiteral("Unknown format '%1': use png, svg, pdf or report.").arg(name));
     if (std::find(line.Formats.begin(), line.Formats.end(), *format) == line.Formats.end())
       line.Formats.push_back(*format);
   }

@@ -19,6 +19,7 @@ struct CommandLine {
   QString Folder;
   QString ExportFolder;                   // --export DIR, absolute
   std::vector<ChartImageFormat> Formats;  // --format, in the order given
+  bool Report = true;                     // --format's "report": report.pdf
   QString Message;                        // the usage error, or the help or version text
 };
 

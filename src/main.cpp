@@ -10,6 +10,7 @@
 #include "CommandLine.h"
 #include "config/descstat_config.h"
 #include "export/Export.h"
+#include "export/FolderReport.h"
 #include "kit/layout/LayoutError.h"
 #include "windows/Program.h"
 #include "windows/Unit1.h"
@@ -23,8 +24,10 @@ void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit
 int RunWindows(int& argc, char** argv, const QString& folder) {
   // Before any window exists, so that each is grouped under the icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(DESCSTAT_APP_ID));
+  FolderReport report;  // outlives the windows that use it
   Program program(argc, argv);
   program.Windows().Form1->SetFolder(folder);
+  program.Windows().Form1->SetReportMaker(&report);
   return program.Run();
 }
 
@@ -44,7 +47,7 @@ int main(int argc, char** argv) {
         Print(stderr, QStringLiteral("descstat: %1\n").arg(line.Message) + UsageText());
         return UsageErrorStatus;
       case CommandLine::Action::Export:
-        return RunExport(argc, argv, {line.Folder, line.ExportFolder, line.Formats});
+        return RunExport(argc, argv, {line.Folder, line.ExportFolder, line.Formats, line.Report});
       case CommandLine::Action::Windows:
         break;
     }

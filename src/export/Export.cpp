@@ -2,68 +2,28 @@
 
 #include <cstdio>
 
-#include <QDir>
 #include <QtGlobal>
 
 #include "core/EInOutError.h"
-#include "core/SampleFileNames.h"
-#include "core/SampleNumberCount.h"
 #include "core/Unit2.h"
+#include "export/ExerciseResults.h"
+#include "export/ReportLayout.h"
+#include "export/ReportPage.h"
 #include "export/ResultFiles.h"
 #include "export/ResultTexts.h"
 #include "export/SummaryJson.h"
 #include "export/TablesCsv.h"
-#include "kit/Controls.h"
-#include "kit/StringGrid.h"
 #include "kit/application/Application.h"
 #include "kit/chart/Chart.h"
 #include "windows/Program.h"
-#include "windows/TablesGrid.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 
 namespace {
 
-// Row `row` of a tables panel grid: its label cell and its values.
-ResultRow Row(const TStringGrid& grid, int row) {
-  ResultRow texts{grid.Cell(TablesGrid::LabelColumn, row), {}};
-  for (int col = TablesGrid::LabelColumn + 1; col < grid.ColCount(); ++col) texts.Values << grid.Cell(col, row);
-  return texts;
-}
-
-// What the windows show after the four commands, read off the windows.
-ResultTexts RunCommands(TForm1& form1, TForm4& form4) {
-  form1.BitBtn1Click(nullptr);  // chart
-  form1.BitBtn3Click(nullptr);  // tables
-  form1.BitBtn5Click(nullptr);  // charts window
-  form1.Button1Click(nullptr);  // moments
-  ResultTexts texts;
-  texts.Range = form1.Edit1->text();
-  texts.Headings = Row(*form1.StringGrid1, TablesGrid::HeadingRow);
-  texts.Counts = Row(*form1.StringGrid1, TablesGrid::ValueRow);
-  texts.RelFreqs = Row(*form1.StringGrid2, TablesGrid::ValueRow);
-  texts.Densities = Row(*form1.StringGrid3, TablesGrid::ValueRow);
-  texts.Mean = form4.Edit1->text();
-  texts.Variance = form4.Edit2->text();
-  texts.StdDev = form4.Edit3->text();
-  return texts;
-}
-
-// A file that ends early reads its missing numbers as 0, as in the windows;
-// the export says so, since the results then rest on zeros nobody wrote.
-QStringList Warnings(const Unit2::SampleFolder& folder) {
-  const int count = Unit2::CountSampleNumbers(folder.FilePath(Unit2::SampleFileName).c_str());
-  if (count >= Unit2::NumbersRead) return {};
-  const int zeros = std::min(Unit2::SampleSize, Unit2::NumbersRead - count);
-  return {QStringLiteral("%1 holds %2 numbers; the last %3 values of the sample were read as 0")
-              .arg(QLatin1String(Unit2::SampleFileName))
-              .arg(count)
-              .arg(zeros)};
-}
-
-std::vector<ResultFile> Files(const ResultTexts& texts, TForm1& form1, TForm3& form3,
-                              const std::vector<ChartImageFormat>& formats) {
+std::vector<ResultFile> Files(const ResultTexts& texts, TForm1& form1, TForm3& form3, const ExportRequest& request) {
+  const std::vector<ChartImageFormat>& formats = request.Formats;
   std::vector<ResultFile> files{{QStringLiteral("summary.json"), SummaryJson(texts)},
                                 {QStringLiteral("tables.csv"), TablesCsv(texts)}};
   const std::pair<const char*, TChart*> charts[] = {
@@ -74,6 +34,11 @@ std::vector<ResultFile> Files(const ResultTexts& texts, TForm1& form1, TForm3& f
       files.push_back(
           {QStringLiteral("%1.%2").arg(QLatin1String(name), ChartImageSuffix(formats[i])), std::move(pictures[i])});
     }
+  }
+  // The report draws the charts already drawn for the pictures above.
+  if (request.Report) {
+    const ReportContent report{texts, {form1.Chart1, form3.Chart1, form3.Chart2}, ReportDate()};
+    files.push_back({QStringLiteral("report.pdf"), ReportPdf(LoadReportLayout(), report)});
   }
   return files;
 }
@@ -102,11 +67,9 @@ int RunExport(int& argc, char** argv, const ExportRequest& request) {
   TForm4& form4 = *program.Windows().Form4;
   form1.SetFolder(request.Folder);
   try {
-    ResultTexts texts = RunCommands(form1, form4);
-    texts.Folder = request.Folder.isEmpty() ? QDir::currentPath() : request.Folder;
-    texts.Warnings = Warnings(form1.Folder);
+    const ResultTexts texts = RunExercise(form1, form4);
     for (const QString& warning : texts.Warnings) PrintError(warning);
-    PlaceResultFiles(request.ExportFolder, Files(texts, form1, form3, request.Formats));
+    PlaceResultFiles(request.ExportFolder, Files(texts, form1, form3, request));
   } catch (const Unit2::EInOutError& error) {
     // The error box's text, as the windows would show it.
     PrintError(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));

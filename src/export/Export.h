@@ -14,6 +14,7 @@ struct ExportRequest {
   QString Folder;        // of "dann.txt" and "dann.rez", absolute; empty: the current one
   QString ExportFolder;  // where the results go, absolute
   std::vector<ChartImageFormat> Formats;
+  bool Report = true;  // "report.pdf" too
 };
 
 // Returns the exit status: 0 done, 1 a file step failed (its message is on

@@ -41,6 +41,8 @@ void TForm1::Bind(FormBinding& binding) {
   binding.Handler("BitBtn5Click", &TForm1::BitBtn5Click);
   binding.Handler("Button1Click", &TForm1::Button1Click);
   binding.Handler("OpenFolderClick", &TForm1::OpenFolderClick);
+  binding.Handler("SaveReportClick", &TForm1::SaveReportClick);
+  binding.Handler("PrintReportClick", &TForm1::PrintReportClick);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "windows/ProgramWindows.h"
 
 class QObject;
+class ReportMaker;
 class TAreaSeries;
 class TBitBtn;
 class TButton;
@@ -66,6 +67,17 @@ class TForm1 : public TForm {
   // reads the chosen folder's sample.
   void OpenFolderClick(QObject* Sender);
 
+  // The report commands of the main window's menu: "Сохранить отчёт…"
+  // asks where to save the page (a PDF) and "Печать…" prints it through the
+  // system's print dialog, both for the folder's sample. They do nothing
+  // until a maker is handed in; it must outlive the window.
+  void SetReportMaker(ReportMaker* maker) { reportMaker_ = maker; }
+  void SaveReportClick(QObject* Sender);
+  void PrintReportClick(QObject* Sender);
+
+  // The sample state the commands work on, for what writes their results out.
+  const Unit2::SampleState& Sample() const { return sample_; }
+
  protected:
   QString LayoutResource() const override;
   void Bind(FormBinding& binding) override;
@@ -73,4 +85,5 @@ class TForm1 : public TForm {
  private:
   Unit2::SampleState& sample_;
   const ProgramWindows& windows_;
+  ReportMaker* reportMaker_ = nullptr;
 };

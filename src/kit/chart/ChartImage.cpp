@@ -121,6 +121,18 @@ QImage ChartImage(TChart& chart, double scale) {
   return chart.Plot()->toPixmap(chart.width(), chart.height(), scale).toImage();
 }
 
+void PaintChart(TChart& chart, QCPPainter& painter, const QRectF& target, double zoom) {
+  chart.Refresh();
+  const QSize logical = (target.size() * zoom).toSize();
+  painter.save();
+  painter.translate(target.topLeft());
+  painter.scale(target.width() / logical.width(), target.height() / logical.height());
+  painter.setMode(QCPPainter::pmVectorized);
+  painter.setMode(QCPPainter::pmNoCaching);
+  chart.Plot()->toPainter(&painter, logical.width(), logical.height());
+  painter.restore();
+}
+
 void SaveChartImage(TChart& chart, const QString& path, ChartImageFormat format) {
   const QByteArray bytes = RenderChart(chart, {&format, 1}).front();
   QSaveFile file(path);

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringView>
 
+class QCPPainter;
+class QRectF;
 class TChart;
 
 enum class ChartImageFormat { Png, Svg, Pdf };
@@ -30,6 +32,12 @@ QString ChartImageSuffix(ChartImageFormat format);
 std::vector<QByteArray> RenderChart(TChart& chart, std::span<const ChartImageFormat> formats);
 // The chart as an image at `scale` times its pixels.
 QImage ChartImage(TChart& chart, double scale);
+
+// Draws the chart into `target` of a page that `painter` is drawing (a
+// report, a print), as vectors: the plot is laid out at `zoom` logical
+// pixels to one unit of the page, so that its texts keep their size while
+// the chart is smaller than on screen, and scaled into the target.
+void PaintChart(TChart& chart, QCPPainter& painter, const QRectF& target, double zoom);
 
 // Writes the picture to `path` through a temporary file in the same folder,
 // renamed into place: the file holds the old picture or the new one.
