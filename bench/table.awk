@@ -12,7 +12,9 @@
 #                                    (bare: the baseline; text, chart: references;
 #                                    exercise: to the end of the six commands)
 #   export MILLIS                    descstat --export, process start to exit
+#   report MILLIS                    what report.pdf adds to that run
 BEGIN {
+  ReportTarget = 0.5
   CoreTarget = 1.5; AccumulatedTarget = 2; StartupTarget = 1.5
   ChangingTarget = 10; ChangingMemoryTarget = 2; ExerciseTarget = 1.4; StartupChartTarget = 1.1
   Baseline = "BareFileRoundTrip"
@@ -55,6 +57,7 @@ $1 == "points"  { points[$2] = $3 }
 $1 == "memory"  { memoryStart = $3; memoryPeak = $4; memoryPoints = $5 }
 $1 == "startup" { startMillis[$2] = $3; startKiB[$2] = $4 }
 $1 == "export"  { exportMillis = $2 }
+$1 == "report"  { reportMillis = $2 }
 
 function micros(ns) { return sprintf("%.2f µs", ns / 1000) }
 # Widths count bytes in awk; "µ" takes two.
@@ -165,7 +168,14 @@ END {
   }
   # No target: a reference for what the exercise costs beyond start-up.
   if (exportMillis != "" && startMillis["bare"] != "") {
-    row("--export, whole process (4 commands, 11 files)", sprintf("%.1f ms", exportMillis),
+    row("--export, whole process (4 commands, 12 files)", sprintf("%.1f ms", exportMillis),
         sprintf("bare window %.1f ms", startMillis["bare"]), sprintf("%.2f", exportMillis / startMillis["bare"]), "", "")
+  }
+  # The report draws the charts the export has already drawn: its share is
+  # set against a program that only starts with a chart.
+  if (reportMillis != "" && startMillis["chart"] != "") {
+    r = reportMillis / startMillis["chart"]
+    row("report.pdf's share of --export", sprintf("%.1f ms", reportMillis),
+        sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r), "<= " ReportTarget, verdict(r, ReportTarget))
   }
 }
