@@ -19,8 +19,8 @@
 #include "core/IntervalHeading.h"
 #include "core/Moments.h"
 #include "core/PolygonAndHistogramPoints.h"
+#include "core/ShownFormats.h"
 #include "core/Unit2.h"
-#include "windows/ShownFormats.h"
 
 namespace {
 
@@ -114,16 +114,16 @@ void TableTexts(const Unit2::SampleState& sample) {
   const Unit2::TIntervalTable& table = sample.IntervalTable;
   for (int k = 1; k <= Unit2::IntervalCount; ++k) {
     benchmark::DoNotOptimize(Unit2::IntervalHeading(sample.SortedGrid[0][0], k));
-    benchmark::DoNotOptimize(FormatShown(table.Counts[k - 1], CountFormat));
-    benchmark::DoNotOptimize(FormatShown(table.RelFreqs[k - 1], RelFreqFormat));
-    benchmark::DoNotOptimize(FormatShown(table.Densities[k - 1], DensityFormat));
+    benchmark::DoNotOptimize(Unit2::FormatShown(table.Counts[k - 1], Unit2::CountFormat));
+    benchmark::DoNotOptimize(Unit2::FormatShown(table.RelFreqs[k - 1], Unit2::RelFreqFormat));
+    benchmark::DoNotOptimize(Unit2::FormatShown(table.Densities[k - 1], Unit2::DensityFormat));
   }
 }
 
 void MomentTexts(const Unit2::Moments& moments) {
-  benchmark::DoNotOptimize(FormatShown(moments.Mean, MeanFormat));
-  benchmark::DoNotOptimize(FormatShown(moments.Variance, SpreadFormat));
-  benchmark::DoNotOptimize(FormatShown(moments.StdDev, SpreadFormat));
+  benchmark::DoNotOptimize(Unit2::FormatShown(moments.Mean, Unit2::MeanFormat));
+  benchmark::DoNotOptimize(Unit2::FormatShown(moments.Variance, Unit2::SpreadFormat));
+  benchmark::DoNotOptimize(Unit2::FormatShown(moments.StdDev, Unit2::SpreadFormat));
 }
 
 // Every text the commands write: the range, the tables, the moments.

@@ -1,6 +1,5 @@
 #include "export/ExerciseResults.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -11,8 +10,6 @@
 #include "core/FormatInt64.h"
 #include "core/IntervalHeading.h"
 #include "core/MomentsWorking.h"
-#include "core/SampleFileNames.h"
-#include "core/SampleNumberCount.h"
 #include "core/Unit2.h"
 #include "export/ResultTexts.h"
 #include "kit/Controls.h"
@@ -33,16 +30,11 @@ ResultRow Row(const TStringGrid& grid, int row) {
   return texts;
 }
 
-// A file that ends early reads its missing numbers as 0, as in the windows;
-// the results say so, since they then rest on zeros nobody wrote.
-QStringList Warnings(const Unit2::SampleFolder& folder) {
-  const int count = Unit2::CountSampleNumbers(folder.FilePath(Unit2::SampleFileName).c_str());
-  if (count >= Unit2::NumbersRead) return {};
-  const int zeros = std::min(Unit2::SampleSize, Unit2::NumbersRead - count);
-  return {QStringLiteral("%1 holds %2 numbers; the last %3 values of the sample were read as 0")
-              .arg(QLatin1String(Unit2::SampleFileName))
-              .arg(count)
-              .arg(zeros)};
+// Adds what the command just run said on the notice line, each text once.
+void CollectNotices(const TForm1& form1, QStringList& warnings) {
+  for (const QString& notice : form1.Notices()) {
+    if (!warnings.contains(notice)) warnings << notice;
+  }
 }
 
 // The sorted sample, the intervals with their ends, the tables' checks and
@@ -82,11 +74,15 @@ void AddReportTexts(ResultTexts& texts, const Unit2::SampleState& sample) {
 }  // namespace
 
 ResultTexts RunExercise(TForm1& form1, TForm4& form4) {
-  form1.BitBtn1Click(nullptr);  // chart
-  form1.BitBtn3Click(nullptr);  // tables
-  form1.BitBtn5Click(nullptr);  // charts window
-  form1.Button1Click(nullptr);  // moments
   ResultTexts texts;
+  form1.BitBtn1Click(nullptr);  // chart
+  CollectNotices(form1, texts.Warnings);
+  form1.BitBtn3Click(nullptr);  // tables
+  CollectNotices(form1, texts.Warnings);
+  form1.BitBtn5Click(nullptr);  // charts window
+  CollectNotices(form1, texts.Warnings);
+  form1.Button1Click(nullptr);  // moments
+  CollectNotices(form1, texts.Warnings);
   const std::string& folder = form1.Folder.Path();
   texts.Folder = folder.empty() ? QDir::currentPath() : QFile::decodeName(folder.c_str());
   texts.Range = form1.Edit1->text();
@@ -97,7 +93,6 @@ ResultTexts RunExercise(TForm1& form1, TForm4& form4) {
   texts.Mean = form4.Edit1->text();
   texts.Variance = form4.Edit2->text();
   texts.StdDev = form4.Edit3->text();
-  texts.Warnings = Warnings(form1.Folder);
   AddReportTexts(texts, form1.Sample());
   return texts;
 }

@@ -71,7 +71,8 @@ int RunExport(int& argc, char** argv, const ExportRequest& request) {
     for (const QString& warning : texts.Warnings) PrintError(warning);
     PlaceResultFiles(request.ExportFolder, Files(texts, form1, form3, request));
   } catch (const Unit2::EInOutError& error) {
-    // The error box's text, as the windows would show it.
+    // Where and why, as the notice line says it, then the error box's text.
+    for (const QString& detail : form1.Notices()) PrintError(detail);
     PrintError(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));
     return 1;
   } catch (const std::exception& error) {

@@ -1,6 +1,9 @@
 // descstat --export as a whole process: the texts it writes are the texts
 // the windows show for the same sample, its files are what they claim to
 // be, and a failing file step or a wrong command line leaves no results.
+#include <sys/stat.h>
+
+#include <QAbstractButton>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -15,6 +18,8 @@
 
 #include "kit/Controls.h"
 #include "kit/StringGrid.h"
+#include "kit/chart/Chart.h"
+#include "kit/chart/ChartImage.h"
 #include "tests/windows/ProgramFixture.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
@@ -67,8 +72,9 @@ using Export = ProgramFixture;
 
 struct SampleCase {
   const char* name;
-  std::string text;  // "dann.txt"
-  QStringList warnings;
+  std::string text;      // "dann.txt"
+  QStringList warnings;  // among the warnings; none at all for a sample the windows' charts and tables fit
+  bool quiet;
 };
 
 std::string SampleText(const std::vector<std::int32_t>& values) {
@@ -78,13 +84,17 @@ std::string SampleText(const std::vector<std::int32_t>& values) {
 }
 
 const SampleCase SampleCases[] = {
-    {"example", Bytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString(), {}},
-    {"smallest value 283", SampleText(Runs({{283, 10}, {300, 40}, {390, 30}, {500, 20}})), {}},
-    {"negative values", SampleText(Runs({{-50, 25}, {-13, 25}, {0, 25}, {7, 25}})), {}},
+    {"example", Bytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString(), {}, true},
+    {"smallest value 283", SampleText(Runs({{283, 10}, {300, 40}, {390, 30}, {500, 20}})), {}, true},
+    {"negative values", SampleText(Runs({{-50, 25}, {-13, 25}, {0, 25}, {7, 25}})), {}, false},
     {"ends after 60 sample values",
      SampleText(Range(300, 359)),
-     {QStringLiteral("dann.txt holds 62 numbers; the last 40 values of the sample were read as 0")}},
-    {"empty", "", {QStringLiteral("dann.txt holds 0 numbers; the last 100 values of the sample were read as 0")}},
+     {QStringLiteral("В «dann.txt» только 62 числа из 102: последние 40 значений выборки прочитаны как 0.")},
+     false},
+    {"empty",
+     "",
+     {QStringLiteral("В «dann.txt» нет ни одного числа: все 100 значений выборки прочитаны как 0.")},
+     false},
 };
 
 // Each sample is exported by the program, then shown by the windows of
@@ -98,25 +108,33 @@ TEST_F(Export, WritesTheWindowsTextsForEverySample) {
     const ProcessRun run = Descstat({QStringLiteral("--export"), out.path(), folder});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QString());
-    // Nothing but the warnings, one line each.
-    QString warnings;
-    for (const QString& warning : sample.warnings)
-      warnings += QStringLiteral("descstat: ") + warning + QLatin1Char('\n');
-    EXPECT_EQ(run.err, warnings);
     const QByteArray rez = RezBytes().value_or("").c_str();
 
     const QJsonObject summary = QJsonDocument::fromJson(Bytes(out.filePath(QStringLiteral("summary.json")))).object();
     EXPECT_EQ(summary.keys().size(), 10);
     EXPECT_EQ(summary[QStringLiteral("folder")].toString(), folder);
-    EXPECT_EQ(Strings(summary[QStringLiteral("warnings")]), sample.warnings);
+    const QStringList warnings = Strings(summary[QStringLiteral("warnings")]);
+    EXPECT_EQ(warnings.isEmpty(), sample.quiet) << warnings.join('\n').toStdString();
+    for (const QString& warning : sample.warnings) EXPECT_TRUE(warnings.contains(warning)) << warning.toStdString();
+    // Nothing but the warnings, one line each.
+    QString printed;
+    for (const QString& warning : warnings) printed += QStringLiteral("descstat: ") + warning + QLatin1Char('\n');
+    EXPECT_EQ(run.err, printed);
 
     RemoveSample();
     QFile::remove(QStringLiteral("dann.rez"));
     WriteFile("dann.txt", sample.text);
-    ClickOk(Form1->BitBtn1);
-    ClickOk(Form1->BitBtn3);
-    ClickOk(Form1->BitBtn5);
-    ClickOk(Form1->Button1);
+    Form1->StartAgainClick(nullptr);
+    // The warnings are what the notice line said after each command, each once.
+    QStringList said;
+    for (QAbstractButton* button :
+         std::initializer_list<QAbstractButton*>{Form1->BitBtn1, Form1->BitBtn3, Form1->BitBtn5, Form1->Button1}) {
+      ClickOk(button);
+      for (const QString& notice : Form1->Notices()) {
+        if (!said.contains(notice)) said << notice;
+      }
+    }
+    EXPECT_EQ(warnings, said);
     EXPECT_EQ(RezBytes().value_or("").c_str(), rez);  // the export wrote dann.rez as the windows do
 
     EXPECT_EQ(summary[QStringLiteral("range")].toString(), Form1->Edit1->text());
@@ -132,6 +150,18 @@ TEST_F(Export, WritesTheWindowsTextsForEverySample) {
                             .arg(Values(*Form1->StringGrid1, 0).join(','), Values(*Form1->StringGrid1, 1).join(','),
                                  Values(*Form1->StringGrid2, 1).join(','), Values(*Form1->StringGrid3, 1).join(','));
     EXPECT_EQ(QString::fromUtf8(Bytes(out.filePath(QStringLiteral("tables.csv")))), csv);
+
+    // The PNG files hold the windows' charts, pixel for pixel. Only for the
+    // first sample: the windows' series keep the points of every run, the
+    // export's fresh process only those of its own.
+    if (&sample != &SampleCases[0]) continue;
+    const std::pair<const char*, TChart*> charts[] = {
+        {"distribution.png", Form1->Chart1}, {"polygon.png", Form3->Chart1}, {"histogram.png", Form3->Chart2}};
+    for (const auto& [name, chart] : charts) {
+      const QImage png(out.filePath(QLatin1String(name)), "PNG");
+      const QImage shown = ChartImage(*chart, PngScale).convertToFormat(png.format());
+      EXPECT_TRUE(png == shown) << name;
+    }
   }
 }
 
@@ -249,6 +279,34 @@ TEST_F(Export, UsageErrorsExitTwoWithTheUsage) {
   const ProcessRun version = Descstat({"-v"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, QStringLiteral("descstat " DESCSTAT_VERSION "\n"));
+}
+
+// Under umask 022 every result and "dann.rez" are 0644 when new; a replaced
+// result keeps the bits it had; under 077 new files are the owner's only.
+TEST_F(Export, ResultsGetTheModesThatDannRezGets) {
+  WriteSample(Range(280, 379));
+  const mode_t previous = ::umask(022);
+  QTemporaryDir out;
+  ASSERT_EQ(Descstat({QStringLiteral("--export"), out.path(), QDir::currentPath()}).status, 0);
+  const auto mode = [](const QString& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+    return status.st_mode & 07777;
+  };
+  const QStringList results = Files(out.path());
+  EXPECT_EQ(results.size(), 12);  // with report.pdf
+  for (const QString& name : results) EXPECT_EQ(mode(out.filePath(name)), 0644u) << name.toStdString();
+  EXPECT_EQ(mode(QStringLiteral("dann.rez")), 0644u);
+
+  ASSERT_EQ(::chmod(QFile::encodeName(out.filePath(QStringLiteral("tables.csv"))).constData(), 0640), 0);
+  ::umask(077);
+  ASSERT_EQ(Descstat({QStringLiteral("--export"), out.path(), QDir::currentPath()}).status, 0);
+  EXPECT_EQ(mode(out.filePath(QStringLiteral("tables.csv"))), 0640u);
+  EXPECT_EQ(mode(out.filePath(QStringLiteral("summary.json"))), 0644u);
+  QTemporaryDir fresh;
+  ASSERT_EQ(Descstat({QStringLiteral("--export"), fresh.path(), QDir::currentPath()}).status, 0);
+  EXPECT_EQ(mode(fresh.filePath(QStringLiteral("summary.json"))), 0600u);
+  ::umask(previous);
 }
 
 // A relative FOLDER means what the user typed, from where the program was

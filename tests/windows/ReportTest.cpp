@@ -130,19 +130,15 @@ struct ReportCase {
   const char* name;
   QString sample;  // the "dann.txt" copied in
   QString folder;  // made in the test's folder
-  QStringList notices;
+  QString notice;  // part of a notice the page must give, empty for none
 };
 
 const ReportCase ReportCases[] = {
-    {"example", QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), QStringLiteral("sample"), {}},
-    {"short file",
-     QStringLiteral(DESCSTAT_FIXTURES "/short-file/dann.txt"),
-     QStringLiteral("short"),
-     {QStringLiteral("dann.txt holds 62 numbers; the last 40 values of the sample were read as 0")}},
-    {"Cyrillic and quotes in the folder's name",
-     QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE),
-     QStringLiteral("Иванов «Петя» \"группа 1\" 'б'"),
-     {}},
+    {"example", QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), QStringLiteral("sample"), QString()},
+    {"short file", QStringLiteral(DESCSTAT_FIXTURES "/short-file/dann.txt"), QStringLiteral("short"),
+     QStringLiteral("только 62 числа из 102")},
+    {"Cyrillic and quotes in the folder's name", QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE),
+     QStringLiteral("Иванов «Петя» \"группа 1\" 'б'"), QString()},
 };
 
 using Report = ProgramFixture;
@@ -168,9 +164,20 @@ TEST_F(Report, ThePageHoldsEveryNumberAndTheWorking) {
     const auto has = [&text](const QString& part) {
       EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\nnot in\n" << text.toStdString();
     };
+    // Paragraphs wrap: read as one line.
+    const QString flat = text.simplified();
+    const auto says = [&flat](const QString& part) {
+      EXPECT_TRUE(flat.contains(part)) << part.toStdString() << "\nnot in\n" << flat.toStdString();
+    };
 
-    has(QStringLiteral("Папка: ") + folder);
-    for (const QString& notice : sample.notices) has(notice);
+    says(QStringLiteral("Папка: ") + folder);
+    // Every notice of the sample, as the export and the windows word it.
+    const QStringList notices = Strings(summary["warnings"]);
+    EXPECT_EQ(notices.isEmpty(), sample.notice.isEmpty());
+    if (!sample.notice.isEmpty()) {
+      EXPECT_TRUE(notices.join(' ').contains(sample.notice));
+    }
+    for (const QString& notice : notices) says(notice);
 
     // The sorted sample row for row as "dann.rez" holds it, and its ends.
     const QByteArray rez = Bytes(folder + QStringLiteral("/dann.rez"));

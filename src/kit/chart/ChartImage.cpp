@@ -3,14 +3,17 @@
 #include <stdexcept>
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <qcustomplot.h>
 
+#include "core/ReplaceFiles.h"
 #include "kit/chart/Chart.h"
+#include "kit/chart/PngWriter.h"
 
 namespace {
 
@@ -24,11 +27,8 @@ std::runtime_error DrawingFailed(const char* format) {
 
 QByteArray Png(QCustomPlot& plot, QSize size) {
   const QImage image = plot.toPixmap(size.width(), size.height(), PngScale).toImage();
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (image.isNull() || !image.save(&buffer, "PNG")) throw DrawingFailed("PNG");
-  return bytes;
+  if (image.isNull()) throw DrawingFailed("PNG");
+  return EncodePng(image);
 }
 
 QByteArray Svg(QCustomPlot& plot, QSize size, const QString& title) {
@@ -135,8 +135,8 @@ void PaintChart(TChart& chart, QCPPainter& painter, const QRectF& target, double
 
 void SaveChartImage(TChart& chart, const QString& path, ChartImageFormat format) {
   const QByteArray bytes = RenderChart(chart, {&format, 1}).front();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
-  }
+  const QFileInfo info(path);
+  const Unit2::NewFile file[] = {
+      {QFile::encodeName(info.fileName()).toStdString(), {bytes.constData(), static_cast<std::size_t>(bytes.size())}}};
+  Unit2::ReplaceFiles(QFile::encodeName(info.path()).toStdString(), file);
 }

@@ -39,7 +39,7 @@ QImage ChartImage(TChart& chart, double scale);
 // the chart is smaller than on screen, and scaled into the target.
 void PaintChart(TChart& chart, QCPPainter& painter, const QRectF& target, double zoom);
 
-// Writes the picture to `path` through a temporary file in the same folder,
+// Writes the picture to `path` through ReplaceFiles: a temporary file in the same folder,
 // renamed into place: the file holds the old picture or the new one.
 // Throws std::runtime_error naming the file.
 void SaveChartImage(TChart& chart, const QString& path, ChartImageFormat format);

@@ -62,6 +62,18 @@ void SeriesModel::SetOrder(Order order) {
   order_ = order;
 }
 
+void SeriesModel::Clear() {
+  count_ = 0;
+  bounds_ = {};
+  points_.Resize(0);
+  runs_.clear();
+  pending_.clear();
+  appendTail_ = {};
+  appendedX_.clear();
+  appendedFrom_ = 0;
+  ++cleared_;
+}
+
 std::int64_t SeriesModel::Add(SeriesPoint point) {
   if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
     throw std::domain_error("a chart point must have finite coordinates");
@@ -290,7 +302,10 @@ std::span<const SeriesPoint> SeriesModel::Stored() const {
 }
 
 std::optional<std::span<const double>> SeriesModel::AppendedXSince(ChangeMark mark) const {
-  if (order_ != Order::Ascending || mark.appended < appendedFrom_ || mark.appended > count_) return std::nullopt;
+  if (order_ != Order::Ascending || mark.cleared != cleared_ || mark.appended < appendedFrom_ ||
+      mark.appended > count_) {
+    return std::nullopt;
+  }
   return std::span<const double>(appendedX_).subspan(static_cast<std::size_t>(mark.appended - appendedFrom_));
 }
 

@@ -80,6 +80,10 @@ class SeriesModel {
   void SetOrder(Order order);
   Order GetOrder() const { return order_; }
 
+  // Removes every point; the order stays. A reader's mark from before
+  // reaches nothing after it.
+  void Clear();
+
   // Appends a finite point and returns its index in the expanded list.
   // Throws std::domain_error for a non-finite coordinate.
   std::int64_t Add(SeriesPoint point);
@@ -122,8 +126,9 @@ class SeriesModel {
   // half, and a reader whose mark it no longer reaches starts over.
   struct ChangeMark {
     std::int64_t appended = -1;  // points appended before the mark; -1: no mark
+    std::uint64_t cleared = 0;   // the model's clearings before the mark
   };
-  ChangeMark Mark() const { return {count_}; }
+  ChangeMark Mark() const { return {count_, cleared_}; }
   // With ascending x: the x of every point appended since `mark`, in
   // append order; nothing when the record no longer reaches back to it.
   std::optional<std::span<const double>> AppendedXSince(ChangeMark mark) const;
@@ -196,6 +201,7 @@ class SeriesModel {
   Tail appendTail_;                           // append order: the one group's last pattern
   std::vector<double> appendedX_;             // ascending x only: the latest appended points' x
   std::int64_t appendedFrom_ = 0;             // points appended before appendedX_[0]
+  std::uint64_t cleared_ = 0;                 // Clear calls so far
 };
 
 template <class Visit>
