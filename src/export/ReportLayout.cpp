@@ -109,6 +109,9 @@ ReportBlock ReadBlock(LayoutEntry& entry) {
       if (std::optional<LayoutEntry> font = entry.Child(QStringLiteral("Font"))) block.Font = ReadFont(*font);
       break;
     case ReportBlock::Kind::Notices:
+      block.Bullet = entry.RequiredString(QStringLiteral("Bullet"));
+      block.Indent = RequiredInt(entry, QStringLiteral("Indent"), 0, LargestSize);
+      break;
     case ReportBlock::Kind::SortedSample:
       break;
     case ReportBlock::Kind::Table: {

@@ -25,6 +25,8 @@ struct ReportBlock {
   QString Caption;  // a line in the caption font above the block; may be empty
   QStringList Lines;
   std::optional<QFont> Font;  // for Lines: instead of the page's font
+  QString Bullet;             // for Notices: before each notice
+  int Indent = 0;             // for Notices: of the notices' text, in points
   QString Row;                // for Table: "Counts", "RelFreqs" or "Densities"
   QString Check;              // for Table: the row's sum, after its values
   // For Charts: "distribution", "polygon" or "histogram", each with its

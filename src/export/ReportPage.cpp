@@ -53,7 +53,9 @@ class ReportPainter {
         break;
       case ReportBlock::Kind::Notices:
         if (content_.Texts.Warnings.isEmpty()) return 0;
-        for (const QString& notice : content_.Texts.Warnings) height += ParagraphHeight(layout_.Font, notice);
+        for (const QString& notice : content_.Texts.Warnings) {
+          height += ParagraphHeight(layout_.Font, notice, block.Indent);
+        }
         break;
       case ReportBlock::Kind::SortedSample:
         height +=
@@ -79,7 +81,7 @@ class ReportPainter {
         for (const QString& line : block.Lines) y += Paragraph(LinesFont(block), Fill(line), y);
         break;
       case ReportBlock::Kind::Notices:
-        for (const QString& notice : content_.Texts.Warnings) y += Paragraph(layout_.Font, notice, y);
+        for (const QString& notice : content_.Texts.Warnings) y += Notice(block, notice, y);
         break;
       case ReportBlock::Kind::SortedSample:
         SortedSample(y);
@@ -118,16 +120,25 @@ class ReportPainter {
   double LineHeight(const QFont& font) const { return Metrics(font).height(); }
   double CellHeight() const { return LineHeight(layout_.Font) + 2 * layout_.CellPadding; }
 
-  double ParagraphHeight(const QFont& font, const QString& text) const {
-    return Metrics(font).boundingRect(QRectF(0, 0, width_, pageSize_.height()), TextFlags, text).height() +
+  // A paragraph wrapped to the page's width less `indent`.
+  double ParagraphHeight(const QFont& font, const QString& text, double indent = 0) const {
+    return Metrics(font).boundingRect(QRectF(0, 0, width_ - indent, pageSize_.height()), TextFlags, text).height() +
            layout_.LineGap;
   }
 
-  // Paints a wrapped paragraph at y; returns its height.
-  double Paragraph(const QFont& font, const QString& text, double y) {
+  // Paints a wrapped paragraph at y, `indent` in from the margin; returns
+  // its height.
+  double Paragraph(const QFont& font, const QString& text, double y, double indent = 0) {
     painter_.setFont(font);
-    painter_.drawText(QRectF(layout_.Margin, y, width_, pageSize_.height()), TextFlags, text);
-    return ParagraphHeight(font, text);
+    painter_.drawText(QRectF(layout_.Margin + indent, y, width_ - indent, pageSize_.height()), TextFlags, text);
+    return ParagraphHeight(font, text, indent);
+  }
+
+  // A notice: the bullet in the margin of its paragraph.
+  double Notice(const ReportBlock& block, const QString& notice, double y) {
+    painter_.setFont(layout_.Font);
+    painter_.drawText(QPointF(layout_.Margin, y + Metrics(layout_.Font).ascent()), block.Bullet);
+    return Paragraph(layout_.Font, notice, y, block.Indent);
   }
 
   // Each row as one line of text, the numbers right-aligned in columns of
