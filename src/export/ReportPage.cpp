@@ -134,6 +134,22 @@ class ReportPainter {
     return ParagraphHeight(font, text, indent);
   }
 
+  // One line of text in `box`, in the painter's font; a text wider than the
+  // box (the bounds of a sample of ten-digit values, say) is narrowed to
+  // fit rather than run over its neighbours, and stays text.
+  void FittedText(const QRectF& box, int flags, const QString& text) {
+    const double width = QFontMetricsF(painter_.font(), painter_.device()).horizontalAdvance(text);
+    if (width <= box.width()) {
+      painter_.drawText(box, flags, text);
+      return;
+    }
+    painter_.save();
+    painter_.translate(box.left(), 0);
+    painter_.scale(box.width() / width, 1);
+    painter_.drawText(QRectF(0, box.top(), width, box.height()), flags, text);
+    painter_.restore();
+  }
+
   // A notice: the bullet in the margin of its paragraph.
   double Notice(const ReportBlock& block, const QString& notice, double y) {
     painter_.setFont(layout_.Font);
@@ -151,8 +167,8 @@ class ReportPainter {
     for (const QStringList& row : content_.Texts.SortedRows) {
       QStringList cells;
       for (const QString& cell : row) cells << cell.rightJustified(widest);
-      painter_.drawText(QPointF(layout_.Margin, y + Metrics(layout_.NumbersFont).ascent()),
-                        cells.join(QLatin1Char(' ')));
+      FittedText(QRectF(layout_.Margin, y, width_, LineHeight(layout_.NumbersFont)), Qt::AlignLeft | Qt::AlignTop,
+                 cells.join(QLatin1Char(' ')));
       y += LineHeight(layout_.NumbersFont) + layout_.LineGap;
     }
   }
@@ -199,7 +215,7 @@ class ReportPainter {
         if (fixed) painter_.fillRect(cell, HeadingShade);
         painter_.drawRect(cell);
         const QString text = c < static_cast<std::size_t>(cells.size()) ? cells[static_cast<qsizetype>(c)] : QString();
-        painter_.drawText(cell.adjusted(layout_.CellPadding, 0, -layout_.CellPadding, 0), Qt::AlignCenter, text);
+        FittedText(cell.adjusted(layout_.CellPadding, 0, -layout_.CellPadding, 0), Qt::AlignCenter, text);
       }
     }
   }
