@@ -28,8 +28,9 @@
 #include "core/SampleFileNames.h"
 #include "core/ShownFormats.h"
 #include "core/Unit2.h"
+#include "fuzz/NewFile.h"
 #include "fuzz/ProcessProbe.h"
-#include "fuzz/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -267,7 +268,9 @@ bool RunCore(std::span<const std::uint8_t> input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  EnterScratchFolder("descstat-core-fuzz");
+  // For the process's life; the folder goes with the static objects at exit.
+  static ScratchFolder folder("descstat-core-fuzz");
+  folder.Enter();
   freeDescriptor = LowestFreeDescriptor();
   return 0;
 }

@@ -48,11 +48,11 @@
 #include <QTimer>
 
 #include "bench/clicks/BenchProgram.h"
-#include "bench/common/ScratchFolder.h"
 #include "core/DistributionPoints.h"
 #include "core/PolygonAndHistogramPoints.h"
 #include "core/Unit2.h"
 #include "kit/chart/Series.h"
+#include "tests/support/ScratchFolder.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 
@@ -319,7 +319,10 @@ int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   StopAtAnyErrorBox(&qt);
   try {
-    const ScratchFolder folder(sample);
+    // The benchmarks work on a copy of the sample, in a folder of their own.
+    ScratchFolder folder("descstat-bench");
+    std::filesystem::copy_file(sample, folder.Path() / "dann.txt");
+    folder.Enter();
     if (mode == "fresh") {
       FirstClicksInAFreshProcess();
       return 0;

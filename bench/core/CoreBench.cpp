@@ -13,7 +13,6 @@
 #include <string>
 #include <unistd.h>
 
-#include "bench/common/ScratchFolder.h"
 #include "core/DistributionPoints.h"
 #include "core/FormatInt64.h"
 #include "core/IntervalHeading.h"
@@ -21,6 +20,7 @@
 #include "core/PolygonAndHistogramPoints.h"
 #include "core/ShownFormats.h"
 #include "core/Unit2.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -197,7 +197,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const ScratchFolder folder{std::filesystem::path(argv[1])};
+    // The benchmarks work on a copy of the sample, in a folder of their own.
+    ScratchFolder folder("descstat-bench");
+    std::filesystem::copy_file(argv[1], folder.Path() / "dann.txt");
+    folder.Enter();
     (void)Example();
     benchmark::RunSpecifiedBenchmarks();
   } catch (const std::exception& error) {

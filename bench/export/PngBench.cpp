@@ -18,7 +18,7 @@
 #include <QBuffer>
 #include <QImage>
 
-#include "bench/common/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "kit/chart/ChartImage.h"
 #include "kit/chart/PngWriter.h"
 #include "windows/Program.h"
@@ -112,7 +112,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const ScratchFolder folder{std::filesystem::absolute(argv[1])};
+    // The benchmarks work on a copy of the sample, in a folder of their own.
+    ScratchFolder folder("descstat-bench");
+    std::filesystem::copy_file(argv[1], folder.Path() / "dann.txt");
+    folder.Enter();
     Program program(argc, argv);
     Prepare(program.Windows());
     benchmark::RunSpecifiedBenchmarks();

@@ -18,16 +18,24 @@ Bounds IntervalBounds(std::int32_t smallest, int k) {
   return {FormatInt64(lower), FormatInt64(upper)};
 }
 
-}  // namespace
-
-std::string IntervalHeading(std::int32_t smallest, int k) {
-  const Bounds bounds = IntervalBounds(smallest, k);
-  return "[" + bounds.lower + ".." + bounds.upper + "]";
+// The bounds between an opening and a closing mark. Appended into one
+// string: "[" + a temporary makes GCC 12 warn, at -O2, of an overlapping
+// copy that cannot happen.
+std::string Enclosed(const char* open, const Bounds& bounds, const char* between) {
+  std::string text = open;
+  text += bounds.lower;
+  text += between;
+  text += bounds.upper;
+  text += ']';
+  return text;
 }
 
+}  // namespace
+
+std::string IntervalHeading(std::int32_t smallest, int k) { return Enclosed("[", IntervalBounds(smallest, k), ".."); }
+
 std::string IntervalWithEnds(std::int32_t smallest, int k) {
-  const Bounds bounds = IntervalBounds(smallest, k);
-  return (k == 1 ? "[" : "(") + bounds.lower + "; " + bounds.upper + "]";
+  return Enclosed(k == 1 ? "[" : "(", IntervalBounds(smallest, k), "; ");
 }
 
 }  // namespace Unit2

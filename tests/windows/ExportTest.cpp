@@ -32,15 +32,16 @@ struct ProcessRun {
   QString out, err;
 };
 
-// No display, and a platform that would need one: the export must choose
-// its own.
-ProcessRun Descstat(const QStringList& arguments) {
+// Started in `folder`, as from a shell there. No display, and a platform
+// that would need one: the export must choose its own.
+ProcessRun Descstat(const QString& folder, const QStringList& arguments) {
   QProcess process;
+  process.setWorkingDirectory(folder);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove(QStringLiteral("DISPLAY"));
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir::currentPath());
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
   process.setProcessEnvironment(env);
   process.start(QStringLiteral(DESCSTAT_PROGRAM), arguments);
   process.waitForFinished(60000);
@@ -68,7 +69,14 @@ QStringList Values(const TStringGrid& grid, int row) {
 
 QStringList Files(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
-using Export = ProgramFixture;
+class Export : public ProgramFixture {
+ protected:
+  // The program's folder as Qt names it, and a path in it.
+  QString FolderPath() const { return QFile::decodeName(Folder().c_str()); }
+  QString InFolder(const QString& name) const { return QDir(FolderPath()).filePath(name); }
+  // descstat started in the program's folder.
+  ProcessRun Run(const QStringList& arguments) const { return Descstat(FolderPath(), arguments); }
+};
 
 struct SampleCase {
   const char* name;
@@ -100,12 +108,12 @@ const SampleCase SampleCases[] = {
 // Each sample is exported by the program, then shown by the windows of
 // this process, command after command, on the same folder.
 TEST_F(Export, WritesTheWindowsTextsForEverySample) {
-  const QString folder = QDir::currentPath();
+  const QString folder = FolderPath();
   for (const SampleCase& sample : SampleCases) {
     SCOPED_TRACE(sample.name);
     WriteFile("dann.txt", sample.text);
     QTemporaryDir out;
-    const ProcessRun run = Descstat({QStringLiteral("--export"), out.path(), folder});
+    const ProcessRun run = Run({QStringLiteral("--export"), out.path(), folder});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QString());
     const QByteArray rez = RezBytes().value_or("").c_str();
@@ -122,7 +130,7 @@ TEST_F(Export, WritesTheWindowsTextsForEverySample) {
     EXPECT_EQ(run.err, printed);
 
     RemoveSample();
-    QFile::remove(QStringLiteral("dann.rez"));
+    QFile::remove(InFolder(QStringLiteral("dann.rez")));
     WriteFile("dann.txt", sample.text);
     Form1->StartAgainClick(nullptr);
     // The warnings are what the notice line said after each command, each once.
@@ -168,10 +176,10 @@ TEST_F(Export, WritesTheWindowsTextsForEverySample) {
 TEST_F(Export, ChartsInEachFormatAreWhatTheyClaim) {
   WriteSample(Range(280, 379));
   QTemporaryDir out;
-  ASSERT_EQ(Descstat({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), QStringLiteral("png"),
-                      QDir::currentPath()})
-                .status,
-            0);
+  ASSERT_EQ(
+      Run({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), QStringLiteral("png"), FolderPath()})
+          .status,
+      0);
   EXPECT_EQ(Files(out.path()),
             QStringList({"distribution.png", "histogram.png", "polygon.png", "summary.json", "tables.csv"}));
 
@@ -184,10 +192,8 @@ TEST_F(Export, ChartsInEachFormatAreWhatTheyClaim) {
   }
 
   QTemporaryDir vectors;
-  ASSERT_EQ(
-      Descstat({QStringLiteral("--export"), vectors.path(), QStringLiteral("--format=svg,pdf"), QDir::currentPath()})
-          .status,
-      0);
+  ASSERT_EQ(Run({QStringLiteral("--export"), vectors.path(), QStringLiteral("--format=svg,pdf"), FolderPath()}).status,
+            0);
   const std::pair<const char*, QString> titled[] = {
       {"distribution", QStringLiteral("Эмпирическая функция распределения")},
       {"polygon", QStringLiteral("Полигон частот")},
@@ -207,19 +213,19 @@ TEST_F(Export, ChartsInEachFormatAreWhatTheyClaim) {
 // A failing file step: the error box's text on stderr, exit 1, and nothing
 // in the export folder, not even a temporary file.
 TEST_F(Export, AFailedFileStepLeavesNoResults) {
-  const QString folder = QDir::currentPath();
+  const QString folder = FolderPath();
   QTemporaryDir out;
   const QString into = out.filePath(QStringLiteral("results"));
 
   WriteFile("dann.txt", "100 40 1.5\n");
-  ProcessRun run = Descstat({QStringLiteral("--export"), into, folder});
+  ProcessRun run = Run({QStringLiteral("--export"), into, folder});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.endsWith(QStringLiteral("descstat: Invalid numeric input.\n"))) << run.err.toStdString();
   EXPECT_EQ(run.out, QString());
   EXPECT_FALSE(QFile::exists(into));
 
   RemoveSample();
-  run = Descstat({QStringLiteral("--export"), into, folder});
+  run = Run({QStringLiteral("--export"), into, folder});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.endsWith(QStringLiteral("descstat: File not found.\n"))) << run.err.toStdString();
 
@@ -228,7 +234,7 @@ TEST_F(Export, AFailedFileStepLeavesNoResults) {
   QFile blocker(into);
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  run = Descstat({QStringLiteral("--export"), into + QStringLiteral("/inner"), folder});
+  run = Run({QStringLiteral("--export"), into + QStringLiteral("/inner"), folder});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.contains(QStringLiteral("descstat: Cannot create the folder"))) << run.err.toStdString();
   EXPECT_EQ(Files(out.path()), QStringList({"results"}));
@@ -242,10 +248,10 @@ TEST_F(Export, ALinkUnderAResultsNameIsReplacedNotWrittenThrough) {
   const QString victim = out.filePath(QStringLiteral("victim"));
   WriteFile(victim.toLocal8Bit().constData(), "keep me\n");
   ASSERT_TRUE(QFile::link(victim, out.filePath(QStringLiteral("summary.json"))));
-  ASSERT_EQ(Descstat({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), QStringLiteral("png"),
-                      QDir::currentPath()})
-                .status,
-            0);
+  ASSERT_EQ(
+      Run({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), QStringLiteral("png"), FolderPath()})
+          .status,
+      0);
   EXPECT_EQ(Bytes(victim), QByteArray("keep me\n"));
   EXPECT_FALSE(QFileInfo(out.filePath(QStringLiteral("summary.json"))).isSymLink());
   EXPECT_TRUE(QJsonDocument::fromJson(Bytes(out.filePath(QStringLiteral("summary.json")))).isObject());
@@ -265,18 +271,18 @@ TEST_F(Export, UsageErrorsExitTwoWithTheUsage) {
   };
   for (const QStringList& arguments : usageErrors) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
-    const ProcessRun run = Descstat(arguments);
+    const ProcessRun run = Run(arguments);
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Usage: descstat"))) << run.err.toStdString();
-    EXPECT_FALSE(QFile::exists(QStringLiteral("out")));
+    EXPECT_FALSE(QFile::exists(InFolder(QStringLiteral("out"))));
     EXPECT_FALSE(RezBytes().has_value());
   }
 
-  const ProcessRun help = Descstat({"--help"});
+  const ProcessRun help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.contains(QStringLiteral("--export <DIR>")));
   EXPECT_TRUE(help.out.contains(QStringLiteral("--format <LIST>")));
-  const ProcessRun version = Descstat({"-v"});
+  const ProcessRun version = Run({"-v"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, QStringLiteral("descstat " DESCSTAT_VERSION "\n"));
 }
@@ -312,16 +318,14 @@ TEST_F(Export, ResultsGetTheModesThatDannRezGets) {
 // A relative FOLDER means what the user typed, from where the program was
 // started.
 TEST_F(Export, RelativeFoldersAreTheUsersCurrentOnes) {
-  ASSERT_TRUE(QDir().mkpath(QStringLiteral("class/student1")));
-  QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), QStringLiteral("class/student1/dann.txt"));
-  const ProcessRun run =
-      Descstat({QStringLiteral("--export"), QStringLiteral("out"), QStringLiteral("class/student1")});
+  ASSERT_TRUE(QDir(FolderPath()).mkpath(QStringLiteral("class/student1")));
+  QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), InFolder(QStringLiteral("class/student1/dann.txt")));
+  const ProcessRun run = Run({QStringLiteral("--export"), QStringLiteral("out"), QStringLiteral("class/student1")});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
-  EXPECT_TRUE(QFile::exists(QStringLiteral("class/student1/dann.rez")));
+  EXPECT_TRUE(QFile::exists(InFolder(QStringLiteral("class/student1/dann.rez"))));
   EXPECT_FALSE(RezBytes().has_value());
-  const QJsonObject summary = QJsonDocument::fromJson(Bytes(QStringLiteral("out/summary.json"))).object();
-  EXPECT_EQ(summary[QStringLiteral("folder")].toString(),
-            QDir::current().absoluteFilePath(QStringLiteral("class/student1")));
+  const QJsonObject summary = QJsonDocument::fromJson(Bytes(InFolder(QStringLiteral("out/summary.json")))).object();
+  EXPECT_EQ(summary[QStringLiteral("folder")].toString(), InFolder(QStringLiteral("class/student1")));
   EXPECT_EQ(summary[QStringLiteral("mean")].toString(), QStringLiteral("392.310"));
 }
 
