@@ -23,9 +23,11 @@ class CheckWindow : public ProgramFixture {
  protected:
   void SetUp() override {
     ProgramFixture::SetUp();
-    QFile::remove(QStringLiteral("dann.txt"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), QStringLiteral("dann.txt")));
-    QFile::setPermissions(QStringLiteral("dann.txt"), QFile::ReadOwner | QFile::WriteOwner);
+    // In the program's folder, not the test process's.
+    const QString sample = QFile::decodeName(File("dann.txt").c_str());
+    QFile::remove(sample);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), sample));
+    QFile::setPermissions(sample, QFile::ReadOwner | QFile::WriteOwner);
   }
 
   void OpenByKey() {

@@ -293,7 +293,7 @@ TEST_F(Export, ResultsGetTheModesThatDannRezGets) {
   WriteSample(Range(280, 379));
   const mode_t previous = ::umask(022);
   QTemporaryDir out;
-  ASSERT_EQ(Descstat({QStringLiteral("--export"), out.path(), QDir::currentPath()}).status, 0);
+  ASSERT_EQ(Run({QStringLiteral("--export"), out.path(), FolderPath()}).status, 0);
   const auto mode = [](const QString& path) {
     struct stat status {};
     EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
@@ -302,15 +302,15 @@ TEST_F(Export, ResultsGetTheModesThatDannRezGets) {
   const QStringList results = Files(out.path());
   EXPECT_EQ(results.size(), 12);  // with report.pdf
   for (const QString& name : results) EXPECT_EQ(mode(out.filePath(name)), 0644u) << name.toStdString();
-  EXPECT_EQ(mode(QStringLiteral("dann.rez")), 0644u);
+  EXPECT_EQ(mode(InFolder(QStringLiteral("dann.rez"))), 0644u);
 
   ASSERT_EQ(::chmod(QFile::encodeName(out.filePath(QStringLiteral("tables.csv"))).constData(), 0640), 0);
   ::umask(077);
-  ASSERT_EQ(Descstat({QStringLiteral("--export"), out.path(), QDir::currentPath()}).status, 0);
+  ASSERT_EQ(Run({QStringLiteral("--export"), out.path(), FolderPath()}).status, 0);
   EXPECT_EQ(mode(out.filePath(QStringLiteral("tables.csv"))), 0640u);
   EXPECT_EQ(mode(out.filePath(QStringLiteral("summary.json"))), 0644u);
   QTemporaryDir fresh;
-  ASSERT_EQ(Descstat({QStringLiteral("--export"), fresh.path(), QDir::currentPath()}).status, 0);
+  ASSERT_EQ(Run({QStringLiteral("--export"), fresh.path(), FolderPath()}).status, 0);
   EXPECT_EQ(mode(fresh.filePath(QStringLiteral("summary.json"))), 0600u);
   ::umask(previous);
 }

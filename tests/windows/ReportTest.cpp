@@ -53,12 +53,13 @@ ProcessRun RunTool(const QString& program, const QStringList& arguments) {
           QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 
-// The export with no display, as ExportTest runs it.
-ProcessRun Descstat(const QStringList& arguments) {
+// The export started in `folder`, with no display, as ExportTest runs it.
+ProcessRun Descstat(const QString& folder, const QStringList& arguments) {
   QProcess process;
+  process.setWorkingDirectory(folder);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove(QStringLiteral("DISPLAY"));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir::currentPath());
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
   process.setProcessEnvironment(env);
   process.start(QStringLiteral(DESCSTAT_PROGRAM), arguments);
   process.waitForFinished(60000);
@@ -141,7 +142,13 @@ const ReportCase ReportCases[] = {
      QStringLiteral("Иванов «Петя» \"группа 1\" 'б'"), QString()},
 };
 
-using Report = ProgramFixture;
+class Report : public ProgramFixture {
+ protected:
+  // The program's folder as Qt names it, and a path in it.
+  QString FolderPath() const { return QFile::decodeName(Folder().c_str()); }
+  QString InFolder(const QString& name) const { return QDir(FolderPath()).filePath(name); }
+  ProcessRun Run(const QStringList& arguments) const { return Descstat(FolderPath(), arguments); }
+};
 
 // Each sample is exported, and its page read back against the export's
 // own texts (which the export tests hold equal to the windows') and
@@ -150,11 +157,11 @@ TEST_F(Report, ThePageHoldsEveryNumberAndTheWorking) {
   if (!HavePoppler()) GTEST_SKIP() << "pdftotext is not installed";
   for (const ReportCase& sample : ReportCases) {
     SCOPED_TRACE(sample.name);
-    ASSERT_TRUE(QDir().mkpath(sample.folder));
-    const QString folder = QDir(sample.folder).absolutePath();
+    const QString folder = InFolder(sample.folder);
+    ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(QFile::copy(sample.sample, folder + QStringLiteral("/dann.txt")));
     QTemporaryDir out;
-    const ProcessRun run = Descstat({QStringLiteral("--export"), out.path(), folder});
+    const ProcessRun run = Run({QStringLiteral("--export"), out.path(), folder});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
 
     const QString pdf = out.filePath(QStringLiteral("report.pdf"));
@@ -225,11 +232,9 @@ TEST_F(Report, ThePageHoldsEveryNumberAndTheWorking) {
 // glyphs back to Unicode.
 TEST_F(Report, EveryFontIsEmbeddedWithItsUnicode) {
   if (!HavePoppler()) GTEST_SKIP() << "pdftotext is not installed";
-  ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), QStringLiteral("dann.txt")));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), InFolder(QStringLiteral("dann.txt"))));
   QTemporaryDir out;
-  ASSERT_EQ(
-      Descstat({QStringLiteral("--export"), out.path(), QStringLiteral("--format=report"), QDir::currentPath()}).status,
-      0);
+  ASSERT_EQ(Run({QStringLiteral("--export"), out.path(), QStringLiteral("--format=report"), FolderPath()}).status, 0);
   const ProcessRun fonts = RunTool(QStringLiteral("pdffonts"), {out.filePath(QStringLiteral("report.pdf"))});
   QStringList lines = fonts.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);  // below the headings
   ASSERT_FALSE(lines.isEmpty()) << fonts.out.toStdString();
@@ -245,7 +250,7 @@ TEST_F(Report, EveryFontIsEmbeddedWithItsUnicode) {
 // "report" is a format word beside the chart formats: alone it writes the
 // page and the texts, without it there is no page.
 TEST_F(Report, TheFormatWordReport) {
-  ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), QStringLiteral("dann.txt")));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), InFolder(QStringLiteral("dann.txt"))));
   const std::pair<QString, QStringList> cases[] = {
       {QStringLiteral("report"), {"report.pdf", "summary.json", "tables.csv"}},
       {QStringLiteral("svg,REPORT"),
@@ -255,10 +260,8 @@ TEST_F(Report, TheFormatWordReport) {
   for (const auto& [formats, files] : cases) {
     SCOPED_TRACE(formats.toStdString());
     QTemporaryDir out;
-    ASSERT_EQ(
-        Descstat({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), formats, QDir::currentPath()})
-            .status,
-        0);
+    ASSERT_EQ(Run({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), formats, FolderPath()}).status,
+              0);
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files, QDir::Name), files);
   }
 }
@@ -291,17 +294,17 @@ TEST_F(Report, TheMenuSavesTheExportsPageAndLeavesTheWindowsAlone) {
   if (!HavePoppler()) GTEST_SKIP() << "pdftotext is not installed";
   FolderReport maker;
   Form1->SetReportMaker(&maker);
-  ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), QStringLiteral("dann.txt")));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), InFolder(QStringLiteral("dann.txt"))));
   QAction* save = MenuItem(*Form1, QStringLiteral("Сохранить отчёт…"));
   ASSERT_NE(save, nullptr);
   EXPECT_EQ(save->shortcut().toString(), QStringLiteral("Ctrl+S"));
   ASSERT_NE(MenuItem(*Form1, QStringLiteral("Печать…")), nullptr);
 
   bool answered = false;
-  AnswerFileDialog(QDir::current().filePath(QStringLiteral("отчёт «1»")), answered);
+  AnswerFileDialog(InFolder(QStringLiteral("отчёт «1»")), answered);
   save->trigger();
   ASSERT_TRUE(answered);
-  const QString saved = QStringLiteral("отчёт «1».pdf");  // the suffix added
+  const QString saved = InFolder(QStringLiteral("отчёт «1».pdf"));  // the suffix added
   ASSERT_TRUE(QFile::exists(saved));
   EXPECT_FALSE(Form1->Chart1->isVisible());
   EXPECT_EQ(Form1->Series1->Count(), 0);
@@ -310,17 +313,17 @@ TEST_F(Report, TheMenuSavesTheExportsPageAndLeavesTheWindowsAlone) {
   EXPECT_FALSE(Form4->isVisible());
 
   QTemporaryDir out;
-  ASSERT_EQ(Descstat({QStringLiteral("--export"), out.path(), QDir::currentPath()}).status, 0);
+  ASSERT_EQ(Run({QStringLiteral("--export"), out.path(), FolderPath()}).status, 0);
   EXPECT_EQ(PdfText(saved), PdfText(out.filePath(QStringLiteral("report.pdf"))));
 
   // Printing paints the same page on the printer.
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QStringLiteral("printed.pdf"));
+  printer.setOutputFileName(InFolder(QStringLiteral("printed.pdf")));
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setFullPage(true);
   maker.Print(Form1->Folder, printer);
-  EXPECT_EQ(PdfText(QStringLiteral("printed.pdf")), PdfText(saved));
+  EXPECT_EQ(PdfText(InFolder(QStringLiteral("printed.pdf"))), PdfText(saved));
 }
 
 // The notices come before the sorted sample; when they leave no room for
