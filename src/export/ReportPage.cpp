@@ -1,7 +1,9 @@
 #include "export/ReportPage.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <QBuffer>
@@ -273,12 +275,19 @@ std::vector<Placed> Place(ReportPainter& report, const ReportLayout& layout) {
 
 }  // namespace
 
-int PaintReport(QPagedPaintDevice& device, const ReportLayout& layout, const ReportContent& content) {
-  QCPPainter painter;
+namespace {
+
+void BeginPainting(QCPPainter& painter, QPagedPaintDevice& device) {
   if (!painter.begin(&device)) throw std::runtime_error("The report could not be drawn");
   painter.setMode(QCPPainter::pmVectorized);
   painter.setMode(QCPPainter::pmNoCaching);
   painter.setRenderHint(QPainter::Antialiasing);
+}
+
+// The report's pages with `painter` on `device`, the first on a new page
+// when `newPage`. Returns the number of pages.
+int PaintPages(QCPPainter& painter, QPagedPaintDevice& device, const ReportLayout& layout, const ReportContent& content,
+               bool newPage) {
   ReportPainter report(painter, layout, content);
 
   // The layout's page in points, scaled to the device's page and centred.
@@ -292,13 +301,31 @@ int PaintReport(QPagedPaintDevice& device, const ReportLayout& layout, const Rep
   const std::vector<Placed> placed = Place(report, layout);
   const int pages = placed.empty() ? 1 : placed.back().page + 1;
   for (int p = 0; p < pages; ++p) {
-    if (p > 0 && !device.newPage()) throw std::runtime_error("The report's next page could not be started");
+    if ((p > 0 || newPage) && !device.newPage()) {
+      throw std::runtime_error("The report's next page could not be started");
+    }
     painter.setTransform(toDevice);
     for (const Placed& block : placed) {
       if (block.page == p) report.Paint(*block.block, block.top);
     }
     report.Footer(p + 1, pages);
   }
+  return pages;
+}
+
+void SetUpPdf(QPdfWriter& writer, const ReportLayout& layout, const QString& title) {
+  writer.setTitle(title);
+  writer.setCreator(QStringLiteral("descstat " DESCSTAT_VERSION));
+  writer.setResolution(PointsPerInch * PdfDotsPerPoint);
+  writer.setPageLayout(QPageLayout(layout.PageSize, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+}
+
+}  // namespace
+
+int PaintReport(QPagedPaintDevice& device, const ReportLayout& layout, const ReportContent& content) {
+  QCPPainter painter;
+  BeginPainting(painter, device);
+  const int pages = PaintPages(painter, device, layout, content, false);
   painter.end();
   return pages;
 }
@@ -309,13 +336,34 @@ QByteArray ReportPdf(const ReportLayout& layout, const ReportContent& content) {
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&buffer);
-    writer.setTitle(content.Texts.Folder);
-    writer.setCreator(QStringLiteral("descstat " DESCSTAT_VERSION));
-    writer.setResolution(PointsPerInch * PdfDotsPerPoint);
-    writer.setPageLayout(QPageLayout(layout.PageSize, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    SetUpPdf(writer, layout, content.Texts.Folder);
     PaintReport(writer, layout, content);
   }  // the writer finishes the document here
   return bytes;
+}
+
+struct ReportBook::Pdf {
+  explicit Pdf(QIODevice* device) : writer(device) {}
+  QPdfWriter writer;
+  QCPPainter painter;
+};
+
+ReportBook::ReportBook(QIODevice& device, ReportLayout layout, const QString& title)
+    : layout_(std::move(layout)), pdf_(std::make_unique<Pdf>(&device)) {
+  SetUpPdf(pdf_->writer, layout_, title);
+}
+
+ReportBook::~ReportBook() = default;
+
+void ReportBook::Add(const ReportContent& content) {
+  const bool first = pages_ == 0;
+  if (first) BeginPainting(pdf_->painter, pdf_->writer);
+  pages_ += PaintPages(pdf_->painter, pdf_->writer, layout_, content, !first);
+}
+
+void ReportBook::Finish() {
+  if (pdf_->painter.isActive()) pdf_->painter.end();
+  pdf_.reset();  // the writer finishes the document here
 }
 
 QString ReportDate() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }

@@ -5,12 +5,16 @@
 // vectors.
 #pragma once
 
+#include <memory>
+
 #include <QByteArray>
 #include <QString>
 
+#include "export/ReportLayout.h"
+
+class QIODevice;
 class QPagedPaintDevice;
 class TChart;
-struct ReportLayout;
 struct ResultTexts;
 
 // The charts as the windows drew them, by the names the layout uses.
@@ -35,6 +39,31 @@ int PaintReport(QPagedPaintDevice& device, const ReportLayout& layout, const Rep
 
 // The report as the bytes of a PDF file.
 QByteArray ReportPdf(const ReportLayout& layout, const ReportContent& content);
+
+// Several reports in one PDF, one after another, each on pages of its own
+// (a class's pages in folder order): each report is painted as it is
+// added, from the windows as they are then, and its pages go to the device
+// as they are painted, so that nothing grows with the number of reports.
+class ReportBook {
+ public:
+  // `device` is open for writing and outlives the book.
+  ReportBook(QIODevice& device, ReportLayout layout, const QString& title);
+  ~ReportBook();
+  ReportBook(const ReportBook&) = delete;
+  ReportBook& operator=(const ReportBook&) = delete;
+
+  // Throws as PaintReport does.
+  void Add(const ReportContent& content);
+  // Ends the document; the book takes nothing more.
+  void Finish();
+  int Pages() const { return pages_; }
+
+ private:
+  struct Pdf;
+  ReportLayout layout_;
+  std::unique_ptr<Pdf> pdf_;
+  int pages_ = 0;
+};
 
 // Today's date in the report's form.
 QString ReportDate();

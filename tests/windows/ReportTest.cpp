@@ -349,4 +349,39 @@ TEST(ReportPages, ASecondPageOnlyWhenTheNoticesNeedRoom) {
   EXPECT_EQ(pages(), 2);
 }
 
+// A book of reports: each report's pages after the ones before, in the
+// order added, painted from the windows as they were at the time.
+TEST(ReportPages, ABookHoldsEveryReportInTheOrderAdded) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext is not installed";
+  QTemporaryDir folder;
+  const QString bookPath = folder.filePath(QStringLiteral("book.pdf"));
+  QFile file(bookPath);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ReportBook book(file, LoadReportLayout(), QStringLiteral("class"));
+  const QString samples[] = {QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE),
+                             QStringLiteral(DESCSTAT_FIXTURES "/short-file/dann.txt")};
+  QStringList folders;
+  for (const QString& sample : samples) {
+    const QString student = folder.filePath(QStringLiteral("student%1").arg(folders.size() + 1));
+    ASSERT_TRUE(QDir().mkpath(student));
+    ASSERT_TRUE(QFile::copy(sample, student + QStringLiteral("/dann.txt")));
+    const FreshWindows fresh;
+    TForm1& form1 = *fresh.Windows().Form1;
+    TForm3& form3 = *fresh.Windows().Form3;
+    form1.SetFolder(student);
+    const ResultTexts texts = RunExercise(form1, *fresh.Windows().Form4);
+    book.Add({texts, {form1.Chart1, form3.Chart1, form3.Chart2}, ReportDate()});
+    folders << student;
+  }
+  book.Finish();
+  file.close();
+  EXPECT_EQ(book.Pages(), 2);
+  EXPECT_EQ(PageCount(bookPath), 2);
+  const QStringList pages = PdfText(bookPath).split(QLatin1Char('\f'));
+  ASSERT_GE(pages.size(), 2);
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Папка: ") + folders[0]));
+  EXPECT_TRUE(pages[1].contains(QStringLiteral("Папка: ") + folders[1]));
+  EXPECT_TRUE(pages[1].contains(QStringLiteral("Σnj = 40")));
+}
+
 }  // namespace
