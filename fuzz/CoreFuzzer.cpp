@@ -21,7 +21,7 @@
 #include "core/DistributionPoints.h"
 #include "core/EInOutError.h"
 #include "core/ExactVariance.h"
-#include "core/FormatInt64.h"
+#include "core/FormatInt.h"
 #include "core/IntervalHeading.h"
 #include "core/Moments.h"
 #include "core/PolygonAndHistogramPoints.h"
@@ -233,7 +233,7 @@ void CheckTexts(const Unit2::SampleState& state, const std::vector<std::int32_t>
     CheckFixed(state.IntervalTable.Densities[at], Unit2::DensityFormat, "density");
   }
   const std::int64_t range = std::int64_t{sorted.back()} - smallest;
-  Check(Unit2::FormatInt64(range) == std::to_string(range), "the range text is not the range");
+  Check(Unit2::FormatInt(range) == std::to_string(range), "the range text is not the range");
   CheckFixed(moments.Mean, Unit2::MeanFormat, "mean");
   CheckFixed(moments.Variance, Unit2::SpreadFormat, "variance");
   CheckFixed(moments.StdDev, Unit2::SpreadFormat, "standard deviation");

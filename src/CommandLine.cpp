@@ -1,12 +1,18 @@
 #include "CommandLine.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 
 #include "config/descstat_config.h"
+#include "core/SampleFileNames.h"
 
 namespace {
 
@@ -40,9 +46,10 @@ void Declare(QCommandLineParser& parser, const Options& options) {
   for (const QCommandLineOption* option : {&options.help, &options.version, &options.exportTo, &options.format}) {
     parser.addOption(*option);
   }
-  parser.addPositionalArgument(QStringLiteral("FOLDER"),
-                               QStringLiteral("The folder of dann.txt and dann.rez (default: the current folder)."),
-                               QStringLiteral("[FOLDER]"));
+  parser.addPositionalArgument(
+      QStringLiteral("FOLDER"),
+      QStringLiteral("The folder of dann.txt and dann.rez, or that dann.txt itself (default: the current folder)."),
+      QStringLiteral("[FOLDER]"));
 }
 
 QString Help(const QCommandLineParser& parser) {
@@ -63,11 +70,124 @@ CommandLine Error(const QString& message) {
   return line;
 }
 
+CommandLine PathError(CommandLine::PathProblem problem, const QString& path, const QString& message) {
+  CommandLine line = Error(message);
+  line.Problem = problem;
+  line.Path = path;
+  return line;
+}
+
+// The folder of a path that names a "dann.txt" (what a file manager's "Open
+// With" passes for one), or nothing for any other name.
+std::optional<std::string> SampleFileFolder(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (name != Unit2::SampleFileName) return std::nullopt;
+  if (slash == std::string::npos) return std::string(".");
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// Resolved against the current directory as the system resolves it, with
+// no trailing "/" (the root aside).
+std::string Absolute(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  if (path.front() == '/') return path;
+  const std::unique_ptr<char, void (*)(void*)> current(::getcwd(nullptr, 0), &::free);
+  if (!current) return path;  // a folder gone from under us: the name as given
+  std::string absolute = current.get();
+  if (absolute.back() != '/') absolute += '/';
+  return absolute + path;
+}
+
+constexpr char16_t EscapeBase = 0xDC00;  // + the byte, for 0x80 .. 0xFF
+constexpr char32_t Replacement = 0xFFFD;
+
+// The length of the valid UTF-8 sequence at `at` (as strict as the
+// standard: no overlong forms, no surrogates, nothing past U+10FFFF), 0 if
+// none starts there; its code point in `point`.
+std::size_t Utf8Sequence(std::string_view bytes, std::size_t at, char32_t& point) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) {
+    point = lead;
+    return 1;
+  }
+  std::size_t length;
+  char32_t least;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2, least = 0x80, point = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, least = 0x800, point = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, least = 0x10000, point = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (at + length > bytes.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    point = (point << 6) | (byte(at + i) & 0x3F);
+  }
+  if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
+  return length;
+}
+
+bool IsEscape(char16_t unit) { return unit >= EscapeBase + 0x80 && unit <= EscapeBase + 0xFF; }
+
 }  // namespace
+
+QStringList ArgumentsAsText(int argc, const char* const* argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view bytes = argv[i];
+    QString text;
+    for (std::size_t at = 0; at < bytes.size();) {
+      char32_t point = 0;
+      const std::size_t length = Utf8Sequence(bytes, at, point);
+      if (length == 0) {
+        text += QChar(static_cast<char16_t>(EscapeBase + static_cast<unsigned char>(bytes[at])));
+        ++at;
+      } else {
+        text += QString::fromUcs4(&point, 1);
+        at += length;
+      }
+    }
+    arguments << text;
+  }
+  return arguments;
+}
+
+std::string ArgumentBytes(const QString& text) {
+  std::string bytes;
+  QString run;  // characters between escapes, encoded together
+  const auto flush = [&] {
+    bytes += run.toStdString();
+    run.clear();
+  };
+  for (const QChar c : text) {
+    if (IsEscape(c.unicode())) {
+      flush();
+      bytes += static_cast<char>(c.unicode() - EscapeBase);
+    } else {
+      run += c;
+    }
+  }
+  flush();
+  return bytes;
+}
+
+QString ShownArgument(const QString& text) {
+  QString shown = text;
+  for (QChar& c : shown) {
+    if (IsEscape(c.unicode())) c = QChar(static_cast<char16_t>(Replacement));
+  }
+  return shown;
+}
 
 QString UsageText() {
   return QStringLiteral(
-             "Usage: %1 [FOLDER]\n       %1 --export DIR [--format LIST] [FOLDER]\n       %1 --help | --version\n")
+             "Usage: %1 [FOLDER | FOLDER/dann.txt]\n       %1 --export DIR [--format LIST] [FOLDER]\n       %1 --help "
+             "| --version\n")
       .arg(ProgramName);
 }
 
@@ -96,13 +216,29 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QStringList positional = parser.positionalArguments();
   if (positional.size() > 1) return Error(QStringLiteral("Only one FOLDER may be given."));
   if (!positional.isEmpty()) {
-    const QString& folder = positional.front();
-    const QFileInfo info(folder);
-    if (folder.isEmpty() || !info.exists()) return Error(QStringLiteral("The folder '%1' does not exist.").arg(folder));
-    if (!info.isDir()) return Error(QStringLiteral("'%1' is not a folder.").arg(folder));
-    if (!info.isReadable() || !info.isExecutable())
-      return Error(QStringLiteral("The folder '%1' cannot be read.").arg(folder));
-    line.Folder = info.absoluteFilePath();
+    const QString shown = ShownArgument(positional.front());
+    std::string folder = ArgumentBytes(positional.front());
+    struct stat status {};
+    if (folder.empty() || ::stat(folder.c_str(), &status) != 0) {
+      return PathError(CommandLine::PathProblem::Missing, shown,
+                       QStringLiteral("The folder '%1' does not exist.").arg(shown));
+    }
+    if (const auto sampleFolder = SampleFileFolder(folder); !S_ISDIR(status.st_mode) && sampleFolder) {
+      folder = *sampleFolder;
+      if (::stat(folder.c_str(), &status) != 0) status = {};
+    }
+    if (!S_ISDIR(status.st_mode)) {
+      return PathError(
+          CommandLine::PathProblem::NotASample, shown,
+          QStringLiteral("'%1' is neither a folder nor a %2.").arg(shown, QLatin1String(Unit2::SampleFileName)));
+    }
+    if (::access(folder.c_str(), R_OK | X_OK) != 0) {
+      return PathError(CommandLine::PathProblem::Unreadable, shown,
+                       QStringLiteral("The folder '%1' cannot be read.").arg(shown));
+    }
+    line.Folder = Absolute(folder);
+    // "dann.txt" alone names the current folder, "." after Absolute.
+    if (line.Folder.size() > 2 && line.Folder.ends_with("/.")) line.Folder.resize(line.Folder.size() - 2);
   }
 
   if (parser.isSet(options.format) && !parser.isSet(options.exportTo)) {
@@ -111,21 +247,26 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (!parser.isSet(options.exportTo)) return line;
 
   line.What = CommandLine::Action::Export;
-  const QString exportFolder = parser.value(options.exportTo);
-  if (exportFolder.isEmpty()) return Error(QStringLiteral("--export needs a folder."));
-  line.ExportFolder = QFileInfo(exportFolder).absoluteFilePath();
+  const std::string exportFolder = ArgumentBytes(parser.value(options.exportTo));
+  if (exportFolder.empty()) return Error(QStringLiteral("--export needs a folder."));
+  line.ExportFolder = Absolute(exportFolder);
   if (!parser.isSet(options.format)) {
     line.Formats.assign(std::begin(AllChartImageFormats), std::end(AllChartImageFormats));
     return line;
   }
   line.Report = false;
   for (const QString& name : parser.value(options.format).split(QLatin1Char(','))) {
+    if (name.trimmed().isEmpty()) {
+      return Error(QStringLiteral("--format has an empty item: name png, svg, pdf or report, separated by commas."));
+    }
     if (name.trimmed().compare(ReportFormatName, Qt::CaseInsensitive) == 0) {
       line.Report = true;
       continue;
     }
     const auto format = ChartImageFormatNamed(name.trimmed());
-    if (!format) return Error(QStringLiteral("Unknown format '%1': use png, svg, pdf or report.").arg(name));
+    if (!format) {
+      return Error(QStringLiteral("Unknown format '%1': use png, svg, pdf or report.").arg(ShownArgument(name)));
+    }
     if (std::find(line.Formats.begin(), line.Formats.end(), *format) == line.Formats.end())
       line.Formats.push_back(*format);
   }

@@ -1,20 +1,24 @@
 #include "export/ExerciseResults.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 
 #include "core/ExactSums.h"
-#include "core/FormatInt64.h"
+#include "core/FormatInt.h"
 #include "core/IntervalHeading.h"
 #include "core/MomentsWorking.h"
+#include "core/SampleFileNames.h"
+#include "core/ShownFormats.h"
 #include "core/Unit2.h"
 #include "export/ResultTexts.h"
 #include "kit/Controls.h"
 #include "kit/StringGrid.h"
-#include "windows/ShownFormats.h"
+#include "windows/ProgramWindows.h"
 #include "windows/TablesGrid.h"
 #include "windows/Unit1.h"
 #include "windows/Unit4.h"
@@ -37,6 +41,15 @@ void CollectNotices(const TForm1& form1, QStringList& warnings) {
   }
 }
 
+constexpr std::int64_t NanosecondsPerSecond = 1000000000;
+
+class SampleChanged : public std::runtime_error {
+ public:
+  explicit SampleChanged(const Unit2::SampleFolder& folder)
+      : std::runtime_error(folder.FilePath(Unit2::SampleFileName) +
+                           " changed while the export read it; no results were written (run it again)") {}
+};
+
 // The sorted sample, the intervals with their ends, the tables' checks and
 // the working of the moments, from the state the commands left: the sorted
 // sample of the last read (the moments command's) and the grouping of the
@@ -45,22 +58,22 @@ void AddReportTexts(ResultTexts& texts, const Unit2::SampleState& sample) {
   const Unit2::Grid& sorted = sample.SortedGrid;
   for (const Unit2::GridRow& row : sorted) {
     QStringList cells;
-    for (const std::int32_t value : row) cells << Text(Unit2::FormatInt64(value));
+    for (const std::int32_t value : row) cells << Text(Unit2::FormatInt(value));
     texts.SortedRows.push_back(cells);
   }
-  texts.SampleSize = Text(Unit2::FormatInt64(Unit2::SampleSize));
-  texts.Smallest = Text(Unit2::FormatInt64(Unit2::At(sorted, 1)));
-  texts.Largest = Text(Unit2::FormatInt64(Unit2::At(sorted, Unit2::SampleSize)));
-  texts.IntervalWidth = Text(Unit2::FormatInt64(Unit2::IntervalWidth));
+  texts.SampleSize = Text(Unit2::FormatInt(Unit2::SampleSize));
+  texts.Smallest = Text(Unit2::FormatInt(Unit2::At(sorted, 1)));
+  texts.Largest = Text(Unit2::FormatInt(Unit2::At(sorted, Unit2::SampleSize)));
+  texts.IntervalWidth = Text(Unit2::FormatInt(Unit2::IntervalWidth));
   for (int k = 1; k <= Unit2::IntervalCount; ++k)
     texts.Intervals << Text(Unit2::IntervalWithEnds(Unit2::At(sorted, 1), k));
 
   // Σp*j = Σnj / n and Σf*(xi)·h = Σ (nj / h) · h = Σnj: both follow
   // exactly from the count.
   const int total = Unit2::CountTotal(sample.IntervalTable);
-  texts.CountTotal = Text(FormatShown(total, CountFormat));
-  texts.RelFreqTotal = Text(FormatShown(total / double{Unit2::SampleSize}, RelFreqFormat));
-  texts.DensityTotal = Text(FormatShown(total, CountFormat));
+  texts.CountTotal = Text(Unit2::FormatShown(total, Unit2::CountFormat));
+  texts.RelFreqTotal = Text(Unit2::FormatShown(total / double{Unit2::SampleSize}, Unit2::RelFreqFormat));
+  texts.DensityTotal = Text(Unit2::FormatShown(total, Unit2::CountFormat));
 
   const Unit2::MomentsWorking working = Unit2::WorkMoments(sorted);
   texts.SumOfValues = Text(working.SumOfValues);
@@ -73,18 +86,54 @@ void AddReportTexts(ResultTexts& texts, const Unit2::SampleState& sample) {
 
 }  // namespace
 
-ResultTexts RunExercise(TForm1& form1, TForm4& form4) {
+SampleSeen Seen(const Unit2::SampleFolder& folder, const Unit2::SampleState& sample) {
+  SampleSeen seen;
+  struct stat status {};
+  if (::stat(folder.FilePath(Unit2::SampleFileName).c_str(), &status) == 0) {
+    seen.Device = status.st_dev;
+    seen.Inode = status.st_ino;
+    seen.Size = status.st_size;
+    seen.Modified = status.st_mtim.tv_sec * NanosecondsPerSecond + status.st_mtim.tv_nsec;
+    seen.Changed = status.st_ctim.tv_sec * NanosecondsPerSecond + status.st_ctim.tv_nsec;
+  }
+  seen.HeadValue1 = sample.HeadValue1;
+  seen.HeadValue2 = sample.HeadValue2;
+  seen.SortedGrid = sample.SortedGrid;
+  return seen;
+}
+
+// Throws SampleChanged when the file or the sample differs from `first`.
+void CheckSameSample(const SampleSeen& first, const Unit2::SampleFolder& folder, const Unit2::SampleState& sample) {
+  SampleSeen now = Seen(folder, sample);
+  if (!(now == first)) throw SampleChanged(folder);
+}
+
+// What the windows show after the four commands, read off the windows,
+// with what each command said on the notice line. Each command that reads
+// the sample must see the same file and the same sample as the first; the
+// charts window command reads none.
+ResultTexts RunExercise(const ProgramWindows& windows, const Unit2::SampleState& sample) {
+  TForm1& form1 = *windows.Form1;
+  TForm4& form4 = *windows.Form4;
+  SampleSeen before = Seen(form1.Folder(), sample);
   ResultTexts texts;
   form1.BitBtn1Click(nullptr);  // chart
   CollectNotices(form1, texts.Warnings);
+  SampleSeen first = Seen(form1.Folder(), sample);
+  // The file is the one seen before the first read: whatever changed it
+  // in between changed its stamp.
+  before.HeadValue1 = first.HeadValue1;
+  before.HeadValue2 = first.HeadValue2;
+  before.SortedGrid = first.SortedGrid;
+  if (!(before == first)) throw SampleChanged(form1.Folder());
   form1.BitBtn3Click(nullptr);  // tables
   CollectNotices(form1, texts.Warnings);
+  CheckSameSample(first, form1.Folder(), sample);
   form1.BitBtn5Click(nullptr);  // charts window
   CollectNotices(form1, texts.Warnings);
   form1.Button1Click(nullptr);  // moments
   CollectNotices(form1, texts.Warnings);
-  const std::string& folder = form1.Folder.Path();
-  texts.Folder = folder.empty() ? QDir::currentPath() : QFile::decodeName(folder.c_str());
+  CheckSameSample(first, form1.Folder(), sample);
   texts.Range = form1.Edit1->text();
   texts.Headings = Row(*form1.StringGrid1, TablesGrid::HeadingRow);
   texts.Counts = Row(*form1.StringGrid1, TablesGrid::ValueRow);
@@ -93,6 +142,9 @@ ResultTexts RunExercise(TForm1& form1, TForm4& form4) {
   texts.Mean = form4.Edit1->text();
   texts.Variance = form4.Edit2->text();
   texts.StdDev = form4.Edit3->text();
-  AddReportTexts(texts, form1.Sample());
+  // Shown as text: a name that is no UTF-8 shows U+FFFD where its bytes are.
+  const std::string& folder = form1.Folder().Path();
+  texts.Folder = folder.empty() ? QDir::currentPath() : QFile::decodeName(folder.c_str());
+  AddReportTexts(texts, sample);
   return texts;
 }

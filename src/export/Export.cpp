@@ -1,10 +1,18 @@
 #include "export/Export.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <sys/stat.h>
 
+#include <QDir>
+#include <QFile>
 #include <QtGlobal>
 
 #include "core/EInOutError.h"
+#include "core/SampleFacts.h"
+#include "core/SampleFileNames.h"
 #include "core/Unit2.h"
 #include "export/ExerciseResults.h"
 #include "export/ReportLayout.h"
@@ -13,9 +21,14 @@
 #include "export/ResultTexts.h"
 #include "export/SummaryJson.h"
 #include "export/TablesCsv.h"
+#include "kit/Controls.h"
+#include "kit/StringGrid.h"
 #include "kit/application/Application.h"
+#include "kit/application/ErrorLine.h"
 #include "kit/chart/Chart.h"
+#include "windows/NoticeTexts.h"
 #include "windows/Program.h"
+#include "windows/TablesGrid.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
@@ -24,10 +37,10 @@ namespace {
 
 std::vector<ResultFile> Files(const ResultTexts& texts, TForm1& form1, TForm3& form3, const ExportRequest& request) {
   const std::vector<ChartImageFormat>& formats = request.Formats;
-  std::vector<ResultFile> files{{QStringLiteral("summary.json"), SummaryJson(texts)},
-                                {QStringLiteral("tables.csv"), TablesCsv(texts)}};
+  std::vector<ResultFile> files{{QLatin1String(SummaryResultName), SummaryJson(texts)},
+                                {QLatin1String(TablesResultName), TablesCsv(texts)}};
   const std::pair<const char*, TChart*> charts[] = {
-      {"distribution", form1.Chart1}, {"polygon", form3.Chart1}, {"histogram", form3.Chart2}};
+      {ChartResultNames[0], form1.Chart1}, {ChartResultNames[1], form3.Chart1}, {ChartResultNames[2], form3.Chart2}};
   for (const auto& [name, chart] : charts) {
     std::vector<QByteArray> pictures = RenderChart(*chart, formats);
     for (std::size_t i = 0; i < formats.size(); ++i) {
@@ -38,12 +51,10 @@ std::vector<ResultFile> Files(const ResultTexts& texts, TForm1& form1, TForm3& f
   // The report draws the charts already drawn for the pictures above.
   if (request.Report) {
     const ReportContent report{texts, {form1.Chart1, form3.Chart1, form3.Chart2}, ReportDate()};
-    files.push_back({QStringLiteral("report.pdf"), ReportPdf(LoadReportLayout(), report)});
+    files.push_back({QLatin1String(ReportResultName), ReportPdf(LoadReportLayout(), report)});
   }
   return files;
 }
-
-void PrintError(const QString& message) { std::fprintf(stderr, "descstat: %s\n", message.toLocal8Bit().constData()); }
 
 // A run that succeeds prints nothing but its warnings: the platform's notes
 // (the offscreen platform's remarks on window hints, say) are dropped, and
@@ -52,6 +63,7 @@ void KeepOnlyCriticalMessages(QtMsgType type, const QMessageLogContext& context,
   if (type == QtCriticalMsg || type == QtFatalMsg) {
     std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
   }
+  if (type == QtFatalMsg) std::_Exit(1);  // a file step's status, never an abort
 }
 
 }  // namespace
@@ -64,19 +76,19 @@ int RunExport(int& argc, char** argv, const ExportRequest& request) {
   Program program(argc, argv);
   TForm1& form1 = *program.Windows().Form1;
   TForm3& form3 = *program.Windows().Form3;
-  TForm4& form4 = *program.Windows().Form4;
-  form1.SetFolder(request.Folder);
+  form1.SetFolder(Unit2::SampleFolder(request.Folder));
   try {
-    const ResultTexts texts = RunExercise(form1, form4);
-    for (const QString& warning : texts.Warnings) PrintError(warning);
+    const ResultTexts texts = RunExercise(program.Windows(), program.Sample());
+    CheckSameSample(Seen(form1.Folder(), program.Sample()), form1.Folder(), program.Sample());
+    for (const QString& warning : texts.Warnings) PrintErrorLine(warning);
     PlaceResultFiles(request.ExportFolder, Files(texts, form1, form3, request));
   } catch (const Unit2::EInOutError& error) {
-    // Where and why, as the notice line says it, then the error box's text.
-    for (const QString& detail : form1.Notices()) PrintError(detail);
-    PrintError(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));
+    // Where and why, with the folder's path, then the error box's text.
+    PrintErrorLine(NoticeTexts::ReadFault(Unit2::DescribeReadFault(error, form1.Folder())));
+    PrintErrorLine(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));
     return 1;
   } catch (const std::exception& error) {
-    PrintError(QString::fromUtf8(error.what()));
+    PrintErrorLine(QFile::decodeName(error.what()));
     return 1;
   }
   return 0;

@@ -18,8 +18,8 @@ auto WithReport(const Unit2::SampleFolder& folder, Write write) {
   const FreshWindows fresh;
   TForm1& form1 = *fresh.Windows().Form1;
   TForm3& form3 = *fresh.Windows().Form3;
-  form1.Folder = folder;
-  const ResultTexts texts = RunExercise(form1, *fresh.Windows().Form4);
+  form1.SetFolder(folder);
+  const ResultTexts texts = RunExercise(fresh.Windows(), fresh.Sample());
   const ReportContent content{texts, {form1.Chart1, form3.Chart1, form3.Chart2}, ReportDate()};
   return write(LoadReportLayout(), content);
 }

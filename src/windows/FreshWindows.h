@@ -19,6 +19,7 @@ class FreshWindows {
   FreshWindows& operator=(const FreshWindows&) = delete;
 
   const ProgramWindows& Windows() const { return windows_; }
+  const Unit2::SampleState& Sample() const { return sample_; }
 
  private:
   // Declared first, so that it outlives the windows whose commands use it.

@@ -231,6 +231,24 @@ QString ExampleNotCopied(const QString& copy, const QString& reason) {
   return QStringLiteral("не удалось записать %1 (%2)").arg(copy, reason);
 }
 
+QString PathNotOpened(const QString& path, PathFault fault) {
+  QString what;
+  switch (fault) {
+    case PathFault::Missing:
+      what = QStringLiteral("%1 не существует.").arg(Quoted(path));
+      break;
+    case PathFault::NotASample:
+      what = QStringLiteral("%1 — не папка и не файл %2.").arg(Quoted(path), SampleName());
+      break;
+    case PathFault::Unreadable:
+      what = QStringLiteral("Папку %1 нельзя прочитать.").arg(Quoted(path));
+      break;
+  }
+  return what + QStringLiteral(" Программа открывает папку, в которой лежит %1, или сам файл %1.").arg(SampleName());
+}
+
+QString NoticeLineName() { return QStringLiteral("Уведомление"); }
+
 QString StartAgainCaption() { return QStringLiteral("Начать заново"); }
 QString OpenExampleCaption() { return QStringLiteral("Открыть пример"); }
 QString OpenFolderCaption() { return QStringLiteral("Открыть папку…"); }

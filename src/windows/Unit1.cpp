@@ -3,7 +3,7 @@
 #include "windows/Unit1.h"
 
 #include "core/DistributionPoints.h"
-#include "core/FormatInt64.h"
+#include "core/FormatInt.h"
 #include "core/Unit2.h"
 #include "kit/Controls.h"
 #include "kit/StringGrid.h"
@@ -65,7 +65,7 @@ void TForm1::BitBtn1Click(QObject* /*Sender*/) {
   const Unit2::DistributionPoints points = Unit2::BuildDistributionPoints(sample_.SortedGrid);
   AppendPoints(*Series1, points.StepPoints);
   AppendPoints(*Series2, points.CurvePoints);
-  Edit1->setText(QString::fromStdString(Unit2::FormatInt64(points.RangeValue)));
+  Edit1->setText(QString::fromStdString(Unit2::FormatInt(points.RangeValue)));
   SayChartFindings();
 }
 

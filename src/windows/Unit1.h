@@ -61,15 +61,19 @@ class TForm1 : public TForm {
 
   // The folder whose "dann.txt" the commands read and whose "dann.rez" they
   // write: the current directory unless the command line or the folder
-  // command chose another.
-  Unit2::SampleFolder Folder;
+  // command chose another. Only SetFolder changes it.
+  const Unit2::SampleFolder& Folder() const { return folder_; }
   // Sets Folder to `path`, named as the file system names it; an empty path
   // is the current directory.
   void SetFolder(const QString& path);
+  void SetFolder(const Unit2::SampleFolder& folder) { folder_ = folder; }
   // The folder command (Ctrl+O, or the background's right-click menu): a
   // folder dialog titled with the menu item's caption; the next command
   // reads the chosen folder's sample.
   void OpenFolderClick(QObject* Sender);
+  // What the folder command does with the chosen folder: every chart, grid
+  // and box as at start-up, then Folder is `path`.
+  void OpenFolder(const QString& path);
   // "Начать заново" in the same menu: every chart, grid and box as at
   // start-up, on the same folder. The folder command starts so too.
   void StartAgainClick(QObject* Sender);
@@ -104,15 +108,13 @@ class TForm1 : public TForm {
   void SaveReportClick(QObject* Sender);
   void PrintReportClick(QObject* Sender);
 
-  // The sample state the commands work on, for what writes their results out.
-  const Unit2::SampleState& Sample() const { return sample_; }
-
  protected:
   QString LayoutResource() const override;
   void Bind(FormBinding& binding) override;
   void Loaded() override;
 
  private:
+  Unit2::SampleFolder folder_;
   // ReadSample and SortSample on Folder; a failing step is said on the
   // notice line (where and why), and its error goes on to the error box.
   void ReadAndSortSample();

@@ -40,12 +40,12 @@ void Save(const QString& path, const QByteArray& bytes) {
 // the old page or the new one.
 void TForm1::SaveReportClick(QObject* Sender) {
   if (reportMaker_ == nullptr) return;
-  const QString folder = Folder.Path().empty() ? QDir::currentPath() : QFile::decodeName(Folder.Path().c_str());
+  const QString folder = Folder().Path().empty() ? QDir::currentPath() : QFile::decodeName(Folder().Path().c_str());
   QString path = QFileDialog::getSaveFileName(this, Caption(Sender), QDir(folder).filePath(ReportFileName),
                                               QStringLiteral("PDF (*.pdf)"));
   if (path.isEmpty()) return;  // cancelled
   if (!path.endsWith(PdfSuffix, Qt::CaseInsensitive)) path += PdfSuffix;
-  Save(path, reportMaker_->Pdf(Folder));
+  Save(path, reportMaker_->Pdf(Folder()));
 }
 
 // The page is A4 unless the user picks other paper in the dialog; it is
@@ -59,5 +59,5 @@ void TForm1::PrintReportClick(QObject* Sender) {
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(Caption(Sender));
   if (dialog.exec() != QDialog::Accepted) return;
-  reportMaker_->Print(Folder, printer);
+  reportMaker_->Print(Folder(), printer);
 }

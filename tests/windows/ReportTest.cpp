@@ -322,7 +322,7 @@ TEST_F(Report, TheMenuSavesTheExportsPageAndLeavesTheWindowsAlone) {
   printer.setOutputFileName(InFolder(QStringLiteral("printed.pdf")));
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setFullPage(true);
-  maker.Print(Form1->Folder, printer);
+  maker.Print(Form1->Folder(), printer);
   EXPECT_EQ(PdfText(InFolder(QStringLiteral("printed.pdf"))), PdfText(saved));
 }
 
@@ -335,7 +335,7 @@ TEST(ReportPages, ASecondPageOnlyWhenTheNoticesNeedRoom) {
   TForm1& form1 = *fresh.Windows().Form1;
   TForm3& form3 = *fresh.Windows().Form3;
   form1.SetFolder(folder.path());
-  ResultTexts texts = RunExercise(form1, *fresh.Windows().Form4);
+  ResultTexts texts = RunExercise(fresh.Windows(), fresh.Sample());
   const ReportLayout layout = LoadReportLayout();
   const auto pages = [&] {
     QPdfWriter writer(folder.filePath(QStringLiteral("pages.pdf")));
@@ -369,7 +369,7 @@ TEST(ReportPages, ABookHoldsEveryReportInTheOrderAdded) {
     TForm1& form1 = *fresh.Windows().Form1;
     TForm3& form3 = *fresh.Windows().Form3;
     form1.SetFolder(student);
-    const ResultTexts texts = RunExercise(form1, *fresh.Windows().Form4);
+    const ResultTexts texts = RunExercise(fresh.Windows(), fresh.Sample());
     book.Add({texts, {form1.Chart1, form3.Chart1, form3.Chart2}, ReportDate()});
     folders << student;
   }

@@ -3,7 +3,7 @@
 #include <QAccessibleWidget>
 
 #include "kit/Controls.h"
-#include "kit/StringGrid.h"
+#include "kit/NoticeLine.h"
 #include "kit/chart/Chart.h"
 #include "kit/chart/ChartDescription.h"
 
@@ -75,11 +75,22 @@ class ChartAccessible : public QAccessibleWidget {
   }
 };
 
+// The notice line: an alert, so that a screen reader speaks it when it
+// appears; its whole text is its description.
+class NoticeAccessible : public QAccessibleWidget {
+ public:
+  explicit NoticeAccessible(TNoticeLine* notice) : QAccessibleWidget(notice, QAccessible::AlertMessage) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description) return static_cast<TNoticeLine*>(widget())->Text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
 QAccessibleInterface* KitAccessibleFactory(const QString&, QObject* object) {
   if (auto* edit = qobject_cast<TEdit*>(object)) return new EditAccessible(edit);
   if (auto* chart = qobject_cast<TChart*>(object)) return new ChartAccessible(chart);
-  // A grid is Qt's own table; it reads the cells' items, so they must exist.
-  if (auto* grid = qobject_cast<TStringGrid*>(object)) grid->MakeCells();
+  if (auto* notice = qobject_cast<TNoticeLine*>(object)) return new NoticeAccessible(notice);
   return nullptr;
 }
 

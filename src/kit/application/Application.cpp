@@ -10,7 +10,7 @@
 TApplication::TApplication(int& argc, char** argv) {
   if (QApplication::instance() == nullptr) qt_ = std::make_unique<QApplication>(argc, argv);
   InstallKitAccessibility();
-  Title = TitleFromProgramPath(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QCoreApplication::applicationFilePath());
+  title_ = TitleFromProgramPath(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QCoreApplication::applicationFilePath());
 }
 
 TApplication::~TApplication() {
@@ -38,7 +38,7 @@ int TApplication::Run() {
 
 void TApplication::ShowException(const std::exception& error) {
   const DescriptorReserve::Lent lent = reserve_.Lend();
-  QMessageBox box(QMessageBox::Critical, Title, ErrorBoxText(QString::fromUtf8(error.what())), QMessageBox::Ok,
+  QMessageBox box(QMessageBox::Critical, title_, ErrorBoxText(QString::fromUtf8(error.what())), QMessageBox::Ok,
                   MainForm);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();

@@ -17,7 +17,7 @@ class TForm;
 
 class TApplication {
  public:
-  // Initialises the application: Qt's application object and Title.
+  // Initialises the application: Qt's application object and Title().
   TApplication(int& argc, char** argv);
   ~TApplication();
   TApplication(const TApplication&) = delete;
@@ -48,10 +48,12 @@ class TApplication {
   // its first "." on, all but its first character in lower case.
   static QString TitleFromProgramPath(const QString& path);
 
-  QString Title;
+  // The error box's caption, from the program file's name; set once, at start.
+  const QString& Title() const { return title_; }
   TForm* MainForm = nullptr;
 
  private:
+  QString title_;
   void Adopt(TForm* form);  // loads the layout, records the main form
 
   // Qt's application object, made here unless one exists already (tests).
