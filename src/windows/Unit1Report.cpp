@@ -1,17 +1,16 @@
 // The report commands of the main window's menu: the page of the folder's
 // sample saved as a PDF file, or printed.
-#include <stdexcept>
-
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
+#include "core/ReplaceFiles.h"
 #include "windows/ReportMaker.h"
 #include "windows/Unit1.h"
 
@@ -26,26 +25,29 @@ QString Caption(QObject* sender) {
   return item != nullptr ? item->text() : QString();
 }
 
+// As a chart's picture is saved: the name holds its old file or the new one.
 void Save(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
-  }
+  const QFileInfo info(path);
+  const Unit2::NewFile file[] = {
+      {QFile::encodeName(info.fileName()).toStdString(), {bytes.constData(), static_cast<std::size_t>(bytes.size())}}};
+  Unit2::ReplaceFiles(QFile::encodeName(info.path()).toStdString(), file);
 }
 
 }  // namespace
 
-// The dialog opens on "report.pdf" in the sample's folder. The file is
-// written whole under a temporary name and renamed into place, so it holds
-// the old page or the new one.
+// The page is made first, so that a sample that cannot be read shows the
+// error box before any dialog. The dialog opens on "report.pdf" in the
+// sample's folder. The file is written whole under a temporary name and
+// renamed into place, so it holds the old page or the new one.
 void TForm1::SaveReportClick(QObject* Sender) {
   if (reportMaker_ == nullptr) return;
+  const QByteArray page = reportMaker_->Pdf(Folder());
   const QString folder = Folder().Path().empty() ? QDir::currentPath() : QFile::decodeName(Folder().Path().c_str());
   QString path = QFileDialog::getSaveFileName(this, Caption(Sender), QDir(folder).filePath(ReportFileName),
                                               QStringLiteral("PDF (*.pdf)"));
   if (path.isEmpty()) return;  // cancelled
   if (!path.endsWith(PdfSuffix, Qt::CaseInsensitive)) path += PdfSuffix;
-  Save(path, reportMaker_->Pdf(Folder()));
+  Save(path, page);
 }
 
 // The page is A4 unless the user picks other paper in the dialog; it is
