@@ -124,6 +124,7 @@ QImage ChartImage(TChart& chart, double scale) {
 void PaintChart(TChart& chart, QCPPainter& painter, const QRectF& target, double zoom) {
   chart.Refresh();
   const QSize logical = (target.size() * zoom).toSize();
+  if (logical.isEmpty()) return;  // no room to lay the plot out in
   painter.save();
   painter.translate(target.topLeft());
   painter.scale(target.width() / logical.width(), target.height() / logical.height());
