@@ -13,9 +13,10 @@
 #   startup PROGRAM MILLIS KIB       process start to first paint, peak memory
 #                                    (bare: the baseline; text, chart: references;
 #                                    exercise: to the end of the six commands;
-#                                    export, exportcharts, exportpng: descstat
-#                                    --export, all formats and the report, all
-#                                    formats without it, PNG only, start to exit)
+#                                    export, exportpng: descstat --export, all
+#                                    formats and the report, PNG only, start to exit)
+#   report MILLIS                    report.pdf made once in an export-like
+#                                    process, after the charts' files
 #   png NAME NANOSECONDS             the three charts' PNGs: drawn, encoded, written
 #   reference PROGRAM MILLIS KIB     start to exit: exportpng, python, r
 BEGIN {
@@ -64,6 +65,7 @@ $1 == "click"   { click[$2, $3] = $4; clicksSeen = 1 }
 $1 == "points"  { points[$2] = $3 }
 $1 == "memory"  { memoryStart = $3; memoryPeak = $4; memoryPoints = $5 }
 $1 == "startup" { startMillis[$2] = $3; startKiB[$2] = $4 }
+$1 == "report"  { reportMillis = $2 }
 $1 == "png"     { png[$2] = $3 }
 $1 == "reference" { referenceMillis[$2] = $3; referenceKiB[$2] = $4 }
 
@@ -188,11 +190,11 @@ END {
     row("--export, PNG only (4 commands, 5 files)", sprintf("%.1f ms", startMillis["exportpng"]),
         sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r), "", "")
     # What report.pdf adds: it draws the charts the export has drawn already.
-    if ("exportcharts" in startMillis) {
-      extra = startMillis["export"] - startMillis["exportcharts"]
-      r = extra / startMillis["chart"]
-      row("report.pdf's share of --export", sprintf("%.1f ms", extra), sprintf("bare chart %.1f ms", startMillis["chart"]),
-          sprintf("%.2f", r), "<= " ReportTarget, verdict(r, ReportTarget))
+    if (reportMillis != "") {
+      r = reportMillis / startMillis["chart"]
+      row("report.pdf's share of --export", sprintf("%.1f ms", reportMillis),
+          sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r), "<= " ReportTarget,
+          verdict(r, ReportTarget))
     }
     r = startKiB["export"] / startKiB["chart"]
     row("--export peak memory, all formats", sprintf("%.1f MiB", startKiB["export"] / 1024),

@@ -81,6 +81,7 @@ void ReadPage(LayoutEntry& page, ReportLayout& layout) {
   layout.Font = RequiredFont(page, QStringLiteral("Font"));
   layout.CaptionFont = RequiredFont(page, QStringLiteral("CaptionFont"));
   layout.NumbersFont = RequiredFont(page, QStringLiteral("NumbersFont"));
+  layout.CaptionColor = page.Color(QStringLiteral("CaptionColor")).value_or(QColor(Qt::black));
   layout.Footer = page.RequiredString(QStringLiteral("Footer"));
   layout.PageNumber = page.RequiredString(QStringLiteral("PageNumber"));
   page.RejectUnknown();
@@ -107,6 +108,7 @@ ReportBlock ReadBlock(LayoutEntry& entry) {
     case ReportBlock::Kind::Lines:
       block.Lines = Strings(entry, QStringLiteral("Lines"));
       if (std::optional<LayoutEntry> font = entry.Child(QStringLiteral("Font"))) block.Font = ReadFont(*font);
+      block.Color = entry.Color(QStringLiteral("Color"));
       break;
     case ReportBlock::Kind::Notices:
       block.Bullet = entry.RequiredString(QStringLiteral("Bullet"));

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <QColor>
 #include <QFont>
 #include <QPageSize>
 #include <QString>
@@ -24,11 +25,12 @@ struct ReportBlock {
   Kind What = Kind::Lines;
   QString Caption;  // a line in the caption font above the block; may be empty
   QStringList Lines;
-  std::optional<QFont> Font;  // for Lines: instead of the page's font
-  QString Bullet;             // for Notices: before each notice
-  int Indent = 0;             // for Notices: of the notices' text, in points
-  QString Row;                // for Table: "Counts", "RelFreqs" or "Densities"
-  QString Check;              // for Table: the row's sum, after its values
+  std::optional<QFont> Font;    // for Lines: instead of the page's font
+  std::optional<QColor> Color;  // for Lines: instead of black
+  QString Bullet;               // for Notices: before each notice
+  int Indent = 0;               // for Notices: of the notices' text, in points
+  QString Row;                  // for Table: "Counts", "RelFreqs" or "Densities"
+  QString Check;                // for Table: the row's sum, after its values
   // For Charts: "distribution", "polygon" or "histogram", each with its
   // share of the row's width.
   std::vector<std::pair<QString, int>> Charts;
@@ -45,8 +47,9 @@ struct ReportLayout {
   int LineGap = 0;      // between two lines of a block
   int CellPadding = 0;  // around a table cell's text
   QFont Font, CaptionFont, NumbersFont;
-  QString Footer;      // at the foot of every page
-  QString PageNumber;  // after the footer when there is more than one page: "{page}", "{pages}"
+  QColor CaptionColor;  // the captions' text
+  QString Footer;       // at the foot of every page
+  QString PageNumber;   // after the footer when there is more than one page: "{page}", "{pages}"
   std::vector<ReportBlock> Blocks;
 };
 

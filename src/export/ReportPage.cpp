@@ -30,14 +30,15 @@ constexpr double RuleWidth = 0.5;             // the tables' lines, in points
 const QColor HeadingShade(0xee, 0xee, 0xee);  // the tables' heading cells, as a grid's fixed cells
 constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
-// One block placed on the page: what it takes and how it paints.
+// A block's place: its page (from 0) and its top on it, in points.
 struct Placed {
   const ReportBlock* block;
-  double height;
   int page;
   double top;
 };
 
+// Measures and paints the layout's blocks, in points of the page, for one
+// report's texts and charts.
 class ReportPainter {
  public:
   ReportPainter(QCPPainter& painter, const ReportLayout& layout, const ReportContent& content)
@@ -76,11 +77,13 @@ class ReportPainter {
   void Paint(const ReportBlock& block, double top) {
     double y = top;
     if (!block.Caption.isEmpty()) {
-      y += Paragraph(layout_.CaptionFont, block.Caption, y) + layout_.LineGap;
+      y += Paragraph(layout_.CaptionFont, block.Caption, y, 0, layout_.CaptionColor) + layout_.LineGap;
     }
     switch (block.What) {
       case ReportBlock::Kind::Lines:
-        for (const QString& line : block.Lines) y += Paragraph(LinesFont(block), Fill(line), y);
+        for (const QString& line : block.Lines) {
+          y += Paragraph(LinesFont(block), Fill(line), y, 0, block.Color.value_or(QColor(Qt::black)));
+        }
         break;
       case ReportBlock::Kind::Notices:
         for (const QString& notice : content_.Texts.Warnings) y += Notice(block, notice, y);
@@ -99,6 +102,7 @@ class ReportPainter {
 
   void Footer(int page, int pages) {
     painter_.setFont(layout_.Font);
+    painter_.setPen(Qt::black);
     const double baseline = pageSize_.height() - layout_.Margin / 2.0;
     const QRectF line(layout_.Margin, baseline - LineHeight(layout_.Font), width_, LineHeight(layout_.Font));
     painter_.drawText(line, Qt::AlignLeft | Qt::AlignBottom, Fill(layout_.Footer));
@@ -130,10 +134,13 @@ class ReportPainter {
 
   // Paints a wrapped paragraph at y, `indent` in from the margin; returns
   // its height.
-  double Paragraph(const QFont& font, const QString& text, double y, double indent = 0) {
+  double Paragraph(const QFont& font, const QString& text, double y, double indent = 0,
+                   const QColor& color = Qt::black) {
     painter_.setFont(font);
-    painter_.drawText(QRectF(layout_.Margin + indent, y, width_ - indent, pageSize_.height()), TextFlags, text);
-    return ParagraphHeight(font, text, indent);
+    painter_.setPen(color);
+    QRectF drawn;  // laid out once, measured by the drawing
+    painter_.drawText(QRectF(layout_.Margin + indent, y, width_ - indent, pageSize_.height()), TextFlags, text, &drawn);
+    return drawn.height() + layout_.LineGap;
   }
 
   // One line of text in `box`, in the painter's font; a text wider than the
@@ -155,23 +162,30 @@ class ReportPainter {
   // A notice: the bullet in the margin of its paragraph.
   double Notice(const ReportBlock& block, const QString& notice, double y) {
     painter_.setFont(layout_.Font);
+    painter_.setPen(Qt::black);
     painter_.drawText(QPointF(layout_.Margin, y + Metrics(layout_.Font).ascent()), block.Bullet);
     return Paragraph(layout_.Font, notice, y, block.Indent);
   }
 
-  // Each row as one line of text, the numbers right-aligned in columns of
-  // the widest one's width, as a reader copies them.
+  // Each row on one line, each number right-aligned in a column as wide as
+  // the widest number and a gap of two blanks (narrower, and each number
+  // narrowed, when ten such columns do not fit the page).
   void SortedSample(double y) {
-    qsizetype widest = 0;
-    for (const QStringList& row : content_.Texts.SortedRows)
-      for (const QString& cell : row) widest = std::max(widest, cell.size());
     painter_.setFont(layout_.NumbersFont);
+    painter_.setPen(Qt::black);
+    const QFontMetricsF metrics = Metrics(layout_.NumbersFont);
+    double widest = 0;
+    for (const QStringList& row : content_.Texts.SortedRows)
+      for (const QString& cell : row) widest = std::max(widest, metrics.horizontalAdvance(cell));
+    const double gap = metrics.horizontalAdvance(QStringLiteral("  "));
+    const double height = LineHeight(layout_.NumbersFont);
     for (const QStringList& row : content_.Texts.SortedRows) {
-      QStringList cells;
-      for (const QString& cell : row) cells << cell.rightJustified(widest);
-      FittedText(QRectF(layout_.Margin, y, width_, LineHeight(layout_.NumbersFont)), Qt::AlignLeft | Qt::AlignTop,
-                 cells.join(QLatin1Char(' ')));
-      y += LineHeight(layout_.NumbersFont) + layout_.LineGap;
+      const double column = std::min(widest + gap, width_ / std::max<qsizetype>(row.size(), 1));
+      for (qsizetype c = 0; c < row.size(); ++c) {
+        FittedText(QRectF(layout_.Margin + static_cast<double>(c) * column, y, column, height),
+                   Qt::AlignRight | Qt::AlignTop, row[c]);
+      }
+      y += height + layout_.LineGap;
     }
   }
 
@@ -266,7 +280,7 @@ std::vector<Placed> Place(ReportPainter& report, const ReportLayout& layout) {
       ++page;
       y = report.ContentTop();
     }
-    placed.push_back({&block, height, page, y});
+    placed.push_back({&block, page, y});
     y += height + layout.BlockGap;
     pageHoldsSomething = true;
   }

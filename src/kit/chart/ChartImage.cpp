@@ -122,7 +122,7 @@ QImage ChartImage(TChart& chart, double scale) {
 }
 
 void PaintChart(TChart& chart, QCPPainter& painter, const QRectF& target, double zoom) {
-  chart.Refresh();
+  chart.RefreshIfStale();
   const QSize logical = (target.size() * zoom).toSize();
   if (logical.isEmpty()) return;  // no room to lay the plot out in
   painter.save();
