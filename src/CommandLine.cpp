@@ -132,7 +132,13 @@ std::size_t Utf8Sequence(std::string_view bytes, std::size_t at, char32_t& point
   return length;
 }
 
-bool IsEscape(char16_t unit) { return unit >= EscapeBase + 0x80 && unit <= EscapeBase + 0xFF; }
+// An escaped byte at `i`: a lone surrogate of the escapes' range. The same
+// unit after a high surrogate is the second half of a character beyond
+// U+FFFF, which valid UTF-8 gives too.
+bool IsEscapeAt(const QString& text, qsizetype i) {
+  const char16_t unit = text[i].unicode();
+  return unit >= EscapeBase + 0x80 && unit <= EscapeBase + 0xFF && !(i > 0 && text[i - 1].isHighSurrogate());
+}
 
 }  // namespace
 
@@ -164,12 +170,12 @@ std::string ArgumentBytes(const QString& text) {
     bytes += run.toStdString();
     run.clear();
   };
-  for (const QChar c : text) {
-    if (IsEscape(c.unicode())) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (IsEscapeAt(text, i)) {
       flush();
-      bytes += static_cast<char>(c.unicode() - EscapeBase);
+      bytes += static_cast<char>(text[i].unicode() - EscapeBase);
     } else {
-      run += c;
+      run += text[i];
     }
   }
   flush();
@@ -178,8 +184,8 @@ std::string ArgumentBytes(const QString& text) {
 
 QString ShownArgument(const QString& text) {
   QString shown = text;
-  for (QChar& c : shown) {
-    if (IsEscape(c.unicode())) c = QChar(static_cast<char16_t>(Replacement));
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (IsEscapeAt(text, i)) shown[i] = QChar(static_cast<char16_t>(Replacement));
   }
   return shown;
 }

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "kit/chart/ChartImage.h"
+#include "kit/chart/ChartImageFormat.h"
 
 struct CommandLine {
   enum class Action { Windows, Export, Help, Version, UsageError };

@@ -1,6 +1,8 @@
 #include "core/NumberToken.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 
 #include "core/BufferedByteReader.h"
@@ -22,7 +24,6 @@ constexpr std::size_t MaxHexDigits = 8;
 constexpr std::uint64_t MaxPositive = 2147483647;
 constexpr std::uint64_t MaxNegativeMagnitude = 2147483648;
 
-bool IsSeparator(int byte) { return byte >= 0 && byte <= LastSeparatorByte && byte != EndOfDataByte; }
 bool IsTokenByte(int byte) { return byte > LastSeparatorByte; }
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
@@ -80,10 +81,11 @@ std::optional<std::int32_t> ParseNumberToken(std::string_view token) {
 }
 
 bool AtSampleEnd(BufferedByteReader& reader, SampleReadPlace& place) {
-  for (int byte = reader.Peek(); IsSeparator(byte); byte = reader.Peek()) {
-    if (byte == LineFeed) ++place.Line;
-    reader.Take();
-  }
+  // The separators, at memory speed, counting the line feeds among them;
+  // past the largest int (a file of gigabytes of line feeds) the count stays there.
+  const std::uint64_t lineFeeds = reader.SkipBytesUpTo(LastSeparatorByte, EndOfDataByte, LineFeed);
+  constexpr auto MostLines = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  place.Line = static_cast<int>(std::min(static_cast<std::uint64_t>(place.Line) + lineFeeds, MostLines));
   return !IsTokenByte(reader.Peek());  // end of file or byte 26
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <QAccessible>
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
@@ -76,6 +77,39 @@ TStringGrid::TStringGrid(QWidget* parent, const TGridShape& shape)
   setColumnCount(shape.ColCount);
   setRowCount(shape.RowCount);
   MakeCells();
+}
+
+// Qt counts the current cell as focused whether or not the grid has focus;
+// a screen reader would then hear one focus per grid besides the real one.
+void TStringGrid::focusOutEvent(QFocusEvent* event) {
+  QTableWidget::focusOutEvent(event);
+  if (!currentIndex().isValid()) return;
+  cursorAway_ = currentIndex();
+  selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void TStringGrid::focusInEvent(QFocusEvent* event) {
+  if (cursorAway_.isValid() && !currentIndex().isValid())
+    selectionModel()->setCurrentIndex(cursorAway_, QItemSelectionModel::NoUpdate);
+  cursorAway_ = QPersistentModelIndex();
+  QTableWidget::focusInEvent(event);
+  // Qt tells of the cursor's cell before it tells of the grid, so a screen
+  // reader would end on the grid and not say the cell: tell it again once
+  // the grid's own focus has gone out.
+  QMetaObject::invokeMethod(this, &TStringGrid::AnnounceCursorCell, Qt::QueuedConnection);
+}
+
+void TStringGrid::AnnounceCursorCell() {
+  if (!hasFocus() || !currentIndex().isValid() || !QAccessible::isActive()) return;
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(this);
+  QAccessibleTableInterface* table = grid != nullptr ? grid->tableInterface() : nullptr;
+  if (table == nullptr) return;
+  QAccessibleInterface* cell = table->cellAt(currentIndex().row(), currentIndex().column());
+  const int child = cell != nullptr ? grid->indexOfChild(cell) : -1;
+  if (child < 0) return;
+  QAccessibleEvent focus(this, QAccessible::Focus);
+  focus.setChild(child);
+  QAccessible::updateAccessibility(&focus);
 }
 
 void TStringGrid::CheckCell(int col, int row) const {

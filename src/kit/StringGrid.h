@@ -4,7 +4,9 @@
 // From the keyboard the grid is one stop of the window's tab chain: Tab
 // and Shift+Tab leave it, the arrow keys move its cursor over the cells
 // that are not fixed, and the cursor's cell carries a dotted focus mark
-// while the grid has focus. To assistive technology the fixed cells are
+// while the grid has focus. Only then is that cell focused to assistive
+// technology: while focus is elsewhere the grid keeps its cursor aside,
+// and takes it back when focus returns. To assistive technology the fixed cells are
 // the headers: the texts of the fixed rows head each column and those of
 // the fixed columns head each row (kept in Qt's hidden header sections,
 // which the grid never shows).
@@ -15,6 +17,7 @@
 // ever sees a cell without its item.
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QTableWidget>
 
@@ -64,6 +67,8 @@ class TStringGrid : public QTableWidget {
   static constexpr int GridLineWidth = 1;
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   // Ctrl+C (the platform's copy keys) puts SelectionText() on the clipboard.
   void keyPressEvent(QKeyEvent* event) override;
   QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
@@ -78,7 +83,11 @@ class TStringGrid : public QTableWidget {
   // The header section texts of a column or row: its fixed cells' texts.
   void RefreshHeaders();
   void RefreshHeader(Qt::Orientation orientation, int section);
+  // Tells assistive technology that the cursor's cell has focus.
+  void AnnounceCursorCell();
 
   int fixedCols_;
   int fixedRows_;
+  // The cursor's cell while focus is elsewhere (see focusOutEvent).
+  QPersistentModelIndex cursorAway_;
 };

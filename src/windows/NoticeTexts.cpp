@@ -198,8 +198,12 @@ QString ReadFault(const Unit2::ReadFaultFacts& facts) {
   const QString folder = QString::fromStdString(facts.Folder);
   if (facts.Token) {
     const Unit2::BadTokenPlace& place = *facts.Token;
-    return QStringLiteral("%1 в папке %2, строка %3, число %4: %5 — не целое число. %6")
-        .arg(SampleName(), folder, Number(place.Line), Number(place.Number), Quoted(ShownToken(place.Token)),
+    // The position among the file's numbers, and what that number is for.
+    const QString which = place.Number <= Unit2::HeadValueCount
+                              ? QStringLiteral("одно из двух начальных")
+                              : QStringLiteral("значение выборки %1").arg(Number(place.Number - Unit2::HeadValueCount));
+    return QStringLiteral("%1 в папке %2, строка %3, число %4 (%5): %6 — не целое число. %7")
+        .arg(SampleName(), folder, Number(place.Line), Number(place.Number), which, Quoted(ShownToken(place.Token)),
              CauseText(facts.Cause));
   }
   if (facts.ErrorCode == Unit2::EInOutError::FileNotFound) {

@@ -99,6 +99,9 @@ class TForm1 : public TForm {
   // The checking command (Ctrl+K, or the background's right-click menu):
   // shows the checking window on this folder's sample.
   void CheckAnswersClick(QObject* Sender);
+  // The all-results command (Ctrl+T, or the background's menu): every
+  // result as plain sentences in the results window.
+  void AllResultsClick(QObject* Sender);
 
   // The report commands of the main window's menu: "Сохранить отчёт…"
   // asks where to save the page (a PDF) and "Печать…" prints it through the

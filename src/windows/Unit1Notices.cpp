@@ -118,6 +118,7 @@ void TForm1::StartClean() {
   Form3.Series2->Clear();
   Form3.Series3->Clear();
   Form3.Hide();
+  for (TChart* chart : {Chart1, Form3.Chart1, Form3.Chart2}) chart->SetDataText(QString());
   TForm4& Form4 = *windows_.Form4;
   for (TEdit* edit : {Form4.Edit1, Form4.Edit2, Form4.Edit3}) edit->clear();
   Form4.Hide();

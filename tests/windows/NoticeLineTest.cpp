@@ -92,10 +92,12 @@ const Fixture Fixtures[] = {
     {"data beyond the axes", "dann.txt", SampleText(Runs({{336, 10}, {400, 40}, {450, 30}, {560, 20}})),
      QStringLiteral("интервал 6 [536..576]"), false},
     {"decimal comma", "dann.txt", "100 40\n300 310 320\n366,5 400\n",
-     QStringLiteral("строка 3, число 6: «366,5» — не целое число. Выборка состоит из целых чисел: десятичная запятая"),
+     QStringLiteral("строка 3, число 6 (значение выборки 4): «366,5» — не целое число. Выборка состоит из целых чисел: "
+                    "десятичная запятая"),
      true},
     {"byte-order mark", "dann.txt", "\xEF\xBB\xBF" + SampleText(Range(300, 399)),
-     QStringLiteral("строка 1, число 1: «<U+FEFF>100» — не целое число. Файл начинается с метки порядка байтов (BOM)"),
+     QStringLiteral("строка 1, число 1 (одно из двух начальных): «<U+FEFF>100» — не целое число. Файл начинается с "
+                    "метки порядка байтов (BOM)"),
      true},
     {"dann.txt.txt", "dann.txt.txt", SampleText(Range(300, 399)),
      QStringLiteral("В ней есть «dann.txt.txt»: переименуйте его в «dann.txt»."), true},
@@ -305,7 +307,8 @@ TEST_F(Notices, ThePathGivenNamesTheFolder) {
   // The windows need a display: without one, a message instead of Qt's abort.
   const ProcessRun windows = Descstat(folder, {folder});
   EXPECT_EQ(windows.status, 1);
-  EXPECT_TRUE(windows.err.startsWith(QStringLiteral("descstat: no display to show the windows on"))) << windows.err.toStdString();
+  EXPECT_TRUE(windows.err.startsWith(QStringLiteral("descstat: no display to show the windows on")))
+      << windows.err.toStdString();
 }
 
 }  // namespace

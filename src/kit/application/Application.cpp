@@ -1,6 +1,7 @@
 #include "kit/application/Application.h"
 
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 
 #include "kit/Form.h"
@@ -22,9 +23,21 @@ void TApplication::Adopt(TForm* form) {
   if (MainForm == nullptr) {
     MainForm = form;
     form->SetEndsProgram(true);
+  } else {
+    form->SetReturnsFocusTo(MainForm);
   }
   form->SetErrorHandler([this](const std::exception& error) { ShowException(error); });
   LoadFormLayout(*form);
+}
+
+bool TApplication::UseQtTexts(QLocale::Language language) {
+  QCoreApplication::removeTranslator(&qtTexts_);
+  // qtbase's catalogue holds the texts of the widgets and dialogs.
+  if (!qtTexts_.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    return false;
+  }
+  return QCoreApplication::installTranslator(&qtTexts_);
 }
 
 int TApplication::Run() {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include <QApplication>
+#include <QLocale>
 #include <QString>
+#include <QTranslator>
 
 #include "kit/DescriptorReserve.h"
 
@@ -31,6 +33,11 @@ class TApplication {
     variable = form;
     Adopt(form);
   }
+
+  // Qt's own texts (its dialogs' buttons and labels, an edit box's menu) in
+  // `language`, from the translations Qt ships; English where there are
+  // none. Returns whether they were found.
+  bool UseQtTexts(QLocale::Language language);
 
   // Shows the main form and runs the message loop until it closes. Closing
   // any other form only hides it. Returns the process exit code.
@@ -58,6 +65,7 @@ class TApplication {
 
   // Qt's application object, made here unless one exists already (tests).
   std::unique_ptr<QApplication> qt_;
+  QTranslator qtTexts_;
   // The descriptors that the error box is built with when none is left.
   DescriptorReserve reserve_;
   // The forms in creation order; destroyed, last first, with the application.

@@ -20,9 +20,22 @@ constexpr int MaxPointerSize = 100;
 constexpr int MaxPixels = 10000;
 
 // Keys of a component entry that the layout loader itself applies.
-const std::initializer_list<const char*> LoaderChartKeys = {
-    "Kind",    "Name",    "Parent",   "Left", "Top",   "Width",     "Height",
-    "Visible", "Enabled", "TabOrder", "Font", "Color", "PopupMenu", "GrowsWithWindow"};
+const std::initializer_list<const char*> LoaderChartKeys = {"Kind",
+                                                            "Name",
+                                                            "Parent",
+                                                            "Left",
+                                                            "Top",
+                                                            "Width",
+                                                            "Height",
+                                                            "Visible",
+                                                            "Enabled",
+                                                            "TabOrder",
+                                                            "Font",
+                                                            "Color",
+                                                            "PopupMenu",
+                                                            "GrowsWithWindow",
+                                                            "AccessibleName",
+                                                            "AccessibleDescription"};
 const std::initializer_list<const char*> LoaderSeriesKeys = {"Kind", "Name", "Parent"};
 
 void AcceptAll(LayoutEntry& entry, std::initializer_list<const char*> keys) {

@@ -101,6 +101,8 @@ class Loader {
         ppi && *ppi != DesignedPixelsPerInch) {
       entry.Fail(QStringLiteral("property \"PixelsPerInch\": only %1 is supported").arg(DesignedPixelsPerInch));
     }
+    ApplyAccessibleTexts(form_, entry);
+    if (const auto closes = entry.Bool(QStringLiteral("EscapeCloses"))) form_.SetEscapeCloses(*closes);
     formPopupMenu_ = entry.String(QStringLiteral("PopupMenu")).value_or(QString());
     const bool visible = entry.Bool(QStringLiteral("Visible")).value_or(false);
     entry.RejectUnknown();

@@ -81,7 +81,8 @@ QWidget* MadeButton(QPushButton* button, LayoutEntry& entry) {
 void ApplyBackground(QWidget& widget, const QColor& color) {
   QPalette palette = widget.palette();
   // Boxes that hold text are filled with Base, everything else with Window.
-  const bool textBox = qobject_cast<TEdit*>(&widget) != nullptr || qobject_cast<TStringGrid*>(&widget) != nullptr;
+  const bool textBox = qobject_cast<TEdit*>(&widget) != nullptr || qobject_cast<TStringGrid*>(&widget) != nullptr ||
+                       qobject_cast<TMemo*>(&widget) != nullptr;
   const bool button = qobject_cast<QPushButton*>(&widget) != nullptr;
   palette.setColor(textBox ? QPalette::Base : button ? QPalette::Button : QPalette::Window, color);
   widget.setPalette(palette);
@@ -117,6 +118,11 @@ void ApplyFont(QWidget& widget, LayoutEntry& entry) {
   entry.RejectUnknown();
 }
 
+void ApplyAccessibleTexts(QWidget& widget, LayoutEntry& entry) {
+  if (const auto name = entry.String(QStringLiteral("AccessibleName"))) widget.setAccessibleName(*name);
+  if (const auto text = entry.String(QStringLiteral("AccessibleDescription"))) widget.setAccessibleDescription(*text);
+}
+
 QRect ReadGeometry(LayoutEntry& entry, QRect rect, int minExtent) {
   if (const auto v = entry.Int(QStringLiteral("Left"), MinCoordinate, MaxCoordinate)) rect.moveLeft(*v);
   if (const auto v = entry.Int(QStringLiteral("Top"), MinCoordinate, MaxCoordinate)) rect.moveTop(*v);
@@ -130,6 +136,7 @@ void ApplyControlProperties(QWidget& widget, LayoutEntry& entry) {
   if (auto font = entry.Child(QStringLiteral("Font"))) ApplyFont(widget, *font);
   if (const auto color = entry.Color(QStringLiteral("Color"))) ApplyBackground(widget, *color);
   if (const auto enabled = entry.Bool(QStringLiteral("Enabled"))) widget.setEnabled(*enabled);
+  ApplyAccessibleTexts(widget, entry);
   // Shown or hidden explicitly either way, so that isHidden() tells the
   // layout's choice even while the form itself is hidden.
   widget.setVisible(entry.Bool(QStringLiteral("Visible")).value_or(true));

@@ -23,9 +23,14 @@ QWidget* MakeCheckBox(QWidget* parent, LayoutEntry& entry);
 QWidget* MakeMemo(QWidget* parent, LayoutEntry& entry);
 
 // The properties every control has: Left, Top, Width, Height, Visible,
-// Enabled, Font and Color. (TabOrder needs the other controls; the loader
-// reads it.)
+// Enabled, Font, Color, AccessibleName and AccessibleDescription. (TabOrder
+// needs the other controls; the loader reads it.)
 void ApplyControlProperties(QWidget& widget, LayoutEntry& entry);
+
+// What assistive technology says of a form or control beyond its visible
+// text: AccessibleName (in place of its caption or its label's text) and
+// AccessibleDescription (what it is for, what its symbols mean).
+void ApplyAccessibleTexts(QWidget& widget, LayoutEntry& entry);
 
 // Left, Top, Width and Height over `rect`: each given one replaces its part.
 // Width and Height are at least `minExtent`.
