@@ -2,6 +2,7 @@
 // so that an export can choose a platform that needs no display.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <QString>
@@ -10,7 +11,7 @@
 #include "kit/chart/ChartImage.h"
 
 struct CommandLine {
-  enum class Action { Windows, Export, Help, Version, UsageError };
+  enum class Action { Windows, Export, Class, MakeSamples, Help, Version, UsageError };
 
   Action What = Action::Windows;
   // The folder of "dann.txt" and "dann.rez", absolute: a relative one is
@@ -19,7 +20,13 @@ struct CommandLine {
   QString Folder;
   QString ExportFolder;                   // --export DIR, absolute
   std::vector<ChartImageFormat> Formats;  // --format, in the order given
-  QString Message;                        // the usage error, or the help or version text
+  // --class DIR and --out OUT, absolute and without a trailing slash; OUT is
+  // also --make-samples' folder.
+  QString ClassFolder, OutFolder;
+  bool WriteResults = true;  // false for --format none: class.csv alone
+  int SampleCount = 0;       // --make-samples N
+  std::uint64_t Seed = 0;    // --seed S
+  QString Message;           // the usage error, or the help or version text
 };
 
 // `arguments` holds the program's name first, as argv does.

@@ -9,7 +9,9 @@
 
 #include "CommandLine.h"
 #include "config/descstat_config.h"
+#include "export/ClassRun.h"
 #include "export/Export.h"
+#include "export/MakeSamples.h"
 #include "kit/layout/LayoutError.h"
 #include "windows/Program.h"
 #include "windows/Unit1.h"
@@ -45,6 +47,10 @@ int main(int argc, char** argv) {
         return UsageErrorStatus;
       case CommandLine::Action::Export:
         return RunExport(argc, argv, {line.Folder, line.ExportFolder, line.Formats});
+      case CommandLine::Action::Class:
+        return RunClass(argc, argv, {line.ClassFolder, line.OutFolder, line.Formats, line.WriteResults});
+      case CommandLine::Action::MakeSamples:
+        return RunMakeSamples(argc, argv, {line.OutFolder, line.SampleCount, line.Seed});
       case CommandLine::Action::Windows:
         break;
     }

@@ -52,8 +52,7 @@ ResultTexts RunCommands(TForm1& form1, TForm4& form4) {
 
 // A file that ends early reads its missing numbers as 0, as in the windows;
 // the export says so, since the results then rest on zeros nobody wrote.
-QStringList Warnings(const Unit2::SampleFolder& folder) {
-  const int count = Unit2::CountSampleNumbers(folder.FilePath(Unit2::SampleFileName).c_str());
+QStringList Warnings(int count) {
   if (count >= Unit2::NumbersRead) return {};
   const int zeros = std::min(Unit2::SampleSize, Unit2::NumbersRead - count);
   return {QStringLiteral("%1 holds %2 numbers; the last %3 values of the sample were read as 0")
@@ -80,6 +79,19 @@ std::vector<ResultFile> Files(const ResultTexts& texts, TForm1& form1, TForm3& f
 
 void PrintError(const QString& message) { std::fprintf(stderr, "descstat: %s\n", message.toLocal8Bit().constData()); }
 
+// What the numbers rest on, for machines: the sample as it was sorted and
+// grouped.
+SampleNumbers NumbersOf(const Unit2::SampleState& sample, int numbersRead) {
+  SampleNumbers numbers;
+  numbers.NumbersRead = numbersRead;
+  numbers.Smallest = Unit2::At(sample.SortedGrid, 1);
+  numbers.Largest = Unit2::At(sample.SortedGrid, Unit2::SampleSize);
+  for (const double count : sample.IntervalTable.Counts) numbers.CountSum += static_cast<int>(count);
+  return numbers;
+}
+
+}  // namespace
+
 // A run that succeeds prints nothing but its warnings: the platform's notes
 // (the offscreen platform's remarks on window hints, say) are dropped, and
 // only Qt's critical and fatal messages still reach the standard error.
@@ -89,7 +101,19 @@ void KeepOnlyCriticalMessages(QtMsgType type, const QMessageLogContext& context,
   }
 }
 
-}  // namespace
+ResultTexts ExportSample(Program& program, const ExportRequest& request, bool writeFiles) {
+  TForm1& form1 = *program.Windows().Form1;
+  TForm3& form3 = *program.Windows().Form3;
+  TForm4& form4 = *program.Windows().Form4;
+  form1.SetFolder(request.Folder);
+  ResultTexts texts = RunCommands(form1, form4);
+  texts.Folder = QDir::cleanPath(request.Folder.isEmpty() ? QDir::currentPath() : request.Folder);
+  const int numbersRead = Unit2::CountSampleNumbers(form1.Folder.FilePath(Unit2::SampleFileName).c_str());
+  texts.Warnings = Warnings(numbersRead);
+  texts.Numbers = NumbersOf(program.Sample(), numbersRead);
+  if (writeFiles) PlaceResultFiles(request.ExportFolder, Files(texts, form1, form3, request.Formats));
+  return texts;
+}
 
 int RunExport(int& argc, char** argv, const ExportRequest& request) {
   // Before the application object: no window of this run reaches a screen,
@@ -97,16 +121,9 @@ int RunExport(int& argc, char** argv, const ExportRequest& request) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(KeepOnlyCriticalMessages);
   Program program(argc, argv);
-  TForm1& form1 = *program.Windows().Form1;
-  TForm3& form3 = *program.Windows().Form3;
-  TForm4& form4 = *program.Windows().Form4;
-  form1.SetFolder(request.Folder);
   try {
-    ResultTexts texts = RunCommands(form1, form4);
-    texts.Folder = request.Folder.isEmpty() ? QDir::currentPath() : request.Folder;
-    texts.Warnings = Warnings(form1.Folder);
+    const ResultTexts texts = ExportSample(program, request);
     for (const QString& warning : texts.Warnings) PrintError(warning);
-    PlaceResultFiles(request.ExportFolder, Files(texts, form1, form3, request.Formats));
   } catch (const Unit2::EInOutError& error) {
     // The error box's text, as the windows would show it.
     PrintError(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));

@@ -21,6 +21,8 @@ class Program {
 
   TApplication& App() { return app_; }
   const ProgramWindows& Windows() const { return windows_; }
+  // The sample state the commands share, as they left it.
+  const Unit2::SampleState& Sample() const { return sample_; }
 
  private:
   // Declared first, so that it outlives the windows whose commands use it.

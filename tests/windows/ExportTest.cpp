@@ -69,6 +69,8 @@ struct SampleCase {
   const char* name;
   std::string text;  // "dann.txt"
   QStringList warnings;
+  // What summary.json's numbers add: numbers read, smallest, largest, sum of nj.
+  int numbersRead, smallest, largest, countSum;
 };
 
 std::string SampleText(const std::vector<std::int32_t>& values) {
@@ -78,13 +80,24 @@ std::string SampleText(const std::vector<std::int32_t>& values) {
 }
 
 const SampleCase SampleCases[] = {
-    {"example", Bytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString(), {}},
-    {"smallest value 283", SampleText(Runs({{283, 10}, {300, 40}, {390, 30}, {500, 20}})), {}},
-    {"negative values", SampleText(Runs({{-50, 25}, {-13, 25}, {0, 25}, {7, 25}})), {}},
+    {"example", Bytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString(), {}, 102, 280, 520, 100},
+    {"smallest value 283", SampleText(Runs({{283, 10}, {300, 40}, {390, 30}, {500, 20}})), {}, 102, 283, 500, 100},
+    {"negative values", SampleText(Runs({{-50, 25}, {-13, 25}, {0, 25}, {7, 25}})), {}, 102, -50, 7, 100},
+    // The 40 zeros come first; the values from 300 on lie beyond the last interval.
     {"ends after 60 sample values",
      SampleText(Range(300, 359)),
-     {QStringLiteral("dann.txt holds 62 numbers; the last 40 values of the sample were read as 0")}},
-    {"empty", "", {QStringLiteral("dann.txt holds 0 numbers; the last 100 values of the sample were read as 0")}},
+     {QStringLiteral("dann.txt holds 62 numbers; the last 40 values of the sample were read as 0")},
+     62,
+     0,
+     359,
+     40},
+    {"empty",
+     "",
+     {QStringLiteral("dann.txt holds 0 numbers; the last 100 values of the sample were read as 0")},
+     0,
+     0,
+     0,
+     100},
 };
 
 // Each sample is exported by the program, then shown by the windows of
@@ -106,7 +119,7 @@ TEST_F(Export, WritesTheWindowsTextsForEverySample) {
     const QByteArray rez = RezBytes().value_or("").c_str();
 
     const QJsonObject summary = QJsonDocument::fromJson(Bytes(out.filePath(QStringLiteral("summary.json")))).object();
-    EXPECT_EQ(summary.keys().size(), 10);
+    EXPECT_EQ(summary.keys().size(), 11);
     EXPECT_EQ(summary[QStringLiteral("folder")].toString(), folder);
     EXPECT_EQ(Strings(summary[QStringLiteral("warnings")]), sample.warnings);
 
@@ -128,11 +141,45 @@ TEST_F(Export, WritesTheWindowsTextsForEverySample) {
     EXPECT_EQ(summary[QStringLiteral("variance")].toString(), Form4->Edit2->text());
     EXPECT_EQ(summary[QStringLiteral("sd")].toString(), Form4->Edit3->text());
 
+    // The same as numbers: integers for counts, the texts' own digits for the rest.
+    const QJsonObject numbers = summary[QStringLiteral("numbers")].toObject();
+    EXPECT_EQ(numbers[QStringLiteral("numbers_read")].toInt(-1), sample.numbersRead);
+    EXPECT_EQ(numbers[QStringLiteral("min")].toInt(-1), sample.smallest);
+    EXPECT_EQ(numbers[QStringLiteral("max")].toInt(-1), sample.largest);
+    EXPECT_EQ(numbers[QStringLiteral("sum_nj")].toInt(-1), sample.countSum);
+    EXPECT_EQ(numbers[QStringLiteral("range")].toInt(-1), Form1->Edit1->text().toInt());
+    const std::pair<const char*, const TStringGrid*> rows[] = {
+        {"nj", Form1->StringGrid1}, {"pj", Form1->StringGrid2}, {"fj", Form1->StringGrid3}};
+    for (const auto& [key, grid] : rows) {
+      const QJsonArray values = numbers[QLatin1String(key)].toArray();
+      ASSERT_EQ(values.size(), 6) << key;
+      for (int k = 0; k < 6; ++k) EXPECT_EQ(values[k].toDouble(-1), grid->Cell(k + 1, 1).toDouble()) << key << k;
+    }
+    const std::pair<const char*, const TEdit*> moments[] = {
+        {"mean", Form4->Edit1}, {"variance", Form4->Edit2}, {"sd", Form4->Edit3}};
+    for (const auto& [key, edit] : moments)
+      EXPECT_EQ(numbers[QLatin1String(key)].toDouble(-1), edit->text().toDouble()) << key;
+
     const QString csv = QStringLiteral(",%1\r\nnj,%2\r\np*j,%3\r\nf*(xi),%4\r\n")
                             .arg(Values(*Form1->StringGrid1, 0).join(','), Values(*Form1->StringGrid1, 1).join(','),
                                  Values(*Form1->StringGrid2, 1).join(','), Values(*Form1->StringGrid3, 1).join(','));
     EXPECT_EQ(QString::fromUtf8(Bytes(out.filePath(QStringLiteral("tables.csv")))), csv);
   }
+}
+
+// Numbers are written with the digits the windows show: 0.20 stays 0.20.
+// The folder is named without a trailing slash, however it was given.
+TEST_F(Export, NumbersKeepTheShownDigitsAndTheFolderNoTrailingSlash) {
+  WriteFile("dann.txt", Bytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString());
+  QTemporaryDir out;
+  ASSERT_EQ(Descstat({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), QStringLiteral("svg"),
+                      QDir::currentPath() + QLatin1Char('/')})
+                .status,
+            0);
+  const QByteArray json = Bytes(out.filePath(QStringLiteral("summary.json")));
+  EXPECT_TRUE(json.contains("\"pj\": [0.08, 0.20, 0.30, 0.24, 0.15, 0.03]")) << json.toStdString();
+  EXPECT_TRUE(json.contains("\"mean\": 392.310,")) << json.toStdString();
+  EXPECT_EQ(QJsonDocument::fromJson(json).object()[QStringLiteral("folder")].toString(), QDir::currentPath());
 }
 
 TEST_F(Export, ChartsInEachFormatAreWhatTheyClaim) {

@@ -1,0 +1,96 @@
+#include "export/MakeSamples.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/AtomicReplace.h"
+#include "core/GeneratedSample.h"
+#include "core/SampleFileNames.h"
+#include "export/ClassCsv.h"
+#include "export/Export.h"
+#include "export/Student.h"
+
+namespace {
+
+constexpr QLatin1StringView StudentPrefix("student");
+constexpr int LeastNumberWidth = 2;  // student01, so that names sort as numbers too
+
+void PrintLine(const QString& text) { std::fprintf(stderr, "descstat: %s\n", text.toLocal8Bit().constData()); }
+
+QString StudentName(int student, int count) {
+  const int width = std::max(LeastNumberWidth, static_cast<int>(QString::number(count).size()));
+  return StudentPrefix + QStringLiteral("%1").arg(student, width, 10, QLatin1Char('0'));
+}
+
+void WriteFile(const QString& path, const std::string& bytes) {
+  Unit2::ReplaceFile(QFile::encodeName(path).constData(), bytes);
+}
+
+// The samples of the class, each distinct from the ones before it.
+std::vector<std::string> ClassSamples(const SamplesRequest& request) {
+  std::vector<std::string> samples;
+  std::set<std::string> seen;
+  for (int student = 1; student <= request.Count; ++student) {
+    for (std::uint64_t attempt = 0;; ++attempt) {
+      std::string text = Unit2::GeneratedSampleText(Unit2::GenerateSample(request.Seed, student, attempt));
+      if (seen.insert(text).second) {
+        samples.push_back(std::move(text));
+        break;
+      }
+    }
+  }
+  return samples;
+}
+
+}  // namespace
+
+int RunMakeSamples(int& argc, char** argv, const SamplesRequest& request) {
+  const QDir out(request.OutFolder);
+  if (out.exists() && !out.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    PrintLine(QStringLiteral("%1 is not empty: the students' folders go into a new or empty folder.")
+                  .arg(QDir::toNativeSeparators(request.OutFolder)));
+    return 1;
+  }
+  if (!QDir().mkpath(request.OutFolder)) {
+    PrintLine(QStringLiteral("Cannot create the folder %1.").arg(QDir::toNativeSeparators(request.OutFolder)));
+    return 1;
+  }
+
+  // The key is the class table of the samples, made by the class run's own
+  // routine; it reads each sample in a scratch folder, so that the
+  // students' folders get no "dann.rez" and hold nothing but their sample.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(KeepOnlyCriticalMessages);
+  QApplication toolkit(argc, argv);
+  const QTemporaryDir scratch;
+  const std::vector<std::string> samples = ClassSamples(request);
+  QByteArray key = ClassCsvHead();
+  try {
+    if (!scratch.isValid())
+      throw std::runtime_error("Cannot create a scratch folder: " + scratch.errorString().toStdString());
+    const ClassRequest marking{QString(), QString(), {}, false};
+    for (int student = 1; student <= request.Count; ++student) {
+      const QString name = StudentName(student, request.Count);
+      const std::string& sample = samples[static_cast<std::size_t>(student - 1)];
+      if (!out.mkpath(name)) throw std::runtime_error("Cannot create the folder " + out.filePath(name).toStdString());
+      WriteFile(QDir(out.filePath(name)).filePath(QLatin1String(Unit2::SampleFileName)), sample);
+      WriteFile(QDir(scratch.path()).filePath(QLatin1String(Unit2::SampleFileName)), sample);
+      key += ClassCsvRecord(MarkStudent(argc, argv, {name, scratch.path()}, marking));
+    }
+    WriteFile(out.filePath(QLatin1String(KeyTableName)), key.toStdString());
+  } catch (const std::exception& error) {
+    PrintLine(QString::fromUtf8(error.what()));
+    return 1;
+  }
+  PrintLine(QStringLiteral("%1 students' folders and %2 written into %3")
+                .arg(request.Count)
+                .arg(QLatin1String(KeyTableName), QDir::toNativeSeparators(request.OutFolder)));
+  return 0;
+}
