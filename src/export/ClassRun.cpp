@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -12,6 +11,7 @@
 #include "export/Export.h"
 #include "export/Student.h"
 #include "export/StudentFolders.h"
+#include "windows/Program.h"
 
 namespace {
 
@@ -51,8 +51,8 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
   // As for one export: no window reaches a screen, no display is needed.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(KeepOnlyCriticalMessages);
-  // One toolkit for the run; every student's program makes its windows on it.
-  QApplication toolkit(argc, argv);
+  // One program for the run, started afresh for every folder.
+  Program program(argc, argv);
 
   const QString table = QDir(request.OutFolder).filePath(QLatin1String(ClassTableName));
   if (!QDir().mkpath(request.OutFolder)) {
@@ -67,7 +67,7 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
     ClassProgress progress(students.size());
     for (std::size_t i = 0; i < students.size(); ++i) {
       progress.Show(i, students[i].Name);
-      const ClassRow row = MarkStudent(argc, argv, students[i], request);
+      const ClassRow row = MarkStudent(program, students[i], request);
       csv += ClassCsvRecord(row);
       tally.Count(row.Status);
     }

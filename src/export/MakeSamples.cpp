@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,6 +15,7 @@
 #include "export/ClassCsv.h"
 #include "export/Export.h"
 #include "export/Student.h"
+#include "windows/Program.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ int RunMakeSamples(int& argc, char** argv, const SamplesRequest& request) {
   // students' folders get no "dann.rez" and hold nothing but their sample.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(KeepOnlyCriticalMessages);
-  QApplication toolkit(argc, argv);
+  Program program(argc, argv);
   const QTemporaryDir scratch;
   const std::vector<std::string> samples = ClassSamples(request);
   QByteArray key = ClassCsvHead();
@@ -82,7 +82,7 @@ int RunMakeSamples(int& argc, char** argv, const SamplesRequest& request) {
       if (!out.mkpath(name)) throw std::runtime_error("Cannot create the folder " + out.filePath(name).toStdString());
       WriteFile(QDir(out.filePath(name)).filePath(QLatin1String(Unit2::SampleFileName)), sample);
       WriteFile(QDir(scratch.path()).filePath(QLatin1String(Unit2::SampleFileName)), sample);
-      key += ClassCsvRecord(MarkStudent(argc, argv, {name, scratch.path()}, marking));
+      key += ClassCsvRecord(MarkStudent(program, {name, scratch.path()}, marking));
     }
     WriteFile(out.filePath(QLatin1String(KeyTableName)), key.toStdString());
   } catch (const std::exception& error) {

@@ -15,12 +15,11 @@ constexpr QLatin1StringView ReasonSeparator("; ");
 
 }  // namespace
 
-ClassRow MarkStudent(int& argc, char** argv, const StudentFolder& student, const ClassRequest& request) {
+ClassRow MarkStudent(Program& program, const StudentFolder& student, const ClassRequest& request) {
   ClassRow row;
   row.Folder = student.Name;
   try {
-    // Made and destroyed here, so that nothing of it outlives the folder.
-    Program program(argc, argv);
+    program.StartAfresh();
     const ExportRequest exported{student.Path, QDir(request.OutFolder).filePath(student.Name), request.Formats};
     ResultTexts texts = ExportSample(program, exported, request.WriteResults);
     const QStringList warnings = WarningReasons(texts, program.Sample());

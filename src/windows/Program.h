@@ -5,6 +5,8 @@
 // all start the program through this one class.
 #pragma once
 
+#include <QString>
+
 #include "core/Unit2.h"
 #include "kit/application/Application.h"
 #include "windows/ProgramWindows.h"
@@ -21,6 +23,13 @@ class Program {
 
   TApplication& App() { return app_; }
   const ProgramWindows& Windows() const { return windows_; }
+  // Back to what start-up made, as a new program would be: the sample state
+  // zero, every chart series empty, every grid cell and moments box empty,
+  // the range box's first text, the chart, the tables panel and the other
+  // two windows hidden, the hide chart button disabled, the current folder.
+  // A run over many folders uses one program so, folder after folder.
+  void StartAfresh();
+
   // The sample state the commands share, as they left it.
   const Unit2::SampleState& Sample() const { return sample_; }
 
@@ -29,4 +38,5 @@ class Program {
   Unit2::SampleState sample_;
   ProgramWindows windows_;
   TApplication app_;
+  QString rangeText_;  // the range box's text at start-up
 };

@@ -25,6 +25,12 @@ int TChartSeries::AddXY(double x, double y) {
   return index;
 }
 
+void TChartSeries::Clear() {
+  model_.Clear();
+  Changed();
+  for (TChartSeries* dependent : dependents_) dependent->Clear();
+}
+
 int TChartSeries::Count() const { return static_cast<int>(model_.Count()); }
 
 QPointF TChartSeries::Point(int index) const {

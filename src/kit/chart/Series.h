@@ -28,6 +28,10 @@ class TChartSeries : public QObject {
   // non-finite coordinate and std::length_error past INT_MAX points.
   int AddXY(double x, double y);
 
+  // Removes every point, here and in every series whose DataSource this
+  // is: the series is as when it was made.
+  void Clear();
+
   int Count() const;                    // points held, coincident ones included
   QPointF Point(int index) const;       // the index-th point; throws std::out_of_range
   std::vector<QPointF> Points() const;  // every point in series order

@@ -23,6 +23,12 @@ bool SamePoint(const SeriesPoint& a, const SeriesPoint& b) {
 
 PointArray::~PointArray() { std::free(data_); }
 
+void PointArray::Release() {
+  std::free(data_);
+  data_ = nullptr;
+  size_ = capacity_ = 0;
+}
+
 void PointArray::Reserve(std::size_t capacity) {
   if (capacity <= capacity_) return;
   void* grown = std::realloc(data_, capacity * sizeof(SeriesPoint));
@@ -60,6 +66,18 @@ void SeriesModel::SetOrder(Order order) {
   if (order == order_) return;
   if (!Empty()) throw std::logic_error("the order of a series can only change while it is empty");
   order_ = order;
+}
+
+void SeriesModel::Clear() {
+  ++clears_;
+  count_ = 0;
+  bounds_ = SeriesBounds();
+  points_.Release();
+  std::vector<Run>().swap(runs_);
+  std::vector<SeriesPoint>().swap(pending_);
+  appendTail_ = Tail();
+  std::vector<double>().swap(appendedX_);
+  appendedFrom_ = 0;
 }
 
 std::int64_t SeriesModel::Add(SeriesPoint point) {
@@ -290,7 +308,8 @@ std::span<const SeriesPoint> SeriesModel::Stored() const {
 }
 
 std::optional<std::span<const double>> SeriesModel::AppendedXSince(ChangeMark mark) const {
-  if (order_ != Order::Ascending || mark.appended < appendedFrom_ || mark.appended > count_) return std::nullopt;
+  if (order_ != Order::Ascending || mark.clears != clears_ || mark.appended < appendedFrom_ || mark.appended > count_)
+    return std::nullopt;
   return std::span<const double>(appendedX_).subspan(static_cast<std::size_t>(mark.appended - appendedFrom_));
 }
 
