@@ -1,6 +1,10 @@
 #include "export/ClassRun.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <deque>
+#include <future>
+#include <thread>
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +40,16 @@ struct ClassTally {
   }
 };
 
+// Folders whose files are still being encoded and placed: enough threads
+// to keep up with the windows (a folder's PNGs take a few times as long as
+// drawing it), and one thread of the machine left to them.
+constexpr unsigned MostPendingFolders = 4;
+
+std::size_t PendingFolders() {
+  const unsigned processors = std::thread::hardware_concurrency();
+  return std::clamp(processors > 1 ? processors - 1 : 1u, 1u, MostPendingFolders);
+}
+
 QString Summary(const ClassTally& tally, const QString& table) {
   return QStringLiteral("%1 folders: %2 ok, %3 with warnings, %4 with errors; the class table is %5")
       .arg(tally.ok + tally.warnings + tally.errors)
@@ -63,14 +77,29 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
   const std::vector<StudentFolder> students = StudentFolders(request.ClassFolder);
   QByteArray csv = ClassCsvHead();
   ClassTally tally;
+  const auto record = [&](const ClassRow& row) {
+    csv += ClassCsvRecord(row);
+    tally.Count(row.Status);
+  };
   {
+    // A folder's PNGs are encoded and its files placed on a thread of
+    // their own while the windows go on with the next folders; rows are
+    // recorded in folder order, and only a few folders are ever pending,
+    // so memory does not grow with the class.
+    std::deque<std::future<ClassRow>> pending;
+    const std::size_t mostPending = PendingFolders();
     ClassProgress progress(students.size());
     for (std::size_t i = 0; i < students.size(); ++i) {
       progress.Show(i, students[i].Name);
-      const ClassRow row = MarkStudent(program, students[i], request);
-      csv += ClassCsvRecord(row);
-      tally.Count(row.Status);
+      StudentWork work = MarkStudent(program, students[i], request);
+      const auto policy = work.Results.empty() ? std::launch::deferred : std::launch::async;
+      pending.push_back(std::async(policy, FinishStudent, std::move(work)));
+      while (pending.size() > mostPending) {
+        record(pending.front().get());
+        pending.pop_front();
+      }
     }
+    for (std::future<ClassRow>& row : pending) record(row.get());
   }
 
   try {

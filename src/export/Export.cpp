@@ -61,21 +61,35 @@ QStringList Warnings(int count) {
               .arg(zeros)};
 }
 
-std::vector<ResultFile> Files(const ResultTexts& texts, TForm1& form1, TForm3& form3,
-                              const std::vector<ChartImageFormat>& formats) {
-  std::vector<ResultFile> files{{QStringLiteral("summary.json"), SummaryJson(texts)},
-                                {QStringLiteral("tables.csv"), TablesCsv(texts)}};
-  const std::pair<const char*, TChart*> charts[] = {
-      {"distribution", form1.Chart1}, {"polygon", form3.Chart1}, {"histogram", form3.Chart2}};
+}  // namespace
+
+DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::vector<ChartImageFormat>& formats) {
+  DrawnResults drawn{{QStringLiteral("summary.json"), SummaryJson(texts), QImage()},
+                     {QStringLiteral("tables.csv"), TablesCsv(texts), QImage()}};
+  const std::pair<const char*, TChart*> charts[] = {{"distribution", program.Windows().Form1->Chart1},
+                                                    {"polygon", program.Windows().Form3->Chart1},
+                                                    {"histogram", program.Windows().Form3->Chart2}};
   for (const auto& [name, chart] : charts) {
-    std::vector<QByteArray> pictures = RenderChart(*chart, formats);
+    std::vector<ChartPicture> pictures = DrawChart(*chart, formats);
     for (std::size_t i = 0; i < formats.size(); ++i) {
-      files.push_back(
-          {QStringLiteral("%1.%2").arg(QLatin1String(name), ChartImageSuffix(formats[i])), std::move(pictures[i])});
+      drawn.push_back({QStringLiteral("%1.%2").arg(QLatin1String(name), ChartImageSuffix(formats[i])),
+                       std::move(pictures[i].Bytes), std::move(pictures[i].Image)});
     }
   }
-  return files;
+  return drawn;
 }
+
+void PlaceDrawnResults(const QString& folder, DrawnResults drawn) {
+  std::vector<ResultFile> files;
+  files.reserve(drawn.size());
+  for (DrawnFile& file : drawn) {
+    files.push_back({file.Name, file.Image.isNull() ? std::move(file.Bytes) : EncodePng(file.Image)});
+    file.Image = QImage();  // each image's memory goes once it is encoded
+  }
+  PlaceResultFiles(folder, files);
+}
+
+namespace {
 
 void PrintError(const QString& message) { std::fprintf(stderr, "descstat: %s\n", message.toLocal8Bit().constData()); }
 
@@ -101,17 +115,21 @@ void KeepOnlyCriticalMessages(QtMsgType type, const QMessageLogContext& context,
   }
 }
 
-ResultTexts ExportSample(Program& program, const ExportRequest& request, bool writeFiles) {
+ResultTexts RunSample(Program& program, const QString& folder) {
   TForm1& form1 = *program.Windows().Form1;
-  TForm3& form3 = *program.Windows().Form3;
   TForm4& form4 = *program.Windows().Form4;
-  form1.SetFolder(request.Folder);
+  form1.SetFolder(folder);
   ResultTexts texts = RunCommands(form1, form4);
-  texts.Folder = QDir::cleanPath(request.Folder.isEmpty() ? QDir::currentPath() : request.Folder);
+  texts.Folder = QDir::cleanPath(folder.isEmpty() ? QDir::currentPath() : folder);
   const int numbersRead = Unit2::CountSampleNumbers(form1.Folder.FilePath(Unit2::SampleFileName).c_str());
   texts.Warnings = Warnings(numbersRead);
   texts.Numbers = NumbersOf(program.Sample(), numbersRead);
-  if (writeFiles) PlaceResultFiles(request.ExportFolder, Files(texts, form1, form3, request.Formats));
+  return texts;
+}
+
+ResultTexts ExportSample(Program& program, const ExportRequest& request) {
+  ResultTexts texts = RunSample(program, request.Folder);
+  PlaceDrawnResults(request.ExportFolder, DrawResults(texts, program, request.Formats));
   return texts;
 }
 

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QtGlobal>
 
@@ -26,11 +28,26 @@ struct ExportRequest {
 int RunExport(int& argc, char** argv, const ExportRequest& request);
 
 // The export of one folder on `program`'s windows, as RunExport does it:
-// the four commands on request.Folder's sample, then, unless `writeFiles`
-// is false, the result files into request.ExportFolder. Returns what the
-// windows show; prints nothing. Throws EInOutError when a file step of the
-// commands fails, std::exception when the results cannot be written.
-ResultTexts ExportSample(Program& program, const ExportRequest& request, bool writeFiles = true);
+// the four commands on request.Folder's sample, then the result files into
+// request.ExportFolder. Returns what the windows show; prints nothing.
+// Throws EInOutError when a file step of the commands fails, std::exception
+// when the results cannot be written.
+ResultTexts ExportSample(Program& program, const ExportRequest& request);
+
+// Its steps, for a caller that spreads the last one over threads:
+// the four commands on `folder`'s sample and the texts they leave (throws
+// EInOutError); the result files drawn from the windows, a PNG as its
+// image still (the windows' thread); and the files encoded and placed in
+// the folder (any thread, one folder per thread).
+ResultTexts RunSample(Program& program, const QString& folder);
+struct DrawnFile {
+  QString Name;
+  QByteArray Bytes;
+  QImage Image;  // a PNG's, to encode; null for the others
+};
+using DrawnResults = std::vector<DrawnFile>;
+DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::vector<ChartImageFormat>& formats);
+void PlaceDrawnResults(const QString& folder, DrawnResults drawn);
 
 // Messages that a successful run does not print: only Qt's critical and
 // fatal ones reach stderr.

@@ -82,7 +82,7 @@ int RunMakeSamples(int& argc, char** argv, const SamplesRequest& request) {
       if (!out.mkpath(name)) throw std::runtime_error("Cannot create the folder " + out.filePath(name).toStdString());
       WriteFile(QDir(out.filePath(name)).filePath(QLatin1String(Unit2::SampleFileName)), sample);
       WriteFile(QDir(scratch.path()).filePath(QLatin1String(Unit2::SampleFileName)), sample);
-      key += ClassCsvRecord(MarkStudent(program, {name, scratch.path()}, marking));
+      key += ClassCsvRecord(FinishStudent(MarkStudent(program, {name, scratch.path()}, marking)));
     }
     WriteFile(out.filePath(QLatin1String(KeyTableName)), key.toStdString());
   } catch (const std::exception& error) {

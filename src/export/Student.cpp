@@ -6,29 +6,46 @@
 #include <QDir>
 
 #include "export/ClassReasons.h"
-#include "export/Export.h"
 #include "windows/Program.h"
 
 namespace {
 
 constexpr QLatin1StringView ReasonSeparator("; ");
 
+void Fail(ClassRow& row, const std::exception& error) {
+  row.Status = ClassStatus::Error;
+  row.Reason = ErrorReason(error);
+  row.Results.reset();
+}
+
 }  // namespace
 
-ClassRow MarkStudent(Program& program, const StudentFolder& student, const ClassRequest& request) {
-  ClassRow row;
-  row.Folder = student.Name;
+StudentWork MarkStudent(Program& program, const StudentFolder& student, const ClassRequest& request) {
+  StudentWork work;
+  work.Row.Folder = student.Name;
+  work.ResultsFolder = QDir(request.OutFolder).filePath(student.Name);
   try {
     program.StartAfresh();
-    const ExportRequest exported{student.Path, QDir(request.OutFolder).filePath(student.Name), request.Formats};
-    ResultTexts texts = ExportSample(program, exported, request.WriteResults);
+    ResultTexts texts = RunSample(program, student.Path);
     const QStringList warnings = WarningReasons(texts, program.Sample());
-    row.Status = warnings.isEmpty() ? ClassStatus::Ok : ClassStatus::Warning;
-    row.Reason = warnings.join(ReasonSeparator);
-    row.Results = std::move(texts);
+    work.Row.Status = warnings.isEmpty() ? ClassStatus::Ok : ClassStatus::Warning;
+    work.Row.Reason = warnings.join(ReasonSeparator);
+    if (request.WriteResults) work.Results = DrawResults(texts, program, request.Formats);
+    work.Row.Results = std::move(texts);
   } catch (const std::exception& error) {
-    row.Status = ClassStatus::Error;
-    row.Reason = ErrorReason(error);
+    Fail(work.Row, error);
+    work.Results.clear();
   }
-  return row;
+  return work;
+}
+
+ClassRow FinishStudent(StudentWork work) {
+  if (!work.Results.empty()) {
+    try {
+      PlaceDrawnResults(work.ResultsFolder, std::move(work.Results));
+    } catch (const std::exception& error) {
+      Fail(work.Row, error);
+    }
+  }
+  return std::move(work.Row);
 }

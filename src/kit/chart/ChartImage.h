@@ -28,6 +28,17 @@ QString ChartImageSuffix(ChartImageFormat format);
 // The file's bytes in each of `formats`, in their order, from one refresh
 // of the plot. Throws std::runtime_error when the drawing fails.
 std::vector<QByteArray> RenderChart(TChart& chart, std::span<const ChartImageFormat> formats);
+
+// The same pictures drawn but a PNG not yet encoded: its image, which
+// EncodePng turns into the file's bytes on any thread (the drawing needs
+// the chart's, the encoding does not).
+struct ChartPicture {
+  QByteArray Bytes;  // SVG and PDF
+  QImage Image;      // PNG, at PngScale times the pixels
+};
+std::vector<ChartPicture> DrawChart(TChart& chart, std::span<const ChartImageFormat> formats);
+// A PNG's bytes. Throws std::runtime_error when the image cannot be encoded.
+QByteArray EncodePng(const QImage& image);
 // The chart as an image at `scale` times its pixels.
 QImage ChartImage(TChart& chart, double scale);
 
