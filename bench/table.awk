@@ -12,8 +12,12 @@
 #                                    (bare: the baseline; text, chart: references;
 #                                    exercise: to the end of the six commands)
 #   export MILLIS                    descstat --export, process start to exit
+#   class FORMAT MILLIS              descstat --class over 200 folders, per folder
+#                                    (none: class.csv alone; all: every format)
+#   classmemory FOLDERS KIB          peak memory of a class run, every format
 BEGIN {
   CoreTarget = 1.5; AccumulatedTarget = 2; StartupTarget = 1.5
+  ClassNoneTarget = 0.1; ClassAllTarget = 1.5; ClassMemoryTarget = 1.1
   ChangingTarget = 10; ChangingMemoryTarget = 2; ExerciseTarget = 1.4; StartupChartTarget = 1.1
   Baseline = "BareFileRoundTrip"
 
@@ -55,6 +59,8 @@ $1 == "points"  { points[$2] = $3 }
 $1 == "memory"  { memoryStart = $3; memoryPeak = $4; memoryPoints = $5 }
 $1 == "startup" { startMillis[$2] = $3; startKiB[$2] = $4 }
 $1 == "export"  { exportMillis = $2 }
+$1 == "class"   { classMillis[$2] = $3 }
+$1 == "classmemory" { classKiB[$2] = $3 }
 
 function micros(ns) { return sprintf("%.2f µs", ns / 1000) }
 # Widths count bytes in awk; "µ" takes two.
@@ -167,5 +173,20 @@ END {
   if (exportMillis != "" && startMillis["bare"] != "") {
     row("--export, whole process (4 commands, 11 files)", sprintf("%.1f ms", exportMillis),
         sprintf("bare window %.1f ms", startMillis["bare"]), sprintf("%.2f", exportMillis / startMillis["bare"]), "", "")
+  }
+  # A class: per folder against the bare chart program's start-up, and
+  # peak memory of 1,000 folders against 20 (nothing may accumulate).
+  if ("none" in classMillis && startMillis["chart"] != "") {
+    r = classMillis["none"] / startMillis["chart"]
+    row("--class, per folder of 200, --format none", sprintf("%.2f ms", classMillis["none"]),
+        sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r), "<= " ClassNoneTarget, verdict(r, ClassNoneTarget))
+    r = classMillis["all"] / startMillis["chart"]
+    row("--class, per folder of 200, every format", sprintf("%.2f ms", classMillis["all"]),
+        sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r), "<= " ClassAllTarget, verdict(r, ClassAllTarget))
+  }
+  if (classKiB[20] > 0) {
+    r = classKiB[1000] / classKiB[20]
+    row("--class peak memory, 1,000 folders", sprintf("%.1f MiB", classKiB[1000] / 1024),
+        sprintf("20 folders %.1f MiB", classKiB[20] / 1024), sprintf("%.2f", r), "<= " ClassMemoryTarget, verdict(r, ClassMemoryTarget))
   }
 }

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <deque>
 #include <future>
+#include <memory>
 #include <thread>
 
 #include <QDir>
 #include <QFile>
+#include <QThreadPool>
 
 #include "core/AtomicReplace.h"
 #include "export/ClassCsv.h"
@@ -88,12 +90,22 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
     // so memory does not grow with the class.
     std::deque<std::future<ClassRow>> pending;
     const std::size_t mostPending = PendingFolders();
+    // Threads that live as long as the run, so that their memory is reused
+    // folder after folder rather than taken afresh by new threads.
+    QThreadPool workers;
+    workers.setMaxThreadCount(static_cast<int>(mostPending));
+    workers.setExpiryTimeout(-1);
     ClassProgress progress(students.size());
     for (std::size_t i = 0; i < students.size(); ++i) {
       progress.Show(i, students[i].Name);
-      StudentWork work = MarkStudent(program, students[i], request);
-      const auto policy = work.Results.empty() ? std::launch::deferred : std::launch::async;
-      pending.push_back(std::async(policy, FinishStudent, std::move(work)));
+      auto work = std::make_shared<StudentWork>(MarkStudent(program, students[i], request));
+      auto row = std::make_shared<std::promise<ClassRow>>();
+      pending.push_back(row->get_future());
+      if (work->Results.empty()) {
+        row->set_value(std::move(work->Row));
+      } else {
+        workers.start([work, row] { row->set_value(FinishStudent(std::move(*work))); });
+      }
       while (pending.size() > mostPending) {
         record(pending.front().get());
         pending.pop_front();

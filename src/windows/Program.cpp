@@ -1,5 +1,7 @@
 #include "windows/Program.h"
 
+#include <QCoreApplication>
+
 #include "kit/Controls.h"
 #include "kit/StringGrid.h"
 #include "kit/chart/Chart.h"
@@ -44,4 +46,8 @@ void Program::StartAfresh() {
   TForm4& form4 = *windows_.Form4;
   form4.Hide();
   for (TEdit* edit : {form4.Edit1, form4.Edit2, form4.Edit3}) edit->clear();
+  // What the commands before posted (showing and hiding windows, updates)
+  // is delivered now, to windows hidden again, as a message loop would: a
+  // run without one would otherwise keep every folder's events queued.
+  QCoreApplication::sendPostedEvents();
 }
