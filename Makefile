@@ -11,7 +11,7 @@ PREFIX    ?= /usr/local
 # What an install or the package holds: the program and the files of data/.
 INSTALLED := descstat descstat_data
 
-.PHONY: all deps package-deps configure build test run deb install clean bench fuzz check-arm64
+.PHONY: all deps package-deps configure build test run deb install clean bench fuzz check-arm64 check-format
 
 all: build
 
@@ -97,3 +97,9 @@ fuzz:
 	$(CORE_FUZZER) -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 \
 	  -artifact_prefix=$(abspath $(FUZZ_BUILD))/core- \
 	  $(abspath $(FUZZ_BUILD)/core-corpus) $(abspath fuzz/seeds) $(abspath tests/core/fixtures) $(abspath examples)
+
+# Every tracked C++ file already laid out as .clang-format says; prints the
+# places that are not and fails. `clang-format -i FILE` mends one.
+check-format:
+	@tools/install-deps format
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror

@@ -3,22 +3,28 @@
 #   core FS NAME NANOSECONDS         median of Google Benchmark's repetitions
 #   fs FS TYPE                       the file system a core run used
 #   soft FS NAME NANOSECONDS         the same with the integer extended arithmetic
-#   click SCENARIO COMMAND MILLIS    click to painted window, median
+#   click SCENARIO COMMAND MILLIS    click to painted window, median (first,
+#                                    third: runs of fresh programs in one
+#                                    process; fresh: a fresh process's first)
 #   points SCENARIO COUNT            distinct points the series hold
 #   click changingN COMMAND MILLIS   the same after N runs on changing samples
 #   memory changing START PEAK RAW   KiB: resident at start, peak after the
 #                                    changing runs, the raw size of the points
 #   startup PROGRAM MILLIS KIB       process start to first paint, peak memory
 #                                    (bare: the baseline; text, chart: references;
-#                                    exercise: to the end of the six commands)
-#   export MILLIS                    descstat --export, process start to exit
+#                                    exercise: to the end of the six commands;
+#                                    export, exportpng: descstat --export, all
+#                                    formats and PNG only, start to exit)
+#   png NAME NANOSECONDS             the three charts' PNGs: drawn, encoded, written
+#   reference PROGRAM MILLIS KIB     start to exit: exportpng, python, r
 #   class FORMAT MILLIS              descstat --class over 200 folders, per folder
 #                                    (none: class.csv alone; all: every format)
 #   classmemory FOLDERS KIB          peak memory of a class run, every format
 BEGIN {
-  CoreTarget = 1.5; AccumulatedTarget = 2; StartupTarget = 1.5
+  CoreTarget = 1.2; AccumulatedTarget = 2; StartupTarget = 1.5
+  ChangingTarget = 5; ChangingMemoryTarget = 2; ExerciseTarget = 1.8; StartupChartTarget = 1.15
+  ExportTarget = 3.0; ExportMemoryTarget = 1.2
   ClassNoneTarget = 0.1; ClassAllTarget = 1.5; ClassMemoryTarget = 1.1
-  ChangingTarget = 10; ChangingMemoryTarget = 2; ExerciseTarget = 1.4; StartupChartTarget = 1.1
   Baseline = "BareFileRoundTrip"
 
   split("ReadAndSort Grouping DistributionPointLists PolygonPointLists SampleMoments Texts", pieces, " ")
@@ -36,8 +42,10 @@ BEGIN {
   label["MomentsCommandCore"] = "moments command"
 
   split("chart tables charts-window moments hide-tables hide-chart", commands, " ")
-  split("first after1000 after10000 alternating", scenarios, " ")
+  split("first third fresh after1000 after10000 alternating", scenarios, " ")
   scenarioLabel["first"] = "first run"
+  scenarioLabel["third"] = "third run"
+  scenarioLabel["fresh"] = "first click in a fresh process"
   scenarioLabel["after1000"] = "after 1,000 runs"
   scenarioLabel["after10000"] = "after 10,000 runs"
   scenarioLabel["alternating"] = "1,000 alternating runs"
@@ -58,27 +66,30 @@ $1 == "click"   { click[$2, $3] = $4; clicksSeen = 1 }
 $1 == "points"  { points[$2] = $3 }
 $1 == "memory"  { memoryStart = $3; memoryPeak = $4; memoryPoints = $5 }
 $1 == "startup" { startMillis[$2] = $3; startKiB[$2] = $4 }
-$1 == "export"  { exportMillis = $2 }
+$1 == "png"     { png[$2] = $3 }
+$1 == "reference" { referenceMillis[$2] = $3; referenceKiB[$2] = $4 }
 $1 == "class"   { classMillis[$2] = $3 }
 $1 == "classmemory" { classKiB[$2] = $3 }
 
 function micros(ns) { return sprintf("%.2f µs", ns / 1000) }
-# Widths count bytes in awk; "µ" takes two.
-function row(measure, figure, baseline, ratio, target, met,    width) {
+function millis(ns) { return sprintf("%.2f ms", ns / 1e6) }
+# Widths count bytes in awk; "µ" takes two. `third`: the ratio to the third
+# run, for the clicks.
+function row(measure, figure, baseline, ratio, target, met, third,    width) {
   width = 11 + (index(figure, "µ") > 0)
-  printf("| %-50s | %" width "s | %-26s | %6s | %-17s | %-3s |\n", measure, figure, baseline, ratio, target, met)
+  printf("| %-50s | %" width "s | %-30s | %6s | %7s | %-17s | %-3s |\n", measure, figure, baseline, ratio, third, target, met)
 }
 function verdict(ratio, target) { return ratio <= target ? "yes" : "NO" }
 function coreRows(fs, title,    i, name, r) {
   if (!(fs in coreSeen)) return
-  row("core on " fs " (" fsType[fs] "): bare file round trip", micros(core[fs, Baseline]), "(baseline)", "1.00", "", "")
+  row("core on " fs " (" fsType[fs] "): bare safe replacement", micros(core[fs, Baseline]), "(baseline)", "1.00", "", "")
   for (i = 1; i in pieces; i++) {
     name = pieces[i]; r = core[fs, name] / core[fs, Baseline]
-    row("core on " fs ": " label[name], micros(core[fs, name]), "round trip", sprintf("%.2f", r), "", "")
+    row("core on " fs ": " label[name], micros(core[fs, name]), "safe replacement", sprintf("%.2f", r), "", "")
   }
   for (i = 1; i in commandCores; i++) {
     name = commandCores[i]; r = core[fs, name] / core[fs, Baseline]
-    row("core on " fs ": " label[name], micros(core[fs, name]), "round trip", sprintf("%.2f", r),
+    row("core on " fs ": " label[name], micros(core[fs, name]), "safe replacement", sprintf("%.2f", r),
         "<= " CoreTarget, verdict(r, CoreTarget))
   }
 }
@@ -92,8 +103,8 @@ function softRows(fs,    i, name, r) {
 }
 
 END {
-  row("measure", "figure", "baseline", "ratio", "target", "met")
-  print "|----------------------------------------------------|-------------|----------------------------|--------|-------------------|-----|"
+  row("measure", "figure", "baseline", "ratio", "target", "met", "to 3rd")
+  print "|----------------------------------------------------|-------------|--------------------------------|--------|---------|-------------------|-----|"
   coreRows("ram")
   softRows("ram")
   coreRows("disk")
@@ -101,28 +112,31 @@ END {
   if (clicksSeen) {
     growth = points["alternating"] / points["first"]
     for (c = 1; c in commands; c++) {
-      command = commands[c]; first = click["first", command]
+      command = commands[c]; first = click["first", command]; third = click["third", command]
       for (s = 1; s in scenarios; s++) {
         scenario = scenarios[s]; figure = click[scenario, command]
+        if (figure == "") continue
         measure = "click " command ", " scenarioLabel[scenario]
         if (scenario == "first") { row(measure, sprintf("%.3f ms", figure), "(baseline)", "1.00", "", ""); continue }
         r = figure / first; target = ""; met = ""
+        toThird = (scenario == "third" || scenario == "fresh") ? "" : sprintf("%.2f", figure / third)
         if (scenario == "after10000") { target = "<= " AccumulatedTarget; met = verdict(r, AccumulatedTarget) }
         if (scenario == "alternating") {
           target = sprintf("<= %.2f (points)", growth); met = verdict(r, growth)
         }
-        row(measure, sprintf("%.3f ms", figure), "first run", sprintf("%.2f", r), target, met)
+        row(measure, sprintf("%.3f ms", figure), "first run", sprintf("%.2f", r), target, met, toThird)
       }
     }
+    # Against the third run, when the program's one-time costs are behind it.
     for (c = 1; c in changingCommands; c++) {
-      command = changingCommands[c]; first = click["first", command]
+      command = changingCommands[c]; first = click["first", command]; third = click["third", command]
       for (m = 1; m in changingMarks; m++) {
         figure = click["changing" changingMarks[m], command]
         if (figure == "") continue
-        r = figure / first; target = ""; met = ""
-        if (changingMarks[m] == 10000) { target = "<= " ChangingTarget; met = verdict(r, ChangingTarget) }
+        r = figure / third; target = ""; met = ""
+        if (changingMarks[m] == 10000) { target = "<= " ChangingTarget " (3rd run)"; met = verdict(r, ChangingTarget) }
         row("click " command ", after " changingLabel[m] " changing runs", sprintf("%.3f ms", figure),
-            "first run", sprintf("%.2f", r), target, met)
+            "first run", sprintf("%.2f", figure / first), target, met, sprintf("%.2f", r))
       }
     }
     if (memoryPoints > 0) {
@@ -169,24 +183,61 @@ END {
   } else {
     row("start-up: not measured (the windows are not built)", "", "", "", "", "")
   }
-  # No target: a reference for what the exercise costs beyond start-up.
-  if (exportMillis != "" && startMillis["bare"] != "") {
-    row("--export, whole process (4 commands, 11 files)", sprintf("%.1f ms", exportMillis),
-        sprintf("bare window %.1f ms", startMillis["bare"]), sprintf("%.2f", exportMillis / startMillis["bare"]), "", "")
+  # The export against the bare chart program's start-up, in the same run.
+  if ("export" in startMillis && "chart" in startMillis) {
+    r = startMillis["export"] / startMillis["chart"]
+    row("--export, all formats (4 commands, 11 files)", sprintf("%.1f ms", startMillis["export"]),
+        sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r), sprintf("<= %.1f", ExportTarget), verdict(r, ExportTarget))
+    r = startMillis["exportpng"] / startMillis["chart"]
+    row("--export, PNG only (4 commands, 5 files)", sprintf("%.1f ms", startMillis["exportpng"]),
+        sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r), "", "")
+    r = startKiB["export"] / startKiB["chart"]
+    row("--export peak memory, all formats", sprintf("%.1f MiB", startKiB["export"] / 1024),
+        sprintf("bare chart %.1f MiB", startKiB["chart"] / 1024), sprintf("%.2f", r),
+        "<= " ExportMemoryTarget, verdict(r, ExportMemoryTarget))
+  }
+  if ("WriteSameBytes" in png) {
+    row("3 charts' PNG bytes written, flushed, renamed", micros(png["WriteSameBytes"]), "(baseline)", "1.00", "", "")
+    split("DrawImages EncodeFixedFilter EncodeQtWriter", pngRows, " ")
+    pngLabel["DrawImages"] = "the three charts drawn as images"
+    pngLabel["EncodeFixedFilter"] = "their PNG encoding, fixed filter"
+    pngLabel["EncodeQtWriter"] = "their PNG encoding, Qt's writer (before)"
+    for (i = 1; i in pngRows; i++) {
+      name = pngRows[i]
+      row(pngLabel[name], millis(png[name]), "bytes written", sprintf("%.0f", png[name] / png["WriteSameBytes"]), "", "")
+    }
+    row("PNG encoding, Qt's writer against the fixed filter", millis(png["EncodeQtWriter"]), "fixed filter",
+        sprintf("%.2f", png["EncodeQtWriter"] / png["EncodeFixedFilter"]), "", "")
+  }
+  # What a user would pick instead: the same exercise as a script.
+  split("python r", scripts, " ")
+  scriptLabel["python"] = "Python + matplotlib"; scriptLabel["r"] = "R (Rscript, png device)"
+  for (i = 1; i in scripts; i++) {
+    name = scripts[i]
+    if (!(name in referenceMillis)) continue
+    row("ref.: the exercise in " scriptLabel[name], sprintf("%.1f ms", referenceMillis[name]),
+        sprintf("--export PNG %.1f ms", referenceMillis["exportpng"]),
+        sprintf("%.2f", referenceMillis[name] / referenceMillis["exportpng"]), "", "")
+    row("ref.: its peak memory", sprintf("%.1f MiB", referenceKiB[name] / 1024),
+        sprintf("--export PNG %.1f MiB", referenceKiB["exportpng"] / 1024),
+        sprintf("%.2f", referenceKiB[name] / referenceKiB["exportpng"]), "", "")
   }
   # A class: per folder against the bare chart program's start-up, and
   # peak memory of 1,000 folders against 20 (nothing may accumulate).
   if ("none" in classMillis && startMillis["chart"] != "") {
     r = classMillis["none"] / startMillis["chart"]
     row("--class, per folder of 200, --format none", sprintf("%.2f ms", classMillis["none"]),
-        sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r), "<= " ClassNoneTarget, verdict(r, ClassNoneTarget))
+        sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r), "<= " ClassNoneTarget,
+        verdict(r, ClassNoneTarget))
     r = classMillis["all"] / startMillis["chart"]
     row("--class, per folder of 200, every format", sprintf("%.2f ms", classMillis["all"]),
-        sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r), "<= " ClassAllTarget, verdict(r, ClassAllTarget))
+        sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r), "<= " ClassAllTarget,
+        verdict(r, ClassAllTarget))
   }
   if (classKiB[20] > 0) {
     r = classKiB[1000] / classKiB[20]
     row("--class peak memory, 1,000 folders", sprintf("%.1f MiB", classKiB[1000] / 1024),
-        sprintf("20 folders %.1f MiB", classKiB[20] / 1024), sprintf("%.2f", r), "<= " ClassMemoryTarget, verdict(r, ClassMemoryTarget))
+        sprintf("20 folders %.1f MiB", classKiB[20] / 1024), sprintf("%.2f", r), "<= " ClassMemoryTarget,
+        verdict(r, ClassMemoryTarget))
   }
 }

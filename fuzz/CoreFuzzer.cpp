@@ -26,10 +26,11 @@
 #include "core/Moments.h"
 #include "core/PolygonAndHistogramPoints.h"
 #include "core/SampleFileNames.h"
+#include "core/ShownFormats.h"
 #include "core/Unit2.h"
+#include "fuzz/NewFile.h"
 #include "fuzz/ProcessProbe.h"
-#include "fuzz/ScratchFolder.h"
-#include "windows/ShownFormats.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -206,8 +207,8 @@ void CheckMoments(const Unit2::SampleState& state, const std::vector<std::int32_
 }
 
 // The text read back lies within half a unit of its last digit of the value.
-void CheckFixed(double value, ShownFormat shown, const char* what) {
-  const std::string text = FormatShown(value, shown);
+void CheckFixed(double value, Unit2::ShownFormat shown, const char* what) {
+  const std::string text = Unit2::FormatShown(value, shown);
   Check(static_cast<int>(text.size()) >= shown.width, std::string(what) + ": text narrower than its width");
   char* end = nullptr;
   const long double parsed = std::strtold(text.c_str(), &end);
@@ -227,15 +228,15 @@ void CheckTexts(const Unit2::SampleState& state, const std::vector<std::int32_t>
               "[" + std::to_string(lower) + ".." + std::to_string(lower + Unit2::IntervalWidth) + "]",
           "an interval heading is not its bounds");
     const auto at = static_cast<std::size_t>(k - 1);
-    CheckFixed(state.IntervalTable.Counts[at], CountFormat, "count");
-    CheckFixed(state.IntervalTable.RelFreqs[at], RelFreqFormat, "relative frequency");
-    CheckFixed(state.IntervalTable.Densities[at], DensityFormat, "density");
+    CheckFixed(state.IntervalTable.Counts[at], Unit2::CountFormat, "count");
+    CheckFixed(state.IntervalTable.RelFreqs[at], Unit2::RelFreqFormat, "relative frequency");
+    CheckFixed(state.IntervalTable.Densities[at], Unit2::DensityFormat, "density");
   }
   const std::int64_t range = std::int64_t{sorted.back()} - smallest;
   Check(Unit2::FormatInt64(range) == std::to_string(range), "the range text is not the range");
-  CheckFixed(moments.Mean, MeanFormat, "mean");
-  CheckFixed(moments.Variance, SpreadFormat, "variance");
-  CheckFixed(moments.StdDev, SpreadFormat, "standard deviation");
+  CheckFixed(moments.Mean, Unit2::MeanFormat, "mean");
+  CheckFixed(moments.Variance, Unit2::SpreadFormat, "variance");
+  CheckFixed(moments.StdDev, Unit2::SpreadFormat, "standard deviation");
 }
 
 // One input through the whole core; false when it is no sample.
@@ -267,7 +268,9 @@ bool RunCore(std::span<const std::uint8_t> input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  EnterScratchFolder("descstat-core-fuzz");
+  // For the process's life; the folder goes with the static objects at exit.
+  static ScratchFolder folder("descstat-core-fuzz");
+  folder.Enter();
   freeDescriptor = LowestFreeDescriptor();
   return 0;
 }

@@ -18,9 +18,10 @@
 #include "core/EInOutError.h"
 #include "core/SampleFileNames.h"
 #include "core/Unit2.h"
+#include "fuzz/NewFile.h"
 #include "fuzz/ProcessProbe.h"
 #include "fuzz/ReadStop.h"
-#include "fuzz/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -119,7 +120,9 @@ std::span<const std::uint8_t> BytesOf(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  EnterScratchFolder("descstat-fuzz");
+  // For the process's life; the folder goes with the static objects at exit.
+  static ScratchFolder folder("descstat-fuzz");
+  folder.Enter();
   freeDescriptor = LowestFreeDescriptor();
   return 0;
 }

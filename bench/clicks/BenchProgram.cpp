@@ -23,7 +23,15 @@ void ProcessEvents() { QCoreApplication::processEvents(); }
 
 }  // namespace
 
-BenchProgram::BenchProgram() : program_(programArgc, programArgv) { ShowEverythingOnce(); }
+BenchProgram::BenchProgram(Start start) : program_(programArgc, programArgv) {
+  if (start == Start::Warm) {
+    ShowEverythingOnce();
+    return;
+  }
+  program_.Windows().Form1->Show();
+  ProcessEvents();
+  (void)program_.Windows().Form1->grab();
+}
 
 BenchProgram::~BenchProgram() { ProcessEvents(); }
 

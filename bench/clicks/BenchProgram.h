@@ -12,7 +12,10 @@
 
 class BenchProgram {
  public:
-  BenchProgram();
+  // How the program starts: with every window shown and hidden once, or
+  // as a user finds it, only the main window shown and painted.
+  enum class Start { Warm, AsAUserFindsIt };
+  explicit BenchProgram(Start start = Start::Warm);
   ~BenchProgram();
   BenchProgram(const BenchProgram&) = delete;
   BenchProgram& operator=(const BenchProgram&) = delete;

@@ -2,7 +2,8 @@
 // the click to the painted window:
 //
 //   first       the first run, in a freshly started program (median over
-//               several fresh programs);
+//               several fresh programs in one process);
+//   third       the third run in each of those programs;
 //   after1000,  after that many accumulated runs of the chart and charts
 //   after10000  window commands on an unchanged sample;
 //   alternating after 1,000 runs whose sample alternates between two;
@@ -25,7 +26,13 @@
 // peak resident size at the end, POINTS_KIB the raw size of every point
 // the series hold (two doubles each).
 //
-//   descstat_click_bench SAMPLE [changing]
+// With `fresh`, it runs one round in the process's only program, started as
+// a user finds it (the main window shown and painted, nothing else): each
+// command's first click in a fresh process, one-time costs and all:
+//
+//   click fresh COMMAND MILLISECONDS
+//
+//   descstat_click_bench SAMPLE [changing|fresh]
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -41,11 +48,11 @@
 #include <QTimer>
 
 #include "bench/clicks/BenchProgram.h"
-#include "bench/common/ScratchFolder.h"
 #include "core/DistributionPoints.h"
 #include "core/PolygonAndHistogramPoints.h"
 #include "core/Unit2.h"
 #include "kit/chart/Series.h"
+#include "tests/support/ScratchFolder.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 
@@ -175,16 +182,26 @@ void Accumulate(BenchProgram& program, int runs) {
   BackToStartOfRound(program);
 }
 
-// The first run in fresh programs, half of them on each sample.
+// The first and third runs in fresh programs, half of them on each sample.
 void FirstRuns(const Samples& samples) {
-  Timings timings;
+  Timings first, third;
   for (int program = 0; program <= FreshPrograms; ++program) {
     WriteFile("dann.txt", program % 2 == 0 ? samples.first : samples.second);
     BenchProgram fresh;
     Timings discarded;
-    MeasureRound(fresh, program == 0 ? discarded : timings);
+    MeasureRound(fresh, program == 0 ? discarded : first);
+    MeasureRound(fresh, discarded);
+    MeasureRound(fresh, program == 0 ? discarded : third);
   }
-  Print("first", timings);
+  Print("first", first);
+  Print("third", third);
+}
+
+void FirstClicksInAFreshProcess() {
+  BenchProgram program(BenchProgram::Start::AsAUserFindsIt);
+  Timings timings;
+  MeasureRound(program, timings);
+  Print("fresh", timings);
 }
 
 // One program, one sample: the chart and charts window commands run again
@@ -293,18 +310,25 @@ void StopAtAnyErrorBox(QObject* owner) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool changing = argc == 3 && std::string(argv[2]) == "changing";
-  if (argc != 2 && !changing) {
-    std::fprintf(stderr, "usage: %s SAMPLE [changing]\n", argv[0]);
+  const std::string mode = argc == 3 ? argv[2] : "";
+  if (argc < 2 || argc > 3 || (argc == 3 && mode != "changing" && mode != "fresh")) {
+    std::fprintf(stderr, "usage: %s SAMPLE [changing|fresh]\n", argv[0]);
     return 2;
   }
   const std::filesystem::path sample = std::filesystem::absolute(argv[1]);
   QApplication qt(argc, argv);
   StopAtAnyErrorBox(&qt);
   try {
-    const ScratchFolder folder(sample);
+    // The benchmarks work on a copy of the sample, in a folder of their own.
+    ScratchFolder folder("descstat-bench");
+    std::filesystem::copy_file(sample, folder.Path() / "dann.txt");
+    folder.Enter();
+    if (mode == "fresh") {
+      FirstClicksInAFreshProcess();
+      return 0;
+    }
     const Samples samples = MakeSamples();
-    if (changing) {
+    if (mode == "changing") {
       ChangingSamples(samples);
       return 0;
     }

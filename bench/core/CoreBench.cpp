@@ -13,14 +13,14 @@
 #include <string>
 #include <unistd.h>
 
-#include "bench/common/ScratchFolder.h"
 #include "core/DistributionPoints.h"
 #include "core/FormatInt64.h"
 #include "core/IntervalHeading.h"
 #include "core/Moments.h"
 #include "core/PolygonAndHistogramPoints.h"
+#include "core/ShownFormats.h"
 #include "core/Unit2.h"
-#include "windows/ShownFormats.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -114,16 +114,16 @@ void TableTexts(const Unit2::SampleState& sample) {
   const Unit2::TIntervalTable& table = sample.IntervalTable;
   for (int k = 1; k <= Unit2::IntervalCount; ++k) {
     benchmark::DoNotOptimize(Unit2::IntervalHeading(sample.SortedGrid[0][0], k));
-    benchmark::DoNotOptimize(FormatShown(table.Counts[k - 1], CountFormat));
-    benchmark::DoNotOptimize(FormatShown(table.RelFreqs[k - 1], RelFreqFormat));
-    benchmark::DoNotOptimize(FormatShown(table.Densities[k - 1], DensityFormat));
+    benchmark::DoNotOptimize(Unit2::FormatShown(table.Counts[k - 1], Unit2::CountFormat));
+    benchmark::DoNotOptimize(Unit2::FormatShown(table.RelFreqs[k - 1], Unit2::RelFreqFormat));
+    benchmark::DoNotOptimize(Unit2::FormatShown(table.Densities[k - 1], Unit2::DensityFormat));
   }
 }
 
 void MomentTexts(const Unit2::Moments& moments) {
-  benchmark::DoNotOptimize(FormatShown(moments.Mean, MeanFormat));
-  benchmark::DoNotOptimize(FormatShown(moments.Variance, SpreadFormat));
-  benchmark::DoNotOptimize(FormatShown(moments.StdDev, SpreadFormat));
+  benchmark::DoNotOptimize(Unit2::FormatShown(moments.Mean, Unit2::MeanFormat));
+  benchmark::DoNotOptimize(Unit2::FormatShown(moments.Variance, Unit2::SpreadFormat));
+  benchmark::DoNotOptimize(Unit2::FormatShown(moments.StdDev, Unit2::SpreadFormat));
 }
 
 // Every text the commands write: the range, the tables, the moments.
@@ -197,7 +197,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const ScratchFolder folder{std::filesystem::path(argv[1])};
+    // The benchmarks work on a copy of the sample, in a folder of their own.
+    ScratchFolder folder("descstat-bench");
+    std::filesystem::copy_file(argv[1], folder.Path() / "dann.txt");
+    folder.Enter();
     (void)Example();
     benchmark::RunSpecifiedBenchmarks();
   } catch (const std::exception& error) {

@@ -1,10 +1,13 @@
 // Starts each given program again and again, taking turns so that a noisy
 // moment of the machine hits them alike, and times each start from just
 // before fork to the moment of first paint that the program prints on
-// standard output. Peak memory is the child's ru_maxrss from wait4.
+// standard output, or, for a program that prints nothing there, to its exit
+// (the export, the reference scripts). Peak memory is the child's ru_maxrss
+// from wait4.
 //
-//   descstat_startup_bench RUNS NAME=PROGRAM...
+//   descstat_startup_bench RUNS NAME=PROGRAM [NAME+=ARGUMENT]...
 //
+// where each NAME+=ARGUMENT adds an argument to the command line of NAME.
 // prints one line per program: NAME, the median start-up in milliseconds
 // and the median peak resident memory in KiB.
 #include <algorithm>
@@ -30,6 +33,7 @@ constexpr int WarmUpRuns = 1;
 struct Program {
   std::string name;
   std::string path;
+  std::vector<std::string> arguments;
   std::vector<double> millis;
   std::vector<double> peakKiB;
 };
@@ -56,7 +60,12 @@ std::string ReadAll(int descriptor) {
   }
 }
 
-Start StartOnce(const std::string& path) {
+Start StartOnce(const Program& program) {
+  const std::string& path = program.path;
+  std::vector<char*> argv{const_cast<char*>(path.c_str())};
+  for (const std::string& argument : program.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) throw std::runtime_error("pipe: " + std::string(std::strerror(errno)));
 
@@ -67,8 +76,7 @@ Start StartOnce(const std::string& path) {
     ::dup2(pipeEnds[1], STDOUT_FILENO);
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
-    char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    ::execv(path.c_str(), argv);
+    ::execv(path.c_str(), argv.data());
     _exit(127);
   }
   ::close(pipeEnds[1]);
@@ -79,11 +87,11 @@ Start StartOnce(const std::string& path) {
   rusage usage{};
   while (::wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
   }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty())
-    throw std::runtime_error(path + " did not reach its first paint");
+  const long long exited = MonotonicNanos();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(path + " failed");
 
-  const long long painted = std::strtoll(output.c_str(), nullptr, 10);
-  return {static_cast<double>(painted - started) / NanosPerMilli, static_cast<double>(usage.ru_maxrss)};
+  const long long ended = output.empty() ? exited : std::strtoll(output.c_str(), nullptr, 10);
+  return {static_cast<double>(ended - started) / NanosPerMilli, static_cast<double>(usage.ru_maxrss)};
 }
 
 double Median(std::vector<double> values) {
@@ -96,7 +104,7 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s RUNS NAME=PROGRAM...\n", argv[0]);
+    std::fprintf(stderr, "usage: %s RUNS NAME=PROGRAM [NAME+=ARGUMENT]...\n", argv[0]);
     return 2;
   }
   const int runs = std::atoi(argv[1]);
@@ -104,17 +112,29 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     const std::string argument = argv[i];
     const std::size_t equals = argument.find('=');
-    if (equals == std::string::npos || runs < 1) {
-      std::fprintf(stderr, "usage: %s RUNS NAME=PROGRAM...\n", argv[0]);
+    if (equals == std::string::npos || equals == 0 || runs < 1) {
+      std::fprintf(stderr, "usage: %s RUNS NAME=PROGRAM [NAME+=ARGUMENT]...\n", argv[0]);
       return 2;
     }
-    programs.push_back({argument.substr(0, equals), argument.substr(equals + 1), {}, {}});
+    const bool adds = argument[equals - 1] == '+';
+    const std::string name = argument.substr(0, adds ? equals - 1 : equals);
+    const std::string value = argument.substr(equals + 1);
+    if (!adds) {
+      programs.push_back({name, value, {}, {}, {}});
+      continue;
+    }
+    const auto named = std::find_if(programs.begin(), programs.end(), [&](const Program& p) { return p.name == name; });
+    if (named == programs.end()) {
+      std::fprintf(stderr, "%s: %s+= before %s=\n", argv[0], name.c_str(), name.c_str());
+      return 2;
+    }
+    named->arguments.push_back(value);
   }
 
   try {
     for (int run = 0; run < WarmUpRuns + runs; ++run) {
       for (Program& program : programs) {
-        const Start start = StartOnce(program.path);
+        const Start start = StartOnce(program);
         if (run < WarmUpRuns) continue;
         program.millis.push_back(start.millis);
         program.peakKiB.push_back(start.peakKiB);

@@ -1,6 +1,7 @@
 #include "core/EInOutError.h"
 
 #include <cerrno>
+#include <utility>
 
 #include "core/FormatInt.h"
 
@@ -29,6 +30,10 @@ EInOutError EInOutError::FromErrno(int osError) {
   }
 }
 
-EInOutError EInOutError::BadNumber() { return {InvalidNumericInput, "Invalid numeric input"}; }
+EInOutError EInOutError::BadNumber(BadTokenPlace place) {
+  EInOutError error(InvalidNumericInput, "Invalid numeric input");
+  error.BadToken = std::move(place);
+  return error;
+}
 
 }  // namespace Unit2

@@ -2,10 +2,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 namespace Unit2 {
+
+// Where a read of "dann.txt" met a token that is not a number.
+struct BadTokenPlace {
+  int Line = 0;       // 1-based, counted by line feeds
+  int Number = 0;     // 1-based position among the file's numbers (the head values are 1 and 2)
+  std::string Token;  // its bytes as they stand in the file
+};
 
 class EInOutError : public std::runtime_error {
  public:
@@ -22,10 +30,12 @@ class EInOutError : public std::runtime_error {
   // The error for a failed system call, from its errno.
   static EInOutError FromErrno(int osError);
 
-  // The error for a token that is not a number.
-  static EInOutError BadNumber();
+  // The error for a token that is not a number, at `place`.
+  static EInOutError BadNumber(BadTokenPlace place);
 
   std::int32_t ErrorCode;
+  // Set for "Invalid numeric input" from a read of "dann.txt".
+  std::optional<BadTokenPlace> BadToken;
 };
 
 }  // namespace Unit2

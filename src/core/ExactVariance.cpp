@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/ExactSums.h"
 #include "core/UInt128.h"
 
 namespace Unit2 {
@@ -55,22 +56,8 @@ bool HasValueBeyondExactSquares(const Grid& grid) {
   return false;
 }
 
-// |Σx| <= 100 · 2^31 < 2^38 and Σx² <= 100 · 2^62 < 2^69, so n Σx² < 2^76
-// and (Σx)² < 2^76: every step is exact in 128 bits, and N stays below the
-// 2^78 that DivideRounded takes. N is never negative (Cauchy-Schwarz:
-// (Σx)² <= n Σx²).
-double ExactVariance(const Grid& grid) {
-  std::int64_t sum = 0;
-  UInt128 sumOfSquares = 0;
-  for (const auto& row : grid)
-    for (const std::int32_t x : row) {
-      sum += x;
-      const auto magnitude = static_cast<std::uint64_t>(x < 0 ? -std::int64_t{x} : std::int64_t{x});
-      sumOfSquares += UInt128{magnitude} * magnitude;
-    }
-  const auto sumMagnitude = static_cast<std::uint64_t>(sum < 0 ? -sum : sum);
-  const UInt128 numerator = UInt128{SampleSize} * sumOfSquares - UInt128{sumMagnitude} * sumMagnitude;
-  return DivideRounded(numerator);
-}
+// The numerator N = n Σx² - (Σx)² is exact in 128 bits (ExactSums) and
+// below the 2^78 that DivideRounded takes.
+double ExactVariance(const Grid& grid) { return DivideRounded(ScaledSquaredDeviations(SumSample(grid))); }
 
 }  // namespace Unit2

@@ -1,6 +1,7 @@
 #include "core/NumberToken.h"
 
 #include <array>
+#include <string>
 
 #include "core/BufferedByteReader.h"
 #include "core/EInOutError.h"
@@ -12,6 +13,7 @@ namespace {
 // Bytes 0 to 32 separate tokens, all but the end-of-data byte 26.
 constexpr int LastSeparatorByte = 32;
 constexpr int EndOfDataByte = 26;
+constexpr int LineFeed = 10;
 
 constexpr std::uint64_t DecimalBase = 10;
 constexpr std::uint32_t HexBase = 16;
@@ -77,13 +79,16 @@ std::optional<std::int32_t> ParseNumberToken(std::string_view token) {
   return ParseDecimal(token);
 }
 
-bool AtSampleEnd(BufferedByteReader& reader) {
-  while (IsSeparator(reader.Peek())) reader.Take();
+bool AtSampleEnd(BufferedByteReader& reader, SampleReadPlace& place) {
+  for (int byte = reader.Peek(); IsSeparator(byte); byte = reader.Peek()) {
+    if (byte == LineFeed) ++place.Line;
+    reader.Take();
+  }
   return !IsTokenByte(reader.Peek());  // end of file or byte 26
 }
 
-std::int32_t ReadSampleNumber(BufferedByteReader& reader) {
-  if (AtSampleEnd(reader)) return 0;
+std::int32_t ReadSampleNumber(BufferedByteReader& reader, SampleReadPlace& place) {
+  if (AtSampleEnd(reader, place)) return 0;
 
   std::array<char, MaxTokenLength> token{};
   std::size_t length = 0;
@@ -91,8 +96,10 @@ std::int32_t ReadSampleNumber(BufferedByteReader& reader) {
     token[length++] = static_cast<char>(reader.Peek());
     reader.Take();
   }
-  const auto value = ParseNumberToken({token.data(), length});
-  if (!value) throw EInOutError::BadNumber();
+  const std::string_view text(token.data(), length);
+  const auto value = ParseNumberToken(text);
+  ++place.NumbersFound;
+  if (!value) throw EInOutError::BadNumber({place.Line, place.NumbersFound, std::string(text)});
   return *value;
 }
 

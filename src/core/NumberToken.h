@@ -19,13 +19,23 @@ inline constexpr std::size_t MaxTokenLength = 32;
 // digits (the 32-bit pattern, signed). Nothing else is a number.
 std::optional<std::int32_t> ParseNumberToken(std::string_view token);
 
+// Where the reading of a "dann.txt" is, counted token by token: the line
+// (one more for every line feed among the separators skipped) and the
+// numbers found so far. It tells where a token that is not a number stands,
+// and how many numbers a short file held.
+struct SampleReadPlace {
+  int Line = 1;
+  int NumbersFound = 0;
+};
+
 // Skips separators and tells whether the data ends there: at the end of
 // the file or at a byte 26, which is never taken, so it ends the data for good.
-bool AtSampleEnd(BufferedByteReader& reader);
+bool AtSampleEnd(BufferedByteReader& reader, SampleReadPlace& place);
 
 // Skips separators and reads one integer. The end of the file, or a byte 26
-// (which is never taken, so it ends the data for good), reads as 0.
-// Throws EInOutError (106) for a token that is not a number.
-std::int32_t ReadSampleNumber(BufferedByteReader& reader);
+// (which is never taken, so it ends the data for good), reads as 0 and
+// counts as no number found. Throws EInOutError (106) for a token that is
+// not a number, with its place.
+std::int32_t ReadSampleNumber(BufferedByteReader& reader, SampleReadPlace& place);
 
 }  // namespace Unit2

@@ -9,14 +9,17 @@ namespace Unit2 {
 void ReadSample(SampleState& state, const SampleFolder& folder) {
   PosixFile file = PosixFile::OpenForReading(folder.FilePath(SampleFileName).c_str());
   BufferedByteReader reader(file);
+  SampleReadPlace place;
 
-  state.HeadValue1 = ReadSampleNumber(reader);
-  state.HeadValue2 = ReadSampleNumber(reader);
+  state.HeadValue1 = ReadSampleNumber(reader, place);
+  state.HeadValue2 = ReadSampleNumber(reader, place);
   // Nothing after the last sample value is asked for, so nothing of the
   // file beyond it is read.
-  for (int q = 1; q <= SampleSize; ++q) At(state.RawGrid, q) = ReadSampleNumber(reader);
+  for (int q = 1; q <= SampleSize; ++q) At(state.RawGrid, q) = ReadSampleNumber(reader, place);
 
   file.Close();
+  // Counted by this very read: what the file held up to the last number asked for.
+  state.NumbersFound = place.NumbersFound;
 }
 
 }  // namespace Unit2

@@ -5,8 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "core/AtomicReplace.h"
+#include "core/EInOutError.h"
 #include "core/FormatInt.h"
+#include "core/ReplaceFiles.h"
 #include "core/SampleFileNames.h"
 #include "core/Unit2.h"
 
@@ -63,7 +64,13 @@ void SortSample(SampleState& state, const SampleFolder& folder) {
 
   // Replaced, not written in place: a failed or stopped write keeps the
   // earlier file, and a link under the name is never written through.
-  ReplaceFile(folder.FilePath(SortedFileName).c_str(), SortedFileText(state.SortedGrid));
+  const std::string text = SortedFileText(state.SortedGrid);
+  const NewFile file[] = {{SortedFileName, text}};
+  try {
+    ReplaceFiles(folder.Path(), file);
+  } catch (const FileStepError& error) {
+    throw EInOutError::FromErrno(error.ErrorNumber);  // the windows' own message for the system's number
+  }
 }
 
 }  // namespace Unit2

@@ -16,6 +16,9 @@ namespace Unit2 {
 inline constexpr int GridRows = 10;
 inline constexpr int GridColumns = 10;
 inline constexpr int SampleSize = GridRows * GridColumns;
+// Numbers ReadSample asks "dann.txt" for: the two head values and the sample.
+inline constexpr int HeadValueCount = 2;
+inline constexpr int NumbersRead = HeadValueCount + SampleSize;
 
 using GridRow = std::array<std::int32_t, GridColumns>;
 using Grid = std::array<GridRow, GridRows>;
@@ -46,6 +49,9 @@ struct SampleState {
   Grid RawGrid{};               // the sample in file order; SortSample reads it
   Grid SortedGrid{};            // the sample in ascending order
   TIntervalTable IntervalTable{};
+  // Numbers the last complete ReadSample found in "dann.txt", at most
+  // NumbersRead; every number it did not find read as 0.
+  int NumbersFound = 0;
 };
 
 // Reads "dann.txt" of `folder` into HeadValue1, HeadValue2 and RawGrid.

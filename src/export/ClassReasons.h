@@ -1,5 +1,5 @@
-// The class table's reasons: why a folder is not simply "ok". One place, so
-// that the notices' formatter of the windows can take over these texts.
+// The class table's reasons: why a folder is not simply "ok", in the
+// windows' own words (NoticeTexts, through the notice line).
 #pragma once
 
 #include <exception>
@@ -7,13 +7,13 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/Unit2.h"
 #include "export/ResultTexts.h"
 
-// A failed folder: the error's text as the error box shows it.
-QString ErrorReason(const std::exception& error);
+// A failed folder: the error box's text, then what the notice line says of
+// it (the folder searched; for a number that is not one its line,
+// position, token and likely cause).
+QString ErrorReason(const std::exception& error, const QStringList& notices);
 
 // A folder whose results rest on something the user should know: the
-// export's warnings, and values beyond the last interval, which the tables
-// leave out.
-QStringList WarningReasons(const ResultTexts& texts, const Unit2::SampleState& sample);
+// notices of its commands, as the export's warnings hold them.
+QString WarningReason(const ResultTexts& texts);

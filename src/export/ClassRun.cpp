@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QThreadPool>
 
-#include "core/AtomicReplace.h"
+#include "core/ReplaceFiles.h"
 #include "export/ClassCsv.h"
 #include "export/ClassProgress.h"
 #include "export/Export.h"
@@ -115,7 +115,8 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
   }
 
   try {
-    Unit2::ReplaceFile(QFile::encodeName(table).constData(), {csv.constData(), static_cast<std::size_t>(csv.size())});
+    const Unit2::NewFile file[] = {{ClassTableName, {csv.constData(), static_cast<std::size_t>(csv.size())}}};
+    Unit2::ReplaceFiles(QFile::encodeName(request.OutFolder).toStdString(), file);
   } catch (const std::exception& error) {
     PrintLine(
         QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(table), QString::fromUtf8(error.what())));

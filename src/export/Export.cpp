@@ -1,13 +1,14 @@
 #include "export/Export.h"
 
 #include <cstdio>
+#include <optional>
 
 #include <QDir>
 #include <QtGlobal>
 
 #include "core/EInOutError.h"
+#include "core/SampleFacts.h"
 #include "core/SampleFileNames.h"
-#include "core/SampleNumberCount.h"
 #include "core/Unit2.h"
 #include "export/ResultFiles.h"
 #include "export/ResultTexts.h"
@@ -17,6 +18,7 @@
 #include "kit/StringGrid.h"
 #include "kit/application/Application.h"
 #include "kit/chart/Chart.h"
+#include "kit/chart/PngWriter.h"
 #include "windows/Program.h"
 #include "windows/TablesGrid.h"
 #include "windows/Unit1.h"
@@ -32,13 +34,25 @@ ResultRow Row(const TStringGrid& grid, int row) {
   return texts;
 }
 
-// What the windows show after the four commands, read off the windows.
+// Adds what the command just run said on the notice line, each text once.
+void CollectNotices(const TForm1& form1, QStringList& warnings) {
+  for (const QString& notice : form1.Notices()) {
+    if (!warnings.contains(notice)) warnings << notice;
+  }
+}
+
+// What the windows show after the four commands, read off the windows,
+// with what each command said on the notice line.
 ResultTexts RunCommands(TForm1& form1, TForm4& form4) {
-  form1.BitBtn1Click(nullptr);  // chart
-  form1.BitBtn3Click(nullptr);  // tables
-  form1.BitBtn5Click(nullptr);  // charts window
-  form1.Button1Click(nullptr);  // moments
   ResultTexts texts;
+  form1.BitBtn1Click(nullptr);  // chart
+  CollectNotices(form1, texts.Warnings);
+  form1.BitBtn3Click(nullptr);  // tables
+  CollectNotices(form1, texts.Warnings);
+  form1.BitBtn5Click(nullptr);  // charts window
+  CollectNotices(form1, texts.Warnings);
+  form1.Button1Click(nullptr);  // moments
+  CollectNotices(form1, texts.Warnings);
   texts.Range = form1.Edit1->text();
   texts.Headings = Row(*form1.StringGrid1, TablesGrid::HeadingRow);
   texts.Counts = Row(*form1.StringGrid1, TablesGrid::ValueRow);
@@ -50,18 +64,40 @@ ResultTexts RunCommands(TForm1& form1, TForm4& form4) {
   return texts;
 }
 
-// A file that ends early reads its missing numbers as 0, as in the windows;
-// the export says so, since the results then rest on zeros nobody wrote.
-QStringList Warnings(int count) {
-  if (count >= Unit2::NumbersRead) return {};
-  const int zeros = std::min(Unit2::SampleSize, Unit2::NumbersRead - count);
-  return {QStringLiteral("%1 holds %2 numbers; the last %3 values of the sample were read as 0")
-              .arg(QLatin1String(Unit2::SampleFileName))
-              .arg(count)
-              .arg(zeros)};
+// What the numbers rest on, for machines: how many numbers the read found,
+// and the sample as it was sorted and grouped.
+SampleNumbers NumbersOf(const Unit2::SampleState& sample) {
+  SampleNumbers numbers;
+  const std::optional<Unit2::ShortFileFacts> shortFile = Unit2::ShortFile(sample);
+  numbers.NumbersRead = shortFile ? shortFile->NumbersFound : Unit2::NumbersRead;
+  numbers.Smallest = Unit2::At(sample.SortedGrid, 1);
+  numbers.Largest = Unit2::At(sample.SortedGrid, Unit2::SampleSize);
+  for (const double count : sample.IntervalTable.Counts) numbers.CountSum += static_cast<int>(count);
+  return numbers;
 }
 
+void PrintError(const QString& message) { std::fprintf(stderr, "descstat: %s\n", message.toLocal8Bit().constData()); }
+
 }  // namespace
+
+// A run that succeeds prints nothing but its warnings: the platform's notes
+// (the offscreen platform's remarks on window hints, say) are dropped, and
+// only Qt's critical and fatal messages still reach the standard error.
+void KeepOnlyCriticalMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+  }
+}
+
+ResultTexts RunSample(Program& program, const QString& folder) {
+  TForm1& form1 = *program.Windows().Form1;
+  TForm4& form4 = *program.Windows().Form4;
+  form1.SetFolder(folder);
+  ResultTexts texts = RunCommands(form1, form4);
+  texts.Folder = QDir::cleanPath(folder.isEmpty() ? QDir::currentPath() : folder);
+  texts.Numbers = NumbersOf(program.Sample());
+  return texts;
+}
 
 DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::vector<ChartImageFormat>& formats) {
   DrawnResults drawn{{QStringLiteral("summary.json"), SummaryJson(texts), QImage()},
@@ -89,44 +125,6 @@ void PlaceDrawnResults(const QString& folder, DrawnResults drawn) {
   PlaceResultFiles(folder, files);
 }
 
-namespace {
-
-void PrintError(const QString& message) { std::fprintf(stderr, "descstat: %s\n", message.toLocal8Bit().constData()); }
-
-// What the numbers rest on, for machines: the sample as it was sorted and
-// grouped.
-SampleNumbers NumbersOf(const Unit2::SampleState& sample, int numbersRead) {
-  SampleNumbers numbers;
-  numbers.NumbersRead = numbersRead;
-  numbers.Smallest = Unit2::At(sample.SortedGrid, 1);
-  numbers.Largest = Unit2::At(sample.SortedGrid, Unit2::SampleSize);
-  for (const double count : sample.IntervalTable.Counts) numbers.CountSum += static_cast<int>(count);
-  return numbers;
-}
-
-}  // namespace
-
-// A run that succeeds prints nothing but its warnings: the platform's notes
-// (the offscreen platform's remarks on window hints, say) are dropped, and
-// only Qt's critical and fatal messages still reach the standard error.
-void KeepOnlyCriticalMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) {
-    std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
-  }
-}
-
-ResultTexts RunSample(Program& program, const QString& folder) {
-  TForm1& form1 = *program.Windows().Form1;
-  TForm4& form4 = *program.Windows().Form4;
-  form1.SetFolder(folder);
-  ResultTexts texts = RunCommands(form1, form4);
-  texts.Folder = QDir::cleanPath(folder.isEmpty() ? QDir::currentPath() : folder);
-  const int numbersRead = Unit2::CountSampleNumbers(form1.Folder.FilePath(Unit2::SampleFileName).c_str());
-  texts.Warnings = Warnings(numbersRead);
-  texts.Numbers = NumbersOf(program.Sample(), numbersRead);
-  return texts;
-}
-
 ResultTexts ExportSample(Program& program, const ExportRequest& request) {
   ResultTexts texts = RunSample(program, request.Folder);
   PlaceDrawnResults(request.ExportFolder, DrawResults(texts, program, request.Formats));
@@ -143,7 +141,8 @@ int RunExport(int& argc, char** argv, const ExportRequest& request) {
     const ResultTexts texts = ExportSample(program, request);
     for (const QString& warning : texts.Warnings) PrintError(warning);
   } catch (const Unit2::EInOutError& error) {
-    // The error box's text, as the windows would show it.
+    // Where and why, as the notice line says it, then the error box's text.
+    for (const QString& detail : program.Windows().Form1->Notices()) PrintError(detail);
     PrintError(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));
     return 1;
   } catch (const std::exception& error) {

@@ -9,8 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/AtomicReplace.h"
 #include "core/GeneratedSample.h"
+#include "core/ReplaceFiles.h"
 #include "core/SampleFileNames.h"
 #include "export/ClassCsv.h"
 #include "export/Export.h"
@@ -29,8 +29,10 @@ QString StudentName(int student, int count) {
   return StudentPrefix + QStringLiteral("%1").arg(student, width, 10, QLatin1Char('0'));
 }
 
-void WriteFile(const QString& path, const std::string& bytes) {
-  Unit2::ReplaceFile(QFile::encodeName(path).constData(), bytes);
+// One file replaced as every result file is: written in full, then renamed.
+void WriteFile(const QString& folder, const char* name, const std::string& bytes) {
+  const Unit2::NewFile file[] = {{name, bytes}};
+  Unit2::ReplaceFiles(QFile::encodeName(folder).toStdString(), file);
 }
 
 // The samples of the class, each distinct from the ones before it.
@@ -80,11 +82,11 @@ int RunMakeSamples(int& argc, char** argv, const SamplesRequest& request) {
       const QString name = StudentName(student, request.Count);
       const std::string& sample = samples[static_cast<std::size_t>(student - 1)];
       if (!out.mkpath(name)) throw std::runtime_error("Cannot create the folder " + out.filePath(name).toStdString());
-      WriteFile(QDir(out.filePath(name)).filePath(QLatin1String(Unit2::SampleFileName)), sample);
-      WriteFile(QDir(scratch.path()).filePath(QLatin1String(Unit2::SampleFileName)), sample);
+      WriteFile(out.filePath(name), Unit2::SampleFileName, sample);
+      WriteFile(scratch.path(), Unit2::SampleFileName, sample);
       key += ClassCsvRecord(FinishStudent(MarkStudent(program, {name, scratch.path()}, marking)));
     }
-    WriteFile(out.filePath(QLatin1String(KeyTableName)), key.toStdString());
+    WriteFile(request.OutFolder, KeyTableName, key.toStdString());
   } catch (const std::exception& error) {
     PrintLine(QString::fromUtf8(error.what()));
     return 1;

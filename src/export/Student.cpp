@@ -5,16 +5,16 @@
 
 #include <QDir>
 
+#include "core/EInOutError.h"
 #include "export/ClassReasons.h"
 #include "windows/Program.h"
+#include "windows/Unit1.h"
 
 namespace {
 
-constexpr QLatin1StringView ReasonSeparator("; ");
-
-void Fail(ClassRow& row, const std::exception& error) {
+void Fail(ClassRow& row, const std::exception& error, const QStringList& notices = {}) {
   row.Status = ClassStatus::Error;
-  row.Reason = ErrorReason(error);
+  row.Reason = ErrorReason(error, notices);
   row.Results.reset();
 }
 
@@ -27,11 +27,14 @@ StudentWork MarkStudent(Program& program, const StudentFolder& student, const Cl
   try {
     program.StartAfresh();
     ResultTexts texts = RunSample(program, student.Path);
-    const QStringList warnings = WarningReasons(texts, program.Sample());
-    work.Row.Status = warnings.isEmpty() ? ClassStatus::Ok : ClassStatus::Warning;
-    work.Row.Reason = warnings.join(ReasonSeparator);
+    work.Row.Status = texts.Warnings.isEmpty() ? ClassStatus::Ok : ClassStatus::Warning;
+    work.Row.Reason = WarningReason(texts);
     if (request.WriteResults) work.Results = DrawResults(texts, program, request.Formats);
     work.Row.Results = std::move(texts);
+  } catch (const Unit2::EInOutError& error) {
+    // Where and why, as the notice line says it.
+    Fail(work.Row, error, program.Windows().Form1->Notices());
+    work.Results.clear();
   } catch (const std::exception& error) {
     Fail(work.Row, error);
     work.Results.clear();

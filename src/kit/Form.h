@@ -63,6 +63,8 @@ class TForm : public QWidget {
   virtual QString LayoutResource() const = 0;
   // Declares the form's component fields and event handlers.
   virtual void Bind(FormBinding& binding) = 0;
+  // Called once the layout has made and set up every component.
+  virtual void Loaded() {}
 
   // Makes the form visible; a form that is already visible is neither
   // moved nor raised.

@@ -5,8 +5,6 @@
 // all start the program through this one class.
 #pragma once
 
-#include <QString>
-
 #include "core/Unit2.h"
 #include "kit/application/Application.h"
 #include "windows/ProgramWindows.h"
@@ -23,11 +21,10 @@ class Program {
 
   TApplication& App() { return app_; }
   const ProgramWindows& Windows() const { return windows_; }
-  // Back to what start-up made, as a new program would be: the sample state
-  // zero, every chart series empty, every grid cell and moments box empty,
-  // the range box's first text, the chart, the tables panel and the other
-  // two windows hidden, the hide chart button disabled, the current folder.
-  // A run over many folders uses one program so, folder after folder.
+  // Back to what start-up made, as a new program would be (the main
+  // window's clean start: no point, no text, no window but the main one,
+  // the sample state zero). A run over many folders uses one program so,
+  // folder after folder.
   void StartAfresh();
 
   // The sample state the commands share, as they left it.
@@ -38,5 +35,4 @@ class Program {
   Unit2::SampleState sample_;
   ProgramWindows windows_;
   TApplication app_;
-  QString rangeText_;  // the range box's text at start-up
 };

@@ -5,9 +5,11 @@
 class TForm1;
 class TForm3;
 class TForm4;
+class TForm5;
 
 struct ProgramWindows {
   TForm1* Form1 = nullptr;  // the main window
   TForm3* Form3 = nullptr;  // the charts window
   TForm4* Form4 = nullptr;  // the moments window
+  TForm5* Form5 = nullptr;  // the checking window
 };

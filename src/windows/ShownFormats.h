@@ -1,25 +1,14 @@
-// How the windows show each number: FormatFixed's width and decimals. The
-// bench and the fuzzer take them from here too, so that they format what
-// the windows show.
+// The shown formats are the core's (core/ShownFormats.h), since the answer
+// checks compare with the same texts; this header keeps their old names for
+// window code written before they moved.
 #pragma once
 
-#include <string>
+#include "core/ShownFormats.h"
 
-#include "core/FormatFixed.h"
-
-struct ShownFormat {
-  int width;
-  int decimals;
-};
-
-// A number's text as the windows show it.
-inline std::string FormatShown(double value, ShownFormat format) {
-  return Unit2::FormatFixed(value, format.width, format.decimals);
-}
-
-inline constexpr ShownFormat CountFormat{0, 0};    // nj
-inline constexpr ShownFormat RelFreqFormat{1, 2};  // p*j
-inline constexpr ShownFormat DensityFormat{1, 3};  // f*(xi)
-// Width 3 never pads these: every text has a digit, the point and the decimals.
-inline constexpr ShownFormat MeanFormat{3, 3};
-inline constexpr ShownFormat SpreadFormat{3, 4};  // variance and standard deviation
+using Unit2::CountFormat;
+using Unit2::DensityFormat;
+using Unit2::FormatShown;
+using Unit2::MeanFormat;
+using Unit2::RelFreqFormat;
+using Unit2::ShownFormat;
+using Unit2::SpreadFormat;

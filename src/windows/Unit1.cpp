@@ -41,6 +41,9 @@ void TForm1::Bind(FormBinding& binding) {
   binding.Handler("BitBtn5Click", &TForm1::BitBtn5Click);
   binding.Handler("Button1Click", &TForm1::Button1Click);
   binding.Handler("OpenFolderClick", &TForm1::OpenFolderClick);
+  binding.Handler("StartAgainClick", &TForm1::StartAgainClick);
+  binding.Handler("OpenExampleClick", &TForm1::OpenExampleClick);
+  binding.Handler("CheckAnswersClick", &TForm1::CheckAnswersClick);
 }
 
 namespace {
@@ -54,14 +57,14 @@ void AppendPoints(TChartSeries& series, const Unit2::PointList& points) {
 // A failing file step throws out of the handler before anything on screen
 // has changed; the application object shows the error box.
 void TForm1::BitBtn1Click(QObject* /*Sender*/) {
-  Unit2::ReadSample(sample_, Folder);
-  Unit2::SortSample(sample_, Folder);
+  ReadAndSortSample();
   Chart1->show();
   BitBtn2->setEnabled(true);
   const Unit2::DistributionPoints points = Unit2::BuildDistributionPoints(sample_.SortedGrid);
   AppendPoints(*Series1, points.StepPoints);
   AppendPoints(*Series2, points.CurvePoints);
   Edit1->setText(QString::fromStdString(Unit2::FormatInt64(points.RangeValue)));
+  SayChartFindings();
 }
 
 void TForm1::BitBtn2Click(QObject* /*Sender*/) {

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include "core/EInOutError.h"
+#include "core/SampleFacts.h"
 #include "core/SampleFolder.h"
 #include "core/Unit2.h"
 #include "kit/Form.h"
@@ -18,6 +21,7 @@ class TChart;
 class TEdit;
 class TFastLineSeries;
 class TLabel;
+class TNoticeLine;
 class TPanel;
 class TStringGrid;
 
@@ -65,12 +69,58 @@ class TForm1 : public TForm {
   // folder dialog titled with the menu item's caption; the next command
   // reads the chosen folder's sample.
   void OpenFolderClick(QObject* Sender);
+  // "Начать заново" in the same menu: every chart, grid and box as at
+  // start-up, on the same folder. The folder command starts so too.
+  void StartAgainClick(QObject* Sender);
+  // What a program started afresh shows: no point, no text, no window but
+  // this; the sample state zero. Also what a class run does between folders.
+  void StartClean();
+  // "Открыть пример": a copy of the installed example sample in a folder of
+  // the user's (ExampleFolder; an earlier copy is kept as the user left it),
+  // opened as the folder command opens one.
+  void OpenExampleClick(QObject* Sender);
+
+  // The notice line: what the last command found about the sample its
+  // numbers rest on, or where and why its file step failed. Hidden while
+  // there is nothing to say. Made once the layout is loaded.
+  TNoticeLine* NoticeLine = nullptr;
+  QStringList Notices() const;
+  // Says so on the notice line when the folder holds no "dann.txt", with
+  // the ways to get one; clears the line otherwise.
+  void LookForSample();
+
+  // Where "Открыть пример" looks for the installed example, first found
+  // first, and the folder it copies it into.
+  QStringList ExampleSamples;
+  QString ExampleFolder;
+
+  // The checking command (Ctrl+K, or the background's right-click menu):
+  // shows the checking window on this folder's sample.
+  void CheckAnswersClick(QObject* Sender);
 
  protected:
   QString LayoutResource() const override;
   void Bind(FormBinding& binding) override;
+  void Loaded() override;
 
  private:
+  // ReadSample and SortSample on Folder; a failing step is said on the
+  // notice line (where and why), and its error goes on to the error box.
+  void ReadAndSortSample();
+  void Say(const Unit2::SampleFindings& findings);
+  // What each command found, said after its last step; the chart command
+  // and the charts window command count the sample whose points they added.
+  void SayChartFindings();
+  void SayTablesFindings();
+  void SayChartsWindowFindings();
+  void SayMomentsFindings();
+  void SayReadFault(const Unit2::EInOutError& error);
+  QString FolderPath() const;
+
   Unit2::SampleState& sample_;
   const ProgramWindows& windows_;
+  QString startEdit1_;  // Edit1's text at start-up
+  // The samples each chart's points come from.
+  Unit2::ChartSampleCount distributionSamples_;
+  Unit2::ChartSampleCount chartsWindowSamples_;
 };

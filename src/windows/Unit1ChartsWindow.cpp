@@ -24,4 +24,5 @@ void TForm1::BitBtn5Click(QObject* /*Sender*/) {
   }
   const Unit2::Point& closing = points.HistogramPoints.back();
   Form3.Series3->AddXY(closing.x, closing.y);
+  SayChartsWindowFindings();
 }

@@ -5,15 +5,20 @@
 #include <QFile>
 #include <QFileDialog>
 
+#include "windows/NoticeTexts.h"
 #include "windows/Unit1.h"
 
 void TForm1::OpenFolderClick(QObject* Sender) {
   const auto* item = qobject_cast<QAction*>(Sender);
-  const QString title = item != nullptr ? item->text() : QString();
+  const QString title = item != nullptr ? item->text() : NoticeTexts::OpenFolderCaption();
   const QString current = Folder.Path().empty() ? QDir::currentPath() : QFile::decodeName(Folder.Path().c_str());
   const QString chosen = QFileDialog::getExistingDirectory(this, title, current);
   if (chosen.isEmpty()) return;  // cancelled
+  // Another folder is another student's sample: it starts as a program
+  // started there would, so that no chart joins the two samples.
+  StartClean();
   SetFolder(chosen);
+  LookForSample();
 }
 
 void TForm1::SetFolder(const QString& path) { Folder = Unit2::SampleFolder(QFile::encodeName(path).toStdString()); }

@@ -3,9 +3,9 @@
 #include <QString>
 
 #include "core/Moments.h"
+#include "core/ShownFormats.h"
 #include "core/Unit2.h"
 #include "kit/Controls.h"
-#include "windows/ShownFormats.h"
 #include "windows/Unit1.h"
 #include "windows/Unit4.h"
 
@@ -14,11 +14,13 @@
 void TForm1::Button1Click(QObject* /*Sender*/) {
   TForm4& Form4 = *windows_.Form4;
   Form4.Show();
-  Unit2::ReadSample(sample_, Folder);
-  Unit2::SortSample(sample_, Folder);
+  ReadAndSortSample();
   const Unit2::Moments moments = Unit2::ComputeMoments(sample_.SortedGrid);
-  const auto text = [](double value, ShownFormat format) { return QString::fromStdString(FormatShown(value, format)); };
-  Form4.Edit1->setText(text(moments.Mean, MeanFormat));
-  Form4.Edit2->setText(text(moments.Variance, SpreadFormat));
-  Form4.Edit3->setText(text(moments.StdDev, SpreadFormat));
+  const auto text = [](double value, Unit2::ShownFormat format) {
+    return QString::fromStdString(Unit2::FormatShown(value, format));
+  };
+  Form4.Edit1->setText(text(moments.Mean, Unit2::MeanFormat));
+  Form4.Edit2->setText(text(moments.Variance, Unit2::SpreadFormat));
+  Form4.Edit3->setText(text(moments.StdDev, Unit2::SpreadFormat));
+  SayMomentsFindings();
 }

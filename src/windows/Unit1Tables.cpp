@@ -7,10 +7,10 @@
 #include <QString>
 
 #include "core/IntervalHeading.h"
+#include "core/ShownFormats.h"
 #include "core/Unit2.h"
 #include "kit/Controls.h"
 #include "kit/StringGrid.h"
-#include "windows/ShownFormats.h"
 #include "windows/TablesGrid.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
@@ -29,8 +29,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 // it shown with the texts of the last run that completed.
 void TForm1::BitBtn3Click(QObject* /*Sender*/) {
   Panel1->show();
-  Unit2::ReadSample(sample_, Folder);
-  Unit2::SortSample(sample_, Folder);
+  ReadAndSortSample();
   Unit2::BuildIntervals(sample_);
 
   const std::int32_t smallest = sample_.SortedGrid[0][0];
@@ -41,13 +40,14 @@ void TForm1::BitBtn3Click(QObject* /*Sender*/) {
     StringGrid2->SetCell(c, HeadingRow, heading);
     StringGrid3->SetCell(c, HeadingRow, heading);
     const int k = c - 1;
-    StringGrid1->SetCell(c, ValueRow, Text(FormatShown(table.Counts[k], CountFormat)));
-    StringGrid2->SetCell(c, ValueRow, Text(FormatShown(table.RelFreqs[k], RelFreqFormat)));
-    StringGrid3->SetCell(c, ValueRow, Text(FormatShown(table.Densities[k], DensityFormat)));
+    StringGrid1->SetCell(c, ValueRow, Text(Unit2::FormatShown(table.Counts[k], Unit2::CountFormat)));
+    StringGrid2->SetCell(c, ValueRow, Text(Unit2::FormatShown(table.RelFreqs[k], Unit2::RelFreqFormat)));
+    StringGrid3->SetCell(c, ValueRow, Text(Unit2::FormatShown(table.Densities[k], Unit2::DensityFormat)));
   }
   StringGrid1->SetCell(LabelColumn, ValueRow, QStringLiteral("nj"));
   StringGrid2->SetCell(LabelColumn, ValueRow, QStringLiteral("p*j"));
   StringGrid3->SetCell(LabelColumn, ValueRow, QStringLiteral("f*(xi)"));
+  SayTablesFindings();
 }
 
 void TForm1::BitBtn4Click(QObject* /*Sender*/) {

@@ -119,4 +119,13 @@ TEST(IntervalHeading, ShowsTrueBoundsAtTheEndsOfThe32BitRange) {
   EXPECT_EQ(IntervalHeading(Int32Min, 1), "[-2147483648..-2147483608]");
 }
 
+// The report spells out which ends the grouping counts: only the first
+// interval holds its lower bound.
+TEST(IntervalWithEnds, ClosesTheFirstIntervalOnBothEndsAndTheOthersOnTheRight) {
+  const char* const expected[] = {"[280; 320]", "(320; 360]", "(360; 400]", "(400; 440]", "(440; 480]", "(480; 520]"};
+  for (int k = 1; k <= Unit2::IntervalCount; ++k) EXPECT_EQ(IntervalWithEnds(280, k), expected[k - 1]) << k;
+  EXPECT_EQ(IntervalWithEnds(-50, 2), "(-10; 30]");
+  EXPECT_EQ(IntervalWithEnds(Int32Max, 6), "(2147483847; 2147483887]");
+}
+
 }  // namespace

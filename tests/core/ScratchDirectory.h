@@ -7,26 +7,21 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <stdlib.h>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/Unit2.h"
+#include "tests/support/ScratchFolder.h"
 
 class ScratchDirectoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "descstat-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << "cannot create " << pattern;
-    directory_ = pattern;
-    std::filesystem::current_path(directory_);
+    folder_.emplace();
+    folder_->Enter();
   }
 
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    if (!directory_.empty()) std::filesystem::remove_all(directory_);
-  }
+  void TearDown() override { folder_.reset(); }
 
   static void WriteFile(const char* name, std::string_view bytes) {
     std::ofstream(name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -39,11 +34,10 @@ class ScratchDirectoryTest : public ::testing::Test {
 
   static std::string Fixture(const char* name) { return ReadFile(std::filesystem::path(DESCSTAT_FIXTURES) / name); }
 
-  const std::filesystem::path& Directory() const { return directory_; }
+  const std::filesystem::path& Directory() const { return folder_->Path(); }
 
   Unit2::SampleState state;
 
  private:
-  std::filesystem::path previous_;
-  std::filesystem::path directory_;
+  std::optional<ScratchFolder> folder_;
 };

@@ -83,11 +83,11 @@ class ModelTest : public ProgramFixture, public testing::WithParamInterface<int>
         WriteCorruptSample();
         break;
       case Action::BlockRez:
-        std::filesystem::remove("dann.rez");
-        std::filesystem::create_directory("dann.rez");
+        std::filesystem::remove(File("dann.rez"));
+        std::filesystem::create_directory(File("dann.rez"));
         break;
       case Action::UnblockRez:
-        if (std::filesystem::is_directory("dann.rez")) std::filesystem::remove("dann.rez");
+        if (std::filesystem::is_directory(File("dann.rez"))) std::filesystem::remove(File("dann.rez"));
         break;
     }
     QApplication::processEvents();
@@ -95,7 +95,7 @@ class ModelTest : public ProgramFixture, public testing::WithParamInterface<int>
     return box->Text.toStdString();
   }
 
-  static void WriteCorruptSample() {
+  void WriteCorruptSample() const {
     const std::vector<std::int32_t>& values = FixedSamples().front().values;
     std::string text = "100 40\n";
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -120,7 +120,7 @@ class ModelTest : public ProgramFixture, public testing::WithParamInterface<int>
                      Form4->Edit3->text().toStdString()};
     shown.points = {Form1->Series1->Count(), Form1->Series2->Count(), Form3->Series1->Count(), Form3->Series2->Count(),
                     Form3->Series3->Count()};
-    shown.rezIsDirectory = std::filesystem::is_directory("dann.rez");
+    shown.rezIsDirectory = std::filesystem::is_directory(File("dann.rez"));
     if (!shown.rezIsDirectory) shown.rezBytes = RezBytes();
     return shown;
   }

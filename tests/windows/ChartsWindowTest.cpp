@@ -23,14 +23,15 @@ const Unit2::PointList PolygonFrom283 = {{303, 0.12}, {343, 0.30}, {383, 0}, {42
 const Unit2::PointList HistogramFrom283 = {{283, 0.3},  {323, 0.75}, {363, 0},  {403, 0.7},
                                            {443, 0.55}, {483, 0.2},  {520, 0.2}};
 
-void RunTablesThenChartsWindow(const ProgramWindows& w, const std::vector<std::int32_t>& sample) {
-  ProgramFixture::WriteSample(sample);
+void RunTablesThenChartsWindow(const ProgramFixture& program, const ProgramWindows& w,
+                               const std::vector<std::int32_t>& sample) {
+  program.WriteSample(sample);
   ProgramFixture::ClickOk(w.Form1->BitBtn3);
   ProgramFixture::ClickOk(w.Form1->BitBtn5);
 }
 
 TEST_F(ChartsWindow, OneRunShowsThePolygonTwiceAndTheHistogram) {
-  RunTablesThenChartsWindow(Windows(), From280);
+  RunTablesThenChartsWindow(*this, Windows(), From280);
   EXPECT_TRUE(Form3->isVisible());
   EXPECT_TRUE(Form1->isVisible());
   EXPECT_EQ(PointsOf(*Form3->Series1), PolygonFrom280);
@@ -42,7 +43,7 @@ TEST_F(ChartsWindow, OneRunShowsThePolygonTwiceAndTheHistogram) {
 }
 
 TEST_F(ChartsWindow, SecondRunPutsEachPointRightAfterItsTwin) {
-  RunTablesThenChartsWindow(Windows(), From280);
+  RunTablesThenChartsWindow(*this, Windows(), From280);
   ClickOk(Form1->BitBtn5);
   const auto twinned = [](const Unit2::PointList& once) {
     Unit2::PointList twice;
@@ -57,8 +58,8 @@ TEST_F(ChartsWindow, SecondRunPutsEachPointRightAfterItsTwin) {
 }
 
 TEST_F(ChartsWindow, RegroupingMergesNewPointsWithTheOldOnesOldFirst) {
-  RunTablesThenChartsWindow(Windows(), From280);
-  RunTablesThenChartsWindow(Windows(), From283);
+  RunTablesThenChartsWindow(*this, Windows(), From280);
+  RunTablesThenChartsWindow(*this, Windows(), From283);
   EXPECT_EQ(PointsOf(*Form3->Series1), PlacedInAscendingX({PolygonFrom280, PolygonFrom283}));
   EXPECT_EQ(PointsOf(*Form3->Series2), PointsOf(*Form3->Series1));
   const Unit2::PointList histogram = PointsOf(*Form3->Series3);
@@ -82,7 +83,7 @@ void PrintTo(const ClosingCase& c, std::ostream* os) { *os << c.name; }
 class ClosingPoint : public ProgramFixture, public testing::WithParamInterface<ClosingCase> {};
 
 TEST_P(ClosingPoint, StaysAt520WhateverTheSmallestValue) {
-  RunTablesThenChartsWindow(Windows(), GetParam().sample);
+  RunTablesThenChartsWindow(*this, Windows(), GetParam().sample);
   EXPECT_EQ(PointsOf(*Form3->Series1), GetParam().polygon);
   EXPECT_EQ(PointsOf(*Form3->Series3), GetParam().histogram);
 }

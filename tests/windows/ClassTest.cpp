@@ -129,7 +129,20 @@ class Class : public ProgramFixture {
 };
 
 // Columns of class.csv.
-enum Column { Folder, Status, Reason, NumbersRead, Min, Max, Range, FirstHeading = 7, SumNj = 31, Mean, Variance, Sd };
+enum Column {
+  FolderName,
+  Status,
+  Reason,
+  NumbersRead,
+  Min,
+  Max,
+  Range,
+  FirstHeading = 7,
+  SumNj = 31,
+  Mean,
+  Variance,
+  Sd
+};
 
 TEST_F(Class, OneRowPerFolderWithItsFateAndTheWindowsTexts) {
   const ProcessRun run = Descstat({QStringLiteral("--class"), classFolder_, QStringLiteral("--out"), Out(),
@@ -155,16 +168,16 @@ TEST_F(Class, OneRowPerFolderWithItsFateAndTheWindowsTexts) {
       {"student1", "ok", "", "102", "280", "520", "100"},
       {"student2", "warning", "62", "62", "0", "514", "40"},
       {"student3", "warning", "700", "102", "283", "700", "99"},
-      {"student4", "error", "File not found.", "", "", "", ""},
+      {"student4", "error", "File not found. «dann.txt» не найден в папке", "", "", "", ""},
       {"student5", "error", "File access denied.", "", "", "", ""},
-      {"student10", "error", "Invalid numeric input.", "", "", "", ""},
+      {"student10", "error", "Invalid numeric input. «dann.txt» в папке", "", "", "", ""},
       {OddName, "ok", "", "102", "280", "520", "100"},
   };
   for (std::size_t i = 0; i < std::size(rows); ++i) {
     const Expected& expected = rows[i];
     const QStringList& row = csv[i + 1];
     SCOPED_TRACE(expected.folder.toStdString());
-    EXPECT_EQ(row[Folder], expected.folder);
+    EXPECT_EQ(row[FolderName], expected.folder);
     EXPECT_EQ(row[Status], expected.status);
     if (expected.reasonHolds.isEmpty()) {
       EXPECT_EQ(row[Reason], QString());
@@ -192,6 +205,9 @@ TEST_F(Class, OneRowPerFolderWithItsFateAndTheWindowsTexts) {
     windows << Form4->Edit1->text() << Form4->Edit2->text() << Form4->Edit3->text();
     EXPECT_EQ(shown, windows);
   }
+  // An error's reason says where and what: the line, the number, the token.
+  EXPECT_TRUE(csv[6][Reason].contains(QStringLiteral("строка 3, число 16: «366,5»"))) << csv[6][Reason].toStdString();
+  EXPECT_TRUE(csv[4][Reason].contains(QStringLiteral("«dann.txt.txt»"))) << csv[4][Reason].toStdString();
   // The first row in full, as the example's numbers read.
   EXPECT_EQ(csv[1].mid(Range).join(','),
             "240,[280..320],[320..360],[360..400],[400..440],[440..480],[480..520],8,20,30,24,15,3,0.08,0.20,0.30,0.24,"

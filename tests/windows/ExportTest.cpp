@@ -1,6 +1,9 @@
 // descstat --export as a whole process: the texts it writes are the texts
 // the windows show for the same sample, its files are what they claim to
 // be, and a failing file step or a wrong command line leaves no results.
+#include <sys/stat.h>
+
+#include <QAbstractButton>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -15,6 +18,8 @@
 
 #include "kit/Controls.h"
 #include "kit/StringGrid.h"
+#include "kit/chart/Chart.h"
+#include "kit/chart/ChartImage.h"
 #include "tests/windows/ProgramFixture.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
@@ -27,15 +32,16 @@ struct ProcessRun {
   QString out, err;
 };
 
-// No display, and a platform that would need one: the export must choose
-// its own.
-ProcessRun Descstat(const QStringList& arguments) {
+// Started in `folder`, as from a shell there. No display, and a platform
+// that would need one: the export must choose its own.
+ProcessRun Descstat(const QString& folder, const QStringList& arguments) {
   QProcess process;
+  process.setWorkingDirectory(folder);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove(QStringLiteral("DISPLAY"));
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir::currentPath());
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
   process.setProcessEnvironment(env);
   process.start(QStringLiteral(DESCSTAT_PROGRAM), arguments);
   process.waitForFinished(60000);
@@ -63,12 +69,20 @@ QStringList Values(const TStringGrid& grid, int row) {
 
 QStringList Files(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
-using Export = ProgramFixture;
+class Export : public ProgramFixture {
+ protected:
+  // The program's folder as Qt names it, and a path in it.
+  QString FolderPath() const { return QFile::decodeName(Folder().c_str()); }
+  QString InFolder(const QString& name) const { return QDir(FolderPath()).filePath(name); }
+  // descstat started in the program's folder.
+  ProcessRun Run(const QStringList& arguments) const { return Descstat(FolderPath(), arguments); }
+};
 
 struct SampleCase {
   const char* name;
-  std::string text;  // "dann.txt"
-  QStringList warnings;
+  std::string text;      // "dann.txt"
+  QStringList warnings;  // among the warnings; none at all for a sample the windows' charts and tables fit
+  bool quiet;
   // What summary.json's numbers add: numbers read, smallest, largest, sum of nj.
   int numbersRead, smallest, largest, countSum;
 };
@@ -80,20 +94,29 @@ std::string SampleText(const std::vector<std::int32_t>& values) {
 }
 
 const SampleCase SampleCases[] = {
-    {"example", Bytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString(), {}, 102, 280, 520, 100},
-    {"smallest value 283", SampleText(Runs({{283, 10}, {300, 40}, {390, 30}, {500, 20}})), {}, 102, 283, 500, 100},
-    {"negative values", SampleText(Runs({{-50, 25}, {-13, 25}, {0, 25}, {7, 25}})), {}, 102, -50, 7, 100},
+    {"example", Bytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString(), {}, true, 102, 280, 520, 100},
+    {"smallest value 283",
+     SampleText(Runs({{283, 10}, {300, 40}, {390, 30}, {500, 20}})),
+     {},
+     true,
+     102,
+     283,
+     500,
+     100},
+    {"negative values", SampleText(Runs({{-50, 25}, {-13, 25}, {0, 25}, {7, 25}})), {}, false, 102, -50, 7, 100},
     // The 40 zeros come first; the values from 300 on lie beyond the last interval.
     {"ends after 60 sample values",
      SampleText(Range(300, 359)),
-     {QStringLiteral("dann.txt holds 62 numbers; the last 40 values of the sample were read as 0")},
+     {QStringLiteral("В «dann.txt» только 62 числа из 102: последние 40 значений выборки прочитаны как 0.")},
+     false,
      62,
      0,
      359,
      40},
     {"empty",
      "",
-     {QStringLiteral("dann.txt holds 0 numbers; the last 100 values of the sample were read as 0")},
+     {QStringLiteral("В «dann.txt» нет ни одного числа: все 100 значений выборки прочитаны как 0.")},
+     false,
      0,
      0,
      0,
@@ -103,33 +126,41 @@ const SampleCase SampleCases[] = {
 // Each sample is exported by the program, then shown by the windows of
 // this process, command after command, on the same folder.
 TEST_F(Export, WritesTheWindowsTextsForEverySample) {
-  const QString folder = QDir::currentPath();
+  const QString folder = FolderPath();
   for (const SampleCase& sample : SampleCases) {
     SCOPED_TRACE(sample.name);
     WriteFile("dann.txt", sample.text);
     QTemporaryDir out;
-    const ProcessRun run = Descstat({QStringLiteral("--export"), out.path(), folder});
+    const ProcessRun run = Run({QStringLiteral("--export"), out.path(), folder});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QString());
-    // Nothing but the warnings, one line each.
-    QString warnings;
-    for (const QString& warning : sample.warnings)
-      warnings += QStringLiteral("descstat: ") + warning + QLatin1Char('\n');
-    EXPECT_EQ(run.err, warnings);
     const QByteArray rez = RezBytes().value_or("").c_str();
 
     const QJsonObject summary = QJsonDocument::fromJson(Bytes(out.filePath(QStringLiteral("summary.json")))).object();
     EXPECT_EQ(summary.keys().size(), 11);
     EXPECT_EQ(summary[QStringLiteral("folder")].toString(), folder);
-    EXPECT_EQ(Strings(summary[QStringLiteral("warnings")]), sample.warnings);
+    const QStringList warnings = Strings(summary[QStringLiteral("warnings")]);
+    EXPECT_EQ(warnings.isEmpty(), sample.quiet) << warnings.join('\n').toStdString();
+    for (const QString& warning : sample.warnings) EXPECT_TRUE(warnings.contains(warning)) << warning.toStdString();
+    // Nothing but the warnings, one line each.
+    QString printed;
+    for (const QString& warning : warnings) printed += QStringLiteral("descstat: ") + warning + QLatin1Char('\n');
+    EXPECT_EQ(run.err, printed);
 
     RemoveSample();
-    QFile::remove(QStringLiteral("dann.rez"));
+    QFile::remove(InFolder(QStringLiteral("dann.rez")));
     WriteFile("dann.txt", sample.text);
-    ClickOk(Form1->BitBtn1);
-    ClickOk(Form1->BitBtn3);
-    ClickOk(Form1->BitBtn5);
-    ClickOk(Form1->Button1);
+    Form1->StartAgainClick(nullptr);
+    // The warnings are what the notice line said after each command, each once.
+    QStringList said;
+    for (QAbstractButton* button :
+         std::initializer_list<QAbstractButton*>{Form1->BitBtn1, Form1->BitBtn3, Form1->BitBtn5, Form1->Button1}) {
+      ClickOk(button);
+      for (const QString& notice : Form1->Notices()) {
+        if (!said.contains(notice)) said << notice;
+      }
+    }
+    EXPECT_EQ(warnings, said);
     EXPECT_EQ(RezBytes().value_or("").c_str(), rez);  // the export wrote dann.rez as the windows do
 
     EXPECT_EQ(summary[QStringLiteral("range")].toString(), Form1->Edit1->text());
@@ -164,6 +195,18 @@ TEST_F(Export, WritesTheWindowsTextsForEverySample) {
                             .arg(Values(*Form1->StringGrid1, 0).join(','), Values(*Form1->StringGrid1, 1).join(','),
                                  Values(*Form1->StringGrid2, 1).join(','), Values(*Form1->StringGrid3, 1).join(','));
     EXPECT_EQ(QString::fromUtf8(Bytes(out.filePath(QStringLiteral("tables.csv")))), csv);
+
+    // The PNG files hold the windows' charts, pixel for pixel. Only for the
+    // first sample: the windows' series keep the points of every run, the
+    // export's fresh process only those of its own.
+    if (&sample != &SampleCases[0]) continue;
+    const std::pair<const char*, TChart*> charts[] = {
+        {"distribution.png", Form1->Chart1}, {"polygon.png", Form3->Chart1}, {"histogram.png", Form3->Chart2}};
+    for (const auto& [name, chart] : charts) {
+      const QImage png(out.filePath(QLatin1String(name)), "PNG");
+      const QImage shown = ChartImage(*chart, PngScale).convertToFormat(png.format());
+      EXPECT_TRUE(png == shown) << name;
+    }
   }
 }
 
@@ -172,23 +215,23 @@ TEST_F(Export, WritesTheWindowsTextsForEverySample) {
 TEST_F(Export, NumbersKeepTheShownDigitsAndTheFolderNoTrailingSlash) {
   WriteFile("dann.txt", Bytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString());
   QTemporaryDir out;
-  ASSERT_EQ(Descstat({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), QStringLiteral("svg"),
-                      QDir::currentPath() + QLatin1Char('/')})
+  ASSERT_EQ(Run({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), QStringLiteral("svg"),
+                 FolderPath() + QLatin1Char('/')})
                 .status,
             0);
   const QByteArray json = Bytes(out.filePath(QStringLiteral("summary.json")));
   EXPECT_TRUE(json.contains("\"pj\": [0.08, 0.20, 0.30, 0.24, 0.15, 0.03]")) << json.toStdString();
   EXPECT_TRUE(json.contains("\"mean\": 392.310,")) << json.toStdString();
-  EXPECT_EQ(QJsonDocument::fromJson(json).object()[QStringLiteral("folder")].toString(), QDir::currentPath());
+  EXPECT_EQ(QJsonDocument::fromJson(json).object()[QStringLiteral("folder")].toString(), FolderPath());
 }
 
 TEST_F(Export, ChartsInEachFormatAreWhatTheyClaim) {
   WriteSample(Range(280, 379));
   QTemporaryDir out;
-  ASSERT_EQ(Descstat({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), QStringLiteral("png"),
-                      QDir::currentPath()})
-                .status,
-            0);
+  ASSERT_EQ(
+      Run({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), QStringLiteral("png"), FolderPath()})
+          .status,
+      0);
   EXPECT_EQ(Files(out.path()),
             QStringList({"distribution.png", "histogram.png", "polygon.png", "summary.json", "tables.csv"}));
 
@@ -201,10 +244,8 @@ TEST_F(Export, ChartsInEachFormatAreWhatTheyClaim) {
   }
 
   QTemporaryDir vectors;
-  ASSERT_EQ(
-      Descstat({QStringLiteral("--export"), vectors.path(), QStringLiteral("--format=svg,pdf"), QDir::currentPath()})
-          .status,
-      0);
+  ASSERT_EQ(Run({QStringLiteral("--export"), vectors.path(), QStringLiteral("--format=svg,pdf"), FolderPath()}).status,
+            0);
   const std::pair<const char*, QString> titled[] = {
       {"distribution", QStringLiteral("Эмпирическая функция распределения")},
       {"polygon", QStringLiteral("Полигон частот")},
@@ -224,19 +265,19 @@ TEST_F(Export, ChartsInEachFormatAreWhatTheyClaim) {
 // A failing file step: the error box's text on stderr, exit 1, and nothing
 // in the export folder, not even a temporary file.
 TEST_F(Export, AFailedFileStepLeavesNoResults) {
-  const QString folder = QDir::currentPath();
+  const QString folder = FolderPath();
   QTemporaryDir out;
   const QString into = out.filePath(QStringLiteral("results"));
 
   WriteFile("dann.txt", "100 40 1.5\n");
-  ProcessRun run = Descstat({QStringLiteral("--export"), into, folder});
+  ProcessRun run = Run({QStringLiteral("--export"), into, folder});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.endsWith(QStringLiteral("descstat: Invalid numeric input.\n"))) << run.err.toStdString();
   EXPECT_EQ(run.out, QString());
   EXPECT_FALSE(QFile::exists(into));
 
   RemoveSample();
-  run = Descstat({QStringLiteral("--export"), into, folder});
+  run = Run({QStringLiteral("--export"), into, folder});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.endsWith(QStringLiteral("descstat: File not found.\n"))) << run.err.toStdString();
 
@@ -245,7 +286,7 @@ TEST_F(Export, AFailedFileStepLeavesNoResults) {
   QFile blocker(into);
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  run = Descstat({QStringLiteral("--export"), into + QStringLiteral("/inner"), folder});
+  run = Run({QStringLiteral("--export"), into + QStringLiteral("/inner"), folder});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.contains(QStringLiteral("descstat: Cannot create the folder"))) << run.err.toStdString();
   EXPECT_EQ(Files(out.path()), QStringList({"results"}));
@@ -259,10 +300,10 @@ TEST_F(Export, ALinkUnderAResultsNameIsReplacedNotWrittenThrough) {
   const QString victim = out.filePath(QStringLiteral("victim"));
   WriteFile(victim.toLocal8Bit().constData(), "keep me\n");
   ASSERT_TRUE(QFile::link(victim, out.filePath(QStringLiteral("summary.json"))));
-  ASSERT_EQ(Descstat({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), QStringLiteral("png"),
-                      QDir::currentPath()})
-                .status,
-            0);
+  ASSERT_EQ(
+      Run({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), QStringLiteral("png"), FolderPath()})
+          .status,
+      0);
   EXPECT_EQ(Bytes(victim), QByteArray("keep me\n"));
   EXPECT_FALSE(QFileInfo(out.filePath(QStringLiteral("summary.json"))).isSymLink());
   EXPECT_TRUE(QJsonDocument::fromJson(Bytes(out.filePath(QStringLiteral("summary.json")))).isObject());
@@ -282,35 +323,61 @@ TEST_F(Export, UsageErrorsExitTwoWithTheUsage) {
   };
   for (const QStringList& arguments : usageErrors) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
-    const ProcessRun run = Descstat(arguments);
+    const ProcessRun run = Run(arguments);
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Usage: descstat"))) << run.err.toStdString();
-    EXPECT_FALSE(QFile::exists(QStringLiteral("out")));
+    EXPECT_FALSE(QFile::exists(InFolder(QStringLiteral("out"))));
     EXPECT_FALSE(RezBytes().has_value());
   }
 
-  const ProcessRun help = Descstat({"--help"});
+  const ProcessRun help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.contains(QStringLiteral("--export <DIR>")));
   EXPECT_TRUE(help.out.contains(QStringLiteral("--format <LIST>")));
-  const ProcessRun version = Descstat({"-v"});
+  const ProcessRun version = Run({"-v"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, QStringLiteral("descstat " DESCSTAT_VERSION "\n"));
+}
+
+// Under umask 022 every result and "dann.rez" are 0644 when new; a replaced
+// result keeps the bits it had; under 077 new files are the owner's only.
+TEST_F(Export, ResultsGetTheModesThatDannRezGets) {
+  WriteSample(Range(280, 379));
+  const mode_t previous = ::umask(022);
+  QTemporaryDir out;
+  ASSERT_EQ(Run({QStringLiteral("--export"), out.path(), FolderPath()}).status, 0);
+  const auto mode = [](const QString& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+    return status.st_mode & 07777;
+  };
+  const QStringList results = Files(out.path());
+  EXPECT_EQ(results.size(), 11);
+  for (const QString& name : results) EXPECT_EQ(mode(out.filePath(name)), 0644u) << name.toStdString();
+  EXPECT_EQ(mode(InFolder(QStringLiteral("dann.rez"))), 0644u);
+
+  ASSERT_EQ(::chmod(QFile::encodeName(out.filePath(QStringLiteral("tables.csv"))).constData(), 0640), 0);
+  ::umask(077);
+  ASSERT_EQ(Run({QStringLiteral("--export"), out.path(), FolderPath()}).status, 0);
+  EXPECT_EQ(mode(out.filePath(QStringLiteral("tables.csv"))), 0640u);
+  EXPECT_EQ(mode(out.filePath(QStringLiteral("summary.json"))), 0644u);
+  QTemporaryDir fresh;
+  ASSERT_EQ(Run({QStringLiteral("--export"), fresh.path(), FolderPath()}).status, 0);
+  EXPECT_EQ(mode(fresh.filePath(QStringLiteral("summary.json"))), 0600u);
+  ::umask(previous);
 }
 
 // A relative FOLDER means what the user typed, from where the program was
 // started.
 TEST_F(Export, RelativeFoldersAreTheUsersCurrentOnes) {
-  ASSERT_TRUE(QDir().mkpath(QStringLiteral("class/student1")));
-  QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), QStringLiteral("class/student1/dann.txt"));
-  const ProcessRun run =
-      Descstat({QStringLiteral("--export"), QStringLiteral("out"), QStringLiteral("class/student1")});
+  ASSERT_TRUE(QDir(FolderPath()).mkpath(QStringLiteral("class/student1")));
+  QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), InFolder(QStringLiteral("class/student1/dann.txt")));
+  const ProcessRun run = Run({QStringLiteral("--export"), QStringLiteral("out"), QStringLiteral("class/student1")});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
-  EXPECT_TRUE(QFile::exists(QStringLiteral("class/student1/dann.rez")));
+  EXPECT_TRUE(QFile::exists(InFolder(QStringLiteral("class/student1/dann.rez"))));
   EXPECT_FALSE(RezBytes().has_value());
-  const QJsonObject summary = QJsonDocument::fromJson(Bytes(QStringLiteral("out/summary.json"))).object();
-  EXPECT_EQ(summary[QStringLiteral("folder")].toString(),
-            QDir::current().absoluteFilePath(QStringLiteral("class/student1")));
+  const QJsonObject summary = QJsonDocument::fromJson(Bytes(InFolder(QStringLiteral("out/summary.json")))).object();
+  EXPECT_EQ(summary[QStringLiteral("folder")].toString(), InFolder(QStringLiteral("class/student1")));
   EXPECT_EQ(summary[QStringLiteral("mean")].toString(), QStringLiteral("392.310"));
 }
 

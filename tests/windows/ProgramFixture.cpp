@@ -8,7 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -32,27 +32,21 @@ int programArgc = 1;
 }  // namespace
 
 void ProgramFixture::SetUp() {
-  ASSERT_TRUE(folder_.isValid());
-  previousFolder_ = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(folder_.path()));
-
   // Start-up as the program's main() does it; Run() would show the main
   // window and enter the loop, which the tests replace by their clicks.
   program_ = std::make_unique<Program>(programArgc, programArgv);
   Form1 = program_->Windows().Form1;
   Form3 = program_->Windows().Form3;
   Form4 = program_->Windows().Form4;
+  Form1->SetFolder(QFile::decodeName(folder_.Path().c_str()));
   ProgramCreated();
   Form1->Show();
   QApplication::processEvents();
 }
 
-void ProgramFixture::TearDown() {
-  program_.reset();
-  QDir::setCurrent(previousFolder_);
-}
+void ProgramFixture::TearDown() { program_.reset(); }
 
-void ProgramFixture::WriteSample(const std::vector<std::int32_t>& values) {
+void ProgramFixture::WriteSample(const std::vector<std::int32_t>& values) const {
   std::string text = "100 40\n";
   for (std::size_t i = 0; i < values.size(); ++i) {
     text += std::to_string(values[i]);
@@ -61,16 +55,19 @@ void ProgramFixture::WriteSample(const std::vector<std::int32_t>& values) {
   WriteFile("dann.txt", text);
 }
 
-void ProgramFixture::WriteFile(const char* name, const std::string& bytes) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+void ProgramFixture::WriteFile(const char* name, const std::string& bytes) const {
+  std::ofstream out(File(name), std::ios::binary | std::ios::trunc);
   out << bytes;
   ASSERT_TRUE(out.good()) << name;
 }
 
-void ProgramFixture::RemoveSample() { std::remove("dann.txt"); }
+void ProgramFixture::RemoveSample() const {
+  std::error_code ignored;
+  std::filesystem::remove(File("dann.txt"), ignored);
+}
 
-std::optional<std::string> ProgramFixture::RezBytes() {
-  std::ifstream in("dann.rez", std::ios::binary);
+std::optional<std::string> ProgramFixture::RezBytes() const {
+  std::ifstream in(File("dann.rez"), std::ios::binary);
   if (!in) return std::nullopt;
   return std::string(std::istreambuf_iterator<char>(in), {});
 }

@@ -1,8 +1,11 @@
 // The whole program on the offscreen platform, started afresh for each test
-// in a working folder of its own, and driven through its real buttons.
+// on a folder of its own, and driven through its real buttons. The program
+// is given the folder as a user gives it one (the command line, Ctrl+O);
+// the test process's current folder stays where it was.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -13,10 +16,10 @@
 #include <QMessageBox>
 #include <QPointF>
 #include <QString>
-#include <QTemporaryDir>
 
 #include "core/PointList.h"
 #include "core/Unit2.h"
+#include "tests/support/ScratchFolder.h"
 #include "windows/Program.h"
 
 class QAbstractButton;
@@ -41,12 +44,16 @@ class ProgramFixture : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // The program's folder, and the file `name` in it.
+  const std::filesystem::path& Folder() const { return folder_.Path(); }
+  std::filesystem::path File(const char* name) const { return folder_.Path() / name; }
+
   // Writes "dann.txt": two head values, then the sample ten to a line.
-  static void WriteSample(const std::vector<std::int32_t>& values);
-  static void WriteFile(const char* name, const std::string& bytes);
-  static void RemoveSample();
+  void WriteSample(const std::vector<std::int32_t>& values) const;
+  void WriteFile(const char* name, const std::string& bytes) const;
+  void RemoveSample() const;
   // The bytes of "dann.rez"; nullopt when there is none.
-  static std::optional<std::string> RezBytes();
+  std::optional<std::string> RezBytes() const;
   // What "dann.rez" holds for a sorted sample whose values are all below 1000.
   static std::string RezFor(std::vector<std::int32_t> values);
 
@@ -69,8 +76,7 @@ class ProgramFixture : public testing::Test {
   TForm4* Form4 = nullptr;
 
  private:
-  QTemporaryDir folder_;
-  QString previousFolder_;
+  ScratchFolder folder_;
 };
 
 // A series' points in series order, as the core's point type.

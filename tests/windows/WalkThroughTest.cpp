@@ -224,7 +224,7 @@ void ExpectGrids(const ProgramWindows& w, const Tables* tables) {
   }
 }
 
-void ExpectState(const ProgramWindows& w, const State& e) {
+void ExpectState(const ProgramFixture& program, const ProgramWindows& w, const State& e) {
   // The main window and its controls.
   EXPECT_TRUE(w.Form1->isVisible());
   for (QWidget* always : std::initializer_list<QWidget*>{w.Form1->Label1, w.Form1->Edit1, w.Form1->BitBtn1,
@@ -260,9 +260,9 @@ void ExpectState(const ProgramWindows& w, const State& e) {
   EXPECT_EQ(w.Form3->Series2->Count(), e.points.form3Series2);
   EXPECT_EQ(w.Form3->Series3->Count(), e.points.form3Series3);
   if (e.rezSample)
-    EXPECT_EQ(ProgramFixture::RezBytes(), ProgramFixture::RezFor(*e.rezSample));
+    EXPECT_EQ(program.RezBytes(), ProgramFixture::RezFor(*e.rezSample));
   else
-    EXPECT_FALSE(ProgramFixture::RezBytes().has_value());
+    EXPECT_FALSE(program.RezBytes().has_value());
 }
 
 TEST_F(WalkThrough, EveryCommandOnTheExampleThenAnEditedThenNoSample) {
@@ -283,7 +283,7 @@ TEST_F(WalkThrough, EveryCommandOnTheExampleThenAnEditedThenNoSample) {
         EXPECT_FALSE(box.has_value()) << "unexpected error box: " << box->Text.toStdString();
       }
     }
-    ExpectState(Windows(), step.after);
+    ExpectState(*this, Windows(), step.after);
   }
 }
 

@@ -3,14 +3,17 @@
 #include <stdexcept>
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <qcustomplot.h>
 
+#include "core/ReplaceFiles.h"
 #include "kit/chart/Chart.h"
+#include "kit/chart/PngWriter.h"
 
 namespace {
 
@@ -89,14 +92,6 @@ QString ChartImageSuffix(ChartImageFormat format) {
   return QString();
 }
 
-QByteArray EncodePng(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (image.isNull() || !image.save(&buffer, "PNG")) throw DrawingFailed("PNG");
-  return bytes;
-}
-
 // The plot is brought up to date first (fitted ranges, legend), so that
 // the picture shows what the chart shows now, also while it is hidden.
 std::vector<ChartPicture> DrawChart(TChart& chart, std::span<const ChartImageFormat> formats) {
@@ -135,8 +130,8 @@ QImage ChartImage(TChart& chart, double scale) {
 
 void SaveChartImage(TChart& chart, const QString& path, ChartImageFormat format) {
   const QByteArray bytes = RenderChart(chart, {&format, 1}).front();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
-  }
+  const QFileInfo info(path);
+  const Unit2::NewFile file[] = {
+      {QFile::encodeName(info.fileName()).toStdString(), {bytes.constData(), static_cast<std::size_t>(bytes.size())}}};
+  Unit2::ReplaceFiles(QFile::encodeName(info.path()).toStdString(), file);
 }

@@ -30,19 +30,17 @@ QString ChartImageSuffix(ChartImageFormat format);
 std::vector<QByteArray> RenderChart(TChart& chart, std::span<const ChartImageFormat> formats);
 
 // The same pictures drawn but a PNG not yet encoded: its image, which
-// EncodePng turns into the file's bytes on any thread (the drawing needs
-// the chart's, the encoding does not).
+// EncodePng (kit/chart/PngWriter.h) turns into the file's bytes on any
+// thread (the drawing needs the chart's thread, the encoding does not).
 struct ChartPicture {
   QByteArray Bytes;  // SVG and PDF
   QImage Image;      // PNG, at PngScale times the pixels
 };
 std::vector<ChartPicture> DrawChart(TChart& chart, std::span<const ChartImageFormat> formats);
-// A PNG's bytes. Throws std::runtime_error when the image cannot be encoded.
-QByteArray EncodePng(const QImage& image);
 // The chart as an image at `scale` times its pixels.
 QImage ChartImage(TChart& chart, double scale);
 
-// Writes the picture to `path` through a temporary file in the same folder,
+// Writes the picture to `path` through ReplaceFiles: a temporary file in the same folder,
 // renamed into place: the file holds the old picture or the new one.
 // Throws std::runtime_error naming the file.
 void SaveChartImage(TChart& chart, const QString& path, ChartImageFormat format);

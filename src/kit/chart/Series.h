@@ -28,8 +28,8 @@ class TChartSeries : public QObject {
   // non-finite coordinate and std::length_error past INT_MAX points.
   int AddXY(double x, double y);
 
-  // Removes every point, here and in every series whose DataSource this
-  // is: the series is as when it was made.
+  // Removes every point, from every series whose DataSource is this one
+  // too: the series is as its chart was made.
   void Clear();
 
   int Count() const;                    // points held, coincident ones included

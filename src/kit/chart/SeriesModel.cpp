@@ -23,12 +23,6 @@ bool SamePoint(const SeriesPoint& a, const SeriesPoint& b) {
 
 PointArray::~PointArray() { std::free(data_); }
 
-void PointArray::Release() {
-  std::free(data_);
-  data_ = nullptr;
-  size_ = capacity_ = 0;
-}
-
 void PointArray::Reserve(std::size_t capacity) {
   if (capacity <= capacity_) return;
   void* grown = std::realloc(data_, capacity * sizeof(SeriesPoint));
@@ -69,15 +63,15 @@ void SeriesModel::SetOrder(Order order) {
 }
 
 void SeriesModel::Clear() {
-  ++clears_;
   count_ = 0;
-  bounds_ = SeriesBounds();
-  points_.Release();
-  std::vector<Run>().swap(runs_);
-  std::vector<SeriesPoint>().swap(pending_);
-  appendTail_ = Tail();
-  std::vector<double>().swap(appendedX_);
+  bounds_ = {};
+  points_.Resize(0);
+  runs_.clear();
+  pending_.clear();
+  appendTail_ = {};
+  appendedX_.clear();
   appendedFrom_ = 0;
+  ++cleared_;
 }
 
 std::int64_t SeriesModel::Add(SeriesPoint point) {
@@ -308,8 +302,10 @@ std::span<const SeriesPoint> SeriesModel::Stored() const {
 }
 
 std::optional<std::span<const double>> SeriesModel::AppendedXSince(ChangeMark mark) const {
-  if (order_ != Order::Ascending || mark.clears != clears_ || mark.appended < appendedFrom_ || mark.appended > count_)
+  if (order_ != Order::Ascending || mark.cleared != cleared_ || mark.appended < appendedFrom_ ||
+      mark.appended > count_) {
     return std::nullopt;
+  }
   return std::span<const double>(appendedX_).subspan(static_cast<std::size_t>(mark.appended - appendedFrom_));
 }
 

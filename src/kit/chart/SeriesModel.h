@@ -61,7 +61,6 @@ class PointArray {
   const SeriesPoint& operator[](std::size_t i) const { return data_[i]; }
   void Resize(std::size_t size);  // new points are left unset
   void PushBack(SeriesPoint point);
-  void Release();  // empty, its memory given back
 
  private:
   void Reserve(std::size_t capacity);
@@ -79,10 +78,11 @@ class SeriesModel {
 
   // The order can only change while the list is empty.
   void SetOrder(Order order);
-  // Removes every point and gives their memory back, as a new model of the
-  // same order; a reader's mark from before no longer reaches.
-  void Clear();
   Order GetOrder() const { return order_; }
+
+  // Removes every point; the order stays. A reader's mark from before
+  // reaches nothing after it.
+  void Clear();
 
   // Appends a finite point and returns its index in the expanded list.
   // Throws std::domain_error for a non-finite coordinate.
@@ -126,9 +126,9 @@ class SeriesModel {
   // half, and a reader whose mark it no longer reaches starts over.
   struct ChangeMark {
     std::int64_t appended = -1;  // points appended before the mark; -1: no mark
-    std::int64_t clears = 0;     // the model's clears before the mark
+    std::uint64_t cleared = 0;   // the model's clearings before the mark
   };
-  ChangeMark Mark() const { return {count_, clears_}; }
+  ChangeMark Mark() const { return {count_, cleared_}; }
   // With ascending x: the x of every point appended since `mark`, in
   // append order; nothing when the record no longer reaches back to it.
   std::optional<std::span<const double>> AppendedXSince(ChangeMark mark) const;
@@ -201,7 +201,7 @@ class SeriesModel {
   Tail appendTail_;                           // append order: the one group's last pattern
   std::vector<double> appendedX_;             // ascending x only: the latest appended points' x
   std::int64_t appendedFrom_ = 0;             // points appended before appendedX_[0]
-  std::int64_t clears_ = 0;                   // Clear() calls: a mark of another count is stale
+  std::uint64_t cleared_ = 0;                 // Clear calls so far
 };
 
 template <class Visit>

@@ -333,4 +333,5 @@ void LoadFormLayout(TForm& form) {
   FormBinding binding(form);
   form.Bind(binding);
   Loader(form, form.LayoutResource(), binding).Load();
+  form.Loaded();
 }

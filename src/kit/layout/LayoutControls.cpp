@@ -7,8 +7,10 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "kit/CheckBox.h"
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
+#include "kit/Memo.h"
 #include "kit/StringGrid.h"
 #include "kit/layout/LayoutEntry.h"
 
@@ -64,8 +66,9 @@ void ApplyGrid(TStringGrid& grid, LayoutEntry& entry) {
 }  // namespace
 
 bool IsControlKind(const QString& kind) {
-  static const QStringList kinds{QStringLiteral("TLabel"),  QStringLiteral("TEdit"),  QStringLiteral("TButton"),
-                                 QStringLiteral("TBitBtn"), QStringLiteral("TPanel"), QStringLiteral("TStringGrid")};
+  static const QStringList kinds{QStringLiteral("TLabel"),    QStringLiteral("TEdit"),  QStringLiteral("TButton"),
+                                 QStringLiteral("TBitBtn"),   QStringLiteral("TPanel"), QStringLiteral("TStringGrid"),
+                                 QStringLiteral("TCheckBox"), QStringLiteral("TMemo")};
   return kinds.contains(kind);
 }
 
@@ -155,6 +158,17 @@ QWidget* CreateControl(const QString& kind, QWidget* parent, LayoutEntry& entry)
     ApplyGrid(*grid, entry);
     ApplyControlProperties(*grid, entry);
     widget = grid;
+  } else if (kind == QLatin1String("TCheckBox")) {
+    auto* box = new TCheckBox(parent);
+    ApplyCaption(entry, [box](const QString& text) { box->setText(text); });
+    if (const auto checked = entry.Bool(QStringLiteral("Checked"))) box->setChecked(*checked);
+    ApplyControlProperties(*box, entry);
+    widget = box;
+  } else if (kind == QLatin1String("TMemo")) {
+    auto* memo = new TMemo(parent);
+    if (const auto text = entry.String(QStringLiteral("Text"))) memo->SetText(*text);
+    ApplyControlProperties(*memo, entry);
+    widget = memo;
   }
   return widget;
 }

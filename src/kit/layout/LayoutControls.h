@@ -9,7 +9,8 @@ class LayoutEntry;
 class QColor;
 class QWidget;
 
-// True for TLabel, TEdit, TButton, TBitBtn, TPanel and TStringGrid.
+// True for TLabel, TEdit, TButton, TBitBtn, TPanel, TStringGrid, TCheckBox
+// and TMemo.
 bool IsControlKind(const QString& kind);
 
 // Creates a control of a standard kind as a child of parent and applies

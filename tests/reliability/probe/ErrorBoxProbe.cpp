@@ -25,7 +25,7 @@
 #include <QTimer>
 
 #include "kit/Controls.h"
-#include "tests/reliability/Confinement.h"
+#include "tests/core/faults/Confinement.h"
 #include "windows/Program.h"
 #include "windows/Unit1.h"
 

@@ -1,0 +1,201 @@
+#include "core/ReplaceFiles.h"
+
+#include <array>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+#include <vector>
+
+namespace Unit2 {
+
+namespace {
+
+// The new file's name: the old one's with a dot in front, so that a file
+// left by a program killed while writing is hidden, and six random letters
+// or digits after it, so that no two runs meet.
+constexpr char TemporaryPrefix = '.';
+constexpr char SuffixSeparator = '.';
+constexpr std::string_view SuffixAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t SuffixLength = 6;
+// 62^6 names: a hundred taken in a row means something else is wrong, and
+// the last attempt's error says what.
+constexpr int NameAttempts = 100;
+
+constexpr mode_t PermissionBits = S_IRWXU | S_IRWXG | S_IRWXO;
+// Read and write for everyone, as the user's umask allows.
+constexpr mode_t NewFileMode = 0666;
+
+// Random bytes from the kernel, which needs no descriptor (there may be
+// none left); the clock and the process number when it has none to give.
+std::array<unsigned char, SuffixLength> RandomBytes() {
+  std::array<unsigned char, SuffixLength> bytes{};
+  if (::getrandom(bytes.data(), bytes.size(), GRND_NONBLOCK) == static_cast<ssize_t>(bytes.size())) return bytes;
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  std::uint64_t mixed = static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(::getpid()) << 32);
+  for (unsigned char& byte : bytes) {
+    byte = static_cast<unsigned char>(mixed);
+    mixed >>= 8;
+  }
+  return bytes;
+}
+
+std::string TemporaryName(std::string_view name) {
+  std::string temporary(1, TemporaryPrefix);
+  temporary += name;
+  temporary += SuffixSeparator;
+  for (const unsigned char byte : RandomBytes()) temporary += SuffixAlphabet[byte % SuffixAlphabet.size()];
+  return temporary;
+}
+
+// A descriptor closed on every path; the error of a failed close is the
+// caller's to check, through Close.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);  // AT_FDCWD is negative: nothing to close
+  }
+  int Get() const { return fd_; }
+  // Linux releases the descriptor even when close is interrupted.
+  int Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) < 0 && errno != EINTR ? errno : 0;
+  }
+
+ private:
+  int fd_;
+};
+
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return 0;
+}
+
+int Sync(int fd) {
+  int result;
+  do {
+    result = ::fsync(fd);
+  } while (result < 0 && errno == EINTR);
+  return result < 0 ? errno : 0;
+}
+
+}  // namespace
+
+FileStepError::FileStepError(const std::string& what, std::string path, int errorNumber, const std::string& reason)
+    : std::runtime_error("Cannot " + what + " " + path + ": " + (reason.empty() ? std::strerror(errorNumber) : reason)),
+      Path(std::move(path)),
+      ErrorNumber(errorNumber) {}
+
+namespace FileSteps {
+
+std::string Join(const std::string& folder, std::string_view name) {
+  if (folder.empty()) return std::string(name);
+  std::string path = folder;
+  if (path.back() != '/') path += '/';
+  path += name;
+  return path;
+}
+
+bool IsTemporaryOf(std::string_view name, std::string_view target) {
+  return name.size() == target.size() + 2 + SuffixLength && name.front() == TemporaryPrefix &&
+         name.substr(1, target.size()) == target && name[target.size() + 1] == SuffixSeparator;
+}
+
+// What the name holds now decides what may be replaced, and the permission
+// bits that the new file takes over. Writing the old file in place would
+// have been refused for a read-only file, a folder or a missing search
+// right, so these are refused here, with the system's reason. A symbolic
+// link is replaced whatever it points to, so it needs no check. A device,
+// FIFO or socket is no file to replace.
+std::optional<mode_t> CheckTarget(int dir, const std::string& name, const std::string& path) {
+  struct stat old {};
+  if (::fstatat(dir, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    throw FileStepError("replace", path, errno);
+  }
+  if (S_ISLNK(old.st_mode)) return std::nullopt;
+  if (S_ISDIR(old.st_mode)) throw FileStepError("replace", path, EISDIR);
+  if (!S_ISREG(old.st_mode)) throw FileStepError("replace", path, EACCES, "not a regular file");
+  // The effective user's rights, as open() would check them.
+  if (::faccessat(dir, name.c_str(), W_OK, AT_EACCESS) != 0) throw FileStepError("replace", path, errno);
+  return old.st_mode & PermissionBits;
+}
+
+std::string WriteTemporary(int dir, const std::string& name, std::string_view bytes, std::optional<mode_t> permissions,
+                           const std::string& path) {
+  for (int attempt = 1;; ++attempt) {
+    const std::string temporary = TemporaryName(name);
+    Descriptor file(
+        ::openat(dir, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, NewFileMode));
+    if (file.Get() < 0) {
+      if (errno == EEXIST && attempt < NameAttempts) continue;
+      throw FileStepError("write", path, errno);
+    }
+    int error = permissions && ::fchmod(file.Get(), *permissions) != 0 ? errno : 0;
+    if (error == 0) error = WriteAll(file.Get(), bytes);
+    if (error == 0) error = Sync(file.Get());
+    if (error == 0) error = file.Close();
+    if (error == 0) return temporary;
+    ::unlinkat(dir, temporary.c_str(), 0);  // the failure that brought us here is the one to report
+    throw FileStepError("write", path, error);
+  }
+}
+
+}  // namespace FileSteps
+
+// The folder itself is not flushed after the renames: a rename is atomic
+// without it, and a failure to flush could no longer leave the old files in
+// place, so it would be an error with nothing to undo.
+void ReplaceFiles(const std::string& folder, std::span<const NewFile> files) {
+  // The current folder needs no descriptor of its own.
+  Descriptor dir(folder.empty() ? AT_FDCWD : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.Get() == -1) throw FileStepError("open the folder", folder, errno);
+
+  std::vector<std::optional<mode_t>> permissions;
+  for (const NewFile& file : files) {
+    permissions.push_back(FileSteps::CheckTarget(dir.Get(), file.Name, FileSteps::Join(folder, file.Name)));
+  }
+  std::vector<std::string> written;
+  const auto removeWritten = [&] {
+    for (const std::string& temporary : written) ::unlinkat(dir.Get(), temporary.c_str(), 0);
+  };
+  try {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      written.push_back(FileSteps::WriteTemporary(dir.Get(), files[i].Name, files[i].Bytes, permissions[i],
+                                                  FileSteps::Join(folder, files[i].Name)));
+    }
+  } catch (...) {
+    removeWritten();
+    throw;
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (::renameat(dir.Get(), written[i].c_str(), dir.Get(), files[i].Name.c_str()) != 0) {
+      const int error = errno;
+      written.erase(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(i));
+      removeWritten();
+      throw FileStepError("write", FileSteps::Join(folder, files[i].Name), error);
+    }
+  }
+}
+
+}  // namespace Unit2

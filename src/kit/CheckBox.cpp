@@ -1,0 +1,3 @@
+#include "kit/CheckBox.h"
+
+TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent) {}

@@ -1,0 +1,90 @@
+#include "kit/chart/PngWriter.h"
+
+#include <csetjmp>
+#include <cstddef>
+#include <new>
+#include <png.h>
+#include <stdexcept>
+#include <string>
+#include <zlib.h>
+
+namespace {
+
+// What the encoder writes into, and what went wrong, if anything.
+struct Output {
+  QByteArray bytes;
+  std::string error;
+};
+
+void Append(png_structp png, png_bytep data, std::size_t length) {
+  auto& output = *static_cast<Output*>(png_get_io_ptr(png));
+  bool appended = true;
+  try {
+    output.bytes.append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
+  } catch (const std::bad_alloc&) {
+    appended = false;
+  }
+  // Outside the handler: png_error leaves by longjmp.
+  if (!appended) png_error(png, "out of memory");
+}
+
+void Flush(png_structp) {}
+
+// libpng reports an error by calling this and then leaving through the
+// jump buffer; its message is kept for the exception.
+void Error(png_structp png, png_const_charp message) {
+  static_cast<Output*>(png_get_error_ptr(png))->error = message;
+  png_longjmp(png, 1);
+}
+
+void Warning(png_structp, png_const_charp) {}
+
+// The rows in PNG's sample order: R, G, B (and A), a byte each.
+QImage Rows(const QImage& image) {
+  return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+}
+
+// The encoding itself, between setjmp and the jumps libpng may make to it:
+// it holds no object with a destructor, so a jump back skips none. Returns
+// false when libpng reported an error.
+bool Encode(const QImage& rows, Output& output) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &output, Error, Warning);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png)) != 0) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, &output, Append, Flush);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+  png_set_compression_level(png, Z_DEFAULT_COMPRESSION);
+  const int colorType = rows.format() == QImage::Format_RGBA8888 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
+  png_set_IHDR(png, info, static_cast<png_uint_32>(rows.width()), static_cast<png_uint_32>(rows.height()), 8, colorType,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  if (rows.dotsPerMeterX() > 0 && rows.dotsPerMeterY() > 0) {
+    png_set_pHYs(png, info, static_cast<png_uint_32>(rows.dotsPerMeterX()),
+                 static_cast<png_uint_32>(rows.dotsPerMeterY()), PNG_RESOLUTION_METER);
+  }
+  png_write_info(png, info);
+  for (int y = 0; y < rows.height(); ++y) png_write_row(png, rows.constScanLine(y));
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+QByteArray EncodePng(const QImage& image) {
+  if (image.isNull()) throw std::runtime_error("No image to encode as PNG");
+  const QImage rows = Rows(image);
+  Output output;
+  if (!Encode(rows, output)) {
+    throw std::runtime_error("The image could not be encoded as PNG" +
+                             (output.error.empty() ? "" : ": " + output.error));
+  }
+  return std::move(output.bytes);
+}

@@ -1,0 +1,17 @@
+// An image as PNG bytes, encoded with one fixed row filter.
+//
+// The usual encoder tries every row filter on every row and keeps the one
+// whose bytes look smallest: most of a chart's encoding time, for a few per
+// cent of its size. A chart is mostly flat colour and level lines, which the
+// "Up" filter (each byte less the one above it) turns into runs of zeros as
+// well as the search does, so every row is filtered that way. The pixels
+// decode exactly as the image holds them.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+// 8-bit RGB, or RGBA where the image has an alpha channel (not premultiplied,
+// as PNG has it), with the image's resolution; the usual compression level.
+// Throws std::runtime_error when the image is null or the encoder fails.
+QByteArray EncodePng(const QImage& image);
