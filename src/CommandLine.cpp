@@ -1,12 +1,15 @@
 #include "CommandLine.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <optional>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
 
 #include "config/descstat_config.h"
 
@@ -80,20 +83,65 @@ CommandLine Error(const QString& message) {
   return line;
 }
 
+// Resolved against the current directory as the system resolves it, with
+// no trailing "/" (the root aside).
+std::string Absolute(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  if (path.front() == '/') return path;
+  const std::unique_ptr<char, void (*)(void*)> current(::getcwd(nullptr, 0), &::free);
+  if (!current) return path;  // a folder gone from under us: the name as given
+  std::string absolute = current.get();
+  if (absolute.back() != '/') absolute += '/';
+  return absolute + path;
+}
+
+constexpr char16_t EscapeBase = 0xDC00;  // + the byte, for 0x80 .. 0xFF
+constexpr char32_t Replacement = 0xFFFD;
+
+// The length of the valid UTF-8 sequence at `at` (as strict as the
+// standard: no overlong forms, no surrogates, nothing past U+10FFFF), 0 if
+// none starts there; its code point in `point`.
+std::size_t Utf8Sequence(std::string_view bytes, std::size_t at, char32_t& point) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) {
+    point = lead;
+    return 1;
+  }
+  std::size_t length;
+  char32_t least;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2, least = 0x80, point = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, least = 0x800, point = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, least = 0x10000, point = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (at + length > bytes.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    point = (point << 6) | (byte(at + i) & 0x3F);
+  }
+  if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
+  return length;
+}
+
+bool IsEscape(char16_t unit) { return unit >= EscapeBase + 0x80 && unit <= EscapeBase + 0xFF; }
+
 // An existing folder that can be listed, or the message why not.
-std::optional<QString> FolderProblem(const QString& folder) {
-  const QFileInfo info(folder);
-  if (folder.isEmpty() || !info.exists()) return QStringLiteral("The folder '%1' does not exist.").arg(folder);
-  if (!info.isDir()) return QStringLiteral("'%1' is not a folder.").arg(folder);
-  if (!info.isReadable() || !info.isExecutable()) return QStringLiteral("The folder '%1' cannot be read.").arg(folder);
+std::optional<QString> FolderProblem(const std::string& folder, const QString& shown) {
+  struct stat status {};
+  if (folder.empty() || ::stat(folder.c_str(), &status) != 0)
+    return QStringLiteral("The folder '%1' does not exist.").arg(shown);
+  if (!S_ISDIR(status.st_mode)) return QStringLiteral("'%1' is not a folder.").arg(shown);
+  if (::access(folder.c_str(), R_OK | X_OK) != 0) return QStringLiteral("The folder '%1' cannot be read.").arg(shown);
   return std::nullopt;
 }
 
-// An absolute path without a trailing slash, "." or "..".
-QString Absolute(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
-
-// --format's list: every format once, in the order given; `none` alone
-// (where it is allowed) means no result files but the class table.
+// --format's list: every format once, in the order given; with --class,
+// `none` alone means no result files but the class table.
 std::optional<QString> ParseFormats(const QCommandLineParser& parser, const Options& options, bool noneAllowed,
                                     CommandLine& line) {
   if (!parser.isSet(options.format)) {
@@ -105,12 +153,13 @@ std::optional<QString> ParseFormats(const QCommandLineParser& parser, const Opti
     line.WriteResults = false;
     return std::nullopt;
   }
+  const QString allowed =
+      noneAllowed ? QStringLiteral("png, svg and pdf, or none alone") : QStringLiteral("png, svg or pdf");
   for (const QString& name : list.split(QLatin1Char(','))) {
+    if (name.trimmed().isEmpty())
+      return QStringLiteral("--format has an empty item: name %1, separated by commas.").arg(allowed);
     const auto format = ChartImageFormatNamed(name.trimmed());
-    if (!format) {
-      return noneAllowed ? QStringLiteral("Unknown chart format '%1': use png, svg and pdf, or none alone.").arg(name)
-                         : QStringLiteral("Unknown chart format '%1': use png, svg or pdf.").arg(name);
-    }
+    if (!format) return QStringLiteral("Unknown chart format '%1': use %2.").arg(ShownArgument(name), allowed);
     if (std::find(line.Formats.begin(), line.Formats.end(), *format) == line.Formats.end())
       line.Formats.push_back(*format);
   }
@@ -118,27 +167,28 @@ std::optional<QString> ParseFormats(const QCommandLineParser& parser, const Opti
 }
 
 // Results beside the class: DIR-results in DIR's parent folder.
-constexpr QLatin1StringView DefaultOutSuffix("-results");
+constexpr const char* DefaultOutSuffix = "-results";
 
 CommandLine ParseClass(const QCommandLineParser& parser, const Options& options) {
   if (parser.isSet(options.exportTo)) return Error(QStringLiteral("--class and --export cannot be given together."));
   if (!parser.positionalArguments().isEmpty())
     return Error(QStringLiteral("--class takes no FOLDER: every subfolder of DIR is one."));
-  const QString folder = parser.value(options.classOf);
-  if (const auto problem = FolderProblem(folder)) return Error(*problem);
+  const std::string folder = ArgumentBytes(parser.value(options.classOf));
+  if (const auto problem = FolderProblem(folder, ShownArgument(parser.value(options.classOf)))) return Error(*problem);
   CommandLine line;
   line.What = CommandLine::Action::Class;
   line.ClassFolder = Absolute(folder);
   if (parser.isSet(options.out)) {
-    if (parser.value(options.out).isEmpty()) return Error(QStringLiteral("--out needs a folder."));
-    line.OutFolder = Absolute(parser.value(options.out));
+    const std::string out = ArgumentBytes(parser.value(options.out));
+    if (out.empty()) return Error(QStringLiteral("--out needs a folder."));
+    line.OutFolder = Absolute(out);
   } else {
-    if (QDir(line.ClassFolder).isRoot()) return Error(QStringLiteral("The class folder is /: give --out."));
+    if (line.ClassFolder == "/") return Error(QStringLiteral("The class folder is /: give --out."));
     line.OutFolder = line.ClassFolder + DefaultOutSuffix;
   }
   // The results must not land among the students' folders, where the next
   // run would take them for a student, or inside one of them.
-  if (line.OutFolder == line.ClassFolder || line.OutFolder.startsWith(line.ClassFolder + QLatin1Char('/')))
+  if (line.OutFolder == line.ClassFolder || line.OutFolder.starts_with(line.ClassFolder + '/'))
     return Error(QStringLiteral("--out must lie outside the class folder."));
   if (const auto problem = ParseFormats(parser, options, true, line)) return Error(*problem);
   return line;
@@ -159,18 +209,66 @@ CommandLine ParseMakeSamples(const QCommandLineParser& parser, const Options& op
     return Error(QStringLiteral("--make-samples needs a number of students from 1 to %1.").arg(MostSamples));
   if (!parser.isSet(options.seed))
     return Error(QStringLiteral("--make-samples needs --seed S: the same seed gives the same samples."));
-  line.Seed = parser.value(options.seed).toULongLong(&ok);
-  if (!ok || parser.value(options.seed).startsWith(QLatin1Char('-')) ||
-      parser.value(options.seed).startsWith(QLatin1Char('+')))
+  const QString seed = parser.value(options.seed);
+  line.Seed = seed.toULongLong(&ok);
+  if (!ok || seed.startsWith(QLatin1Char('-')) || seed.startsWith(QLatin1Char('+')))
     return Error(QStringLiteral("--seed needs a whole number from 0 to 18446744073709551615."));
   const QStringList positional = parser.positionalArguments();
   if (positional.size() != 1 || positional.front().isEmpty())
     return Error(QStringLiteral("--make-samples needs one folder OUT to write the students' folders into."));
-  line.OutFolder = Absolute(positional.front());
+  line.OutFolder = Absolute(ArgumentBytes(positional.front()));
   return line;
 }
 
 }  // namespace
+
+QStringList ArgumentsAsText(int argc, const char* const* argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view bytes = argv[i];
+    QString text;
+    for (std::size_t at = 0; at < bytes.size();) {
+      char32_t point = 0;
+      const std::size_t length = Utf8Sequence(bytes, at, point);
+      if (length == 0) {
+        text += QChar(static_cast<char16_t>(EscapeBase + static_cast<unsigned char>(bytes[at])));
+        ++at;
+      } else {
+        text += QString::fromUcs4(&point, 1);
+        at += length;
+      }
+    }
+    arguments << text;
+  }
+  return arguments;
+}
+
+std::string ArgumentBytes(const QString& text) {
+  std::string bytes;
+  QString run;  // characters between escapes, encoded together
+  const auto flush = [&] {
+    bytes += run.toStdString();
+    run.clear();
+  };
+  for (const QChar c : text) {
+    if (IsEscape(c.unicode())) {
+      flush();
+      bytes += static_cast<char>(c.unicode() - EscapeBase);
+    } else {
+      run += c;
+    }
+  }
+  flush();
+  return bytes;
+}
+
+QString ShownArgument(const QString& text) {
+  QString shown = text;
+  for (QChar& c : shown) {
+    if (IsEscape(c.unicode())) c = QChar(static_cast<char16_t>(Replacement));
+  }
+  return shown;
+}
 
 QString UsageText() {
   return QStringLiteral(
@@ -210,9 +308,17 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QStringList positional = parser.positionalArguments();
   if (positional.size() > 1) return Error(QStringLiteral("Only one FOLDER may be given."));
   if (!positional.isEmpty()) {
-    const QString& folder = positional.front();
-    if (const auto problem = FolderProblem(folder)) return Error(*problem);
-    line.Folder = QFileInfo(folder).absoluteFilePath();
+    const QString shown = ShownArgument(positional.front());
+    const std::string folder = ArgumentBytes(positional.front());
+    struct stat status {};
+    if (folder.empty() || ::stat(folder.c_str(), &status) != 0) {
+      return Error(QStringLiteral("The folder '%1' does not exist.").arg(shown));
+    }
+    if (!S_ISDIR(status.st_mode)) return Error(QStringLiteral("'%1' is not a folder.").arg(shown));
+    if (::access(folder.c_str(), R_OK | X_OK) != 0) {
+      return Error(QStringLiteral("The folder '%1' cannot be read.").arg(shown));
+    }
+    line.Folder = Absolute(folder);
   }
 
   if (parser.isSet(options.format) && !parser.isSet(options.exportTo)) {
@@ -221,9 +327,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (!parser.isSet(options.exportTo)) return line;
 
   line.What = CommandLine::Action::Export;
-  const QString exportFolder = parser.value(options.exportTo);
-  if (exportFolder.isEmpty()) return Error(QStringLiteral("--export needs a folder."));
-  line.ExportFolder = QFileInfo(exportFolder).absoluteFilePath();
+  const std::string exportFolder = ArgumentBytes(parser.value(options.exportTo));
+  if (exportFolder.empty()) return Error(QStringLiteral("--export needs a folder."));
+  line.ExportFolder = Absolute(exportFolder);
   if (const auto problem = ParseFormats(parser, options, false, line)) return Error(*problem);
   return line;
 }

@@ -3,6 +3,8 @@
 // window and the moments window (both hidden), and the message loop until
 // the main window closes.
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -12,6 +14,7 @@
 #include "export/ClassRun.h"
 #include "export/Export.h"
 #include "export/MakeSamples.h"
+#include "kit/application/StartupCheck.h"
 #include "kit/layout/LayoutError.h"
 #include "windows/Program.h"
 #include "windows/Unit1.h"
@@ -22,20 +25,30 @@ constexpr int UsageErrorStatus = 2;
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
-int RunWindows(int& argc, char** argv, const QString& folder) {
+int RunWindows(int& argc, char** argv, const std::string& folder) {
   // Before any window exists, so that each is grouped under the icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(DESCSTAT_APP_ID));
+  EndFatalToolkitErrorsWithStatusOne();
   Program program(argc, argv);
-  program.Windows().Form1->SetFolder(folder);
+  program.Windows().Form1->SetFolder(Unit2::SampleFolder(folder));
   return program.Run();
 }
+
+// What the toolkit gets of the command line: the program's name alone, so
+// that no argument of the user's ("-platform", "-display" as a folder's
+// name) is taken as the toolkit's own option. It lives as long as the
+// application object, which keeps a reference to it.
+struct ToolkitArguments {
+  explicit ToolkitArguments(char* name) : Values{name, nullptr} {}
+  int Count = 1;
+  char* Values[2];
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  const CommandLine line = ParseCommandLine(arguments);
+  const CommandLine line = ParseCommandLine(ArgumentsAsText(argc, argv));
+  ToolkitArguments toolkit(argc > 0 ? argv[0] : const_cast<char*>("descstat"));
   try {
     switch (line.What) {
       case CommandLine::Action::Help:
@@ -46,15 +59,25 @@ int main(int argc, char** argv) {
         Print(stderr, QStringLiteral("descstat: %1\n").arg(line.Message) + UsageText());
         return UsageErrorStatus;
       case CommandLine::Action::Export:
-        return RunExport(argc, argv, {line.Folder, line.ExportFolder, line.Formats});
       case CommandLine::Action::Class:
-        return RunClass(argc, argv, {line.ClassFolder, line.OutFolder, line.Formats, line.WriteResults});
       case CommandLine::Action::MakeSamples:
-        return RunMakeSamples(argc, argv, {line.OutFolder, line.SampleCount, line.Seed});
       case CommandLine::Action::Windows:
         break;
     }
-    return RunWindows(argc, argv, line.Folder);
+    const bool windows = line.What == CommandLine::Action::Windows;
+    if (const std::optional<std::string> problem = StartupProblem(windows)) {
+      std::fprintf(stderr, "descstat: %s\n", problem->c_str());
+      return 1;
+    }
+    if (line.What == CommandLine::Action::Class) {
+      return RunClass(toolkit.Count, toolkit.Values,
+                      {line.ClassFolder, line.OutFolder, line.Formats, line.WriteResults});
+    }
+    if (line.What == CommandLine::Action::MakeSamples) {
+      return RunMakeSamples(toolkit.Count, toolkit.Values, {line.OutFolder, line.SampleCount, line.Seed});
+    }
+    if (!windows) return RunExport(toolkit.Count, toolkit.Values, {line.Folder, line.ExportFolder, line.Formats});
+    return RunWindows(toolkit.Count, toolkit.Values, line.Folder);
   } catch (const LayoutError& error) {
     // A broken layout is a build fault, not a user's: say what and where.
     std::fprintf(stderr, "descstat: %s\n", error.what());

@@ -25,7 +25,7 @@ namespace {
 constexpr char TemporaryPrefix = '.';
 constexpr char SuffixSeparator = '.';
 constexpr std::string_view SuffixAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t SuffixLength = 6;
+constexpr std::size_t SuffixLength = FileSteps::RandomSuffixLength;
 // 62^6 names: a hundred taken in a row means something else is wrong, and
 // the last attempt's error says what.
 constexpr int NameAttempts = 100;
@@ -53,31 +53,9 @@ std::string TemporaryName(std::string_view name) {
   std::string temporary(1, TemporaryPrefix);
   temporary += name;
   temporary += SuffixSeparator;
-  for (const unsigned char byte : RandomBytes()) temporary += SuffixAlphabet[byte % SuffixAlphabet.size()];
+  temporary += FileSteps::RandomSuffix();
   return temporary;
 }
-
-// A descriptor closed on every path; the error of a failed close is the
-// caller's to check, through Close.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);  // AT_FDCWD is negative: nothing to close
-  }
-  int Get() const { return fd_; }
-  // Linux releases the descriptor even when close is interrupted.
-  int Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) < 0 && errno != EINTR ? errno : 0;
-  }
-
- private:
-  int fd_;
-};
 
 int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -91,14 +69,6 @@ int WriteAll(int fd, std::string_view bytes) {
   return 0;
 }
 
-int Sync(int fd) {
-  int result;
-  do {
-    result = ::fsync(fd);
-  } while (result < 0 && errno == EINTR);
-  return result < 0 ? errno : 0;
-}
-
 }  // namespace
 
 FileStepError::FileStepError(const std::string& what, std::string path, int errorNumber, const std::string& reason)
@@ -107,6 +77,25 @@ FileStepError::FileStepError(const std::string& what, std::string path, int erro
       ErrorNumber(errorNumber) {}
 
 namespace FileSteps {
+
+Descriptor::~Descriptor() {
+  if (fd_ >= 0) ::close(fd_);  // AT_FDCWD is negative: nothing to close
+}
+
+// Linux releases the descriptor even when close is interrupted.
+int Descriptor::Close() {
+  const int fd = fd_;
+  fd_ = -1;
+  return ::close(fd) < 0 && errno != EINTR ? errno : 0;
+}
+
+int Sync(int fd) {
+  int result;
+  do {
+    result = ::fsync(fd);
+  } while (result < 0 && errno == EINTR);
+  return result < 0 ? errno : 0;
+}
 
 std::string Join(const std::string& folder, std::string_view name) {
   if (folder.empty()) return std::string(name);
@@ -141,24 +130,37 @@ std::optional<mode_t> CheckTarget(int dir, const std::string& name, const std::s
   return old.st_mode & PermissionBits;
 }
 
+void WriteNew(int dir, const std::string& name, std::string_view bytes, std::optional<mode_t> permissions,
+              const std::string& path) {
+  FileSteps::Descriptor file(
+      ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, NewFileMode));
+  if (file.Get() < 0) throw FileStepError("write", path, errno);
+  int error = permissions && ::fchmod(file.Get(), *permissions) != 0 ? errno : 0;
+  if (error == 0) error = WriteAll(file.Get(), bytes);
+  if (error == 0) error = Sync(file.Get());
+  if (error == 0) error = file.Close();
+  if (error == 0) return;
+  ::unlinkat(dir, name.c_str(), 0);  // the failure that brought us here is the one to report
+  throw FileStepError("write", path, error);
+}
+
 std::string WriteTemporary(int dir, const std::string& name, std::string_view bytes, std::optional<mode_t> permissions,
                            const std::string& path) {
   for (int attempt = 1;; ++attempt) {
     const std::string temporary = TemporaryName(name);
-    Descriptor file(
-        ::openat(dir, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, NewFileMode));
-    if (file.Get() < 0) {
-      if (errno == EEXIST && attempt < NameAttempts) continue;
-      throw FileStepError("write", path, errno);
+    try {
+      WriteNew(dir, temporary, bytes, permissions, path);
+      return temporary;
+    } catch (const FileStepError& error) {
+      if (error.ErrorNumber != EEXIST || attempt == NameAttempts) throw;
     }
-    int error = permissions && ::fchmod(file.Get(), *permissions) != 0 ? errno : 0;
-    if (error == 0) error = WriteAll(file.Get(), bytes);
-    if (error == 0) error = Sync(file.Get());
-    if (error == 0) error = file.Close();
-    if (error == 0) return temporary;
-    ::unlinkat(dir, temporary.c_str(), 0);  // the failure that brought us here is the one to report
-    throw FileStepError("write", path, error);
   }
+}
+
+std::string RandomSuffix() {
+  std::string suffix;
+  for (const unsigned char byte : RandomBytes()) suffix += SuffixAlphabet[byte % SuffixAlphabet.size()];
+  return suffix;
 }
 
 }  // namespace FileSteps
@@ -168,7 +170,7 @@ std::string WriteTemporary(int dir, const std::string& name, std::string_view by
 // place, so it would be an error with nothing to undo.
 void ReplaceFiles(const std::string& folder, std::span<const NewFile> files) {
   // The current folder needs no descriptor of its own.
-  Descriptor dir(folder.empty() ? AT_FDCWD : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileSteps::Descriptor dir(folder.empty() ? AT_FDCWD : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.Get() == -1) throw FileStepError("open the folder", folder, errno);
 
   std::vector<std::optional<mode_t>> permissions;

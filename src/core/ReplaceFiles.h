@@ -4,6 +4,7 @@
 // whatever fails and whenever the program is stopped.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -48,16 +49,47 @@ namespace FileSteps {
 
 // The building blocks of ReplaceFiles, for placing whole result sets.
 
+// A descriptor closed on every path; the error of a failed close is the
+// caller's to check, through Close.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(Descriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor& operator=(Descriptor&&) = delete;
+  ~Descriptor();
+  int Get() const { return fd_; }
+  // The close's error number, 0 when it succeeded.
+  int Close();
+
+ private:
+  int fd_;
+};
+
+// Waits until what was written to `fd` is on the disk; the error number, or 0.
+int Sync(int fd);
+
 // The permission bits that a new file under `name` in the folder `dir`
 // (a descriptor) takes over, none for a missing name or a link; throws
 // FileStepError (naming `path`) for what may not be replaced.
 std::optional<mode_t> CheckTarget(int dir, const std::string& name, const std::string& path);
 
-// Writes `bytes` to a new hidden file ".NAME.XXXXXX" in `dir`, flushed and
-// closed, with `permissions` when given; returns its name. On failure the
-// file is removed and FileStepError names `path`.
+// Writes `bytes` to the new file `name` in `dir` (failing when the name
+// exists in any form), flushed and closed, with `permissions` when given,
+// else 0666 less the umask. On failure the file is removed and
+// FileStepError names `path`.
+void WriteNew(int dir, const std::string& name, std::string_view bytes, std::optional<mode_t> permissions,
+              const std::string& path);
+
+// Writes `bytes` as WriteNew does, to a new hidden file ".NAME.XXXXXX"
+// in `dir`; returns its name.
 std::string WriteTemporary(int dir, const std::string& name, std::string_view bytes, std::optional<mode_t> permissions,
                            const std::string& path);
+
+// Six random letters or digits, as the temporary names carry.
+inline constexpr std::size_t RandomSuffixLength = 6;
+std::string RandomSuffix();
 
 // "folder/name", or "name" for the current folder.
 std::string Join(const std::string& folder, std::string_view name);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <future>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 #include <QDir>
@@ -63,6 +65,15 @@ QString Summary(const ClassTally& tally, const QString& table) {
 
 }  // namespace
 
+QString MadeFolder(const std::string& folder) {
+  std::error_code failed;
+  std::filesystem::create_directories(folder, failed);
+  if (!failed && std::filesystem::is_directory(folder, failed)) return QString();
+  return QStringLiteral("Cannot create the folder %1: %2")
+      .arg(QFile::decodeName(folder.c_str()),
+           QString::fromLocal8Bit(failed ? failed.message().c_str() : "not a folder"));
+}
+
 int RunClass(int& argc, char** argv, const ClassRequest& request) {
   // As for one export: no window reaches a screen, no display is needed.
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -70,9 +81,10 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
   // One program for the run, started afresh for every folder.
   Program program(argc, argv);
 
-  const QString table = QDir(request.OutFolder).filePath(QLatin1String(ClassTableName));
-  if (!QDir().mkpath(request.OutFolder)) {
-    PrintLine(QStringLiteral("Cannot create the folder %1.").arg(QDir::toNativeSeparators(request.OutFolder)));
+  const QString out = QFile::decodeName(request.OutFolder.c_str());
+  const QString table = QDir(out).filePath(QLatin1String(ClassTableName));
+  if (const QString problem = MadeFolder(request.OutFolder); !problem.isEmpty()) {
+    PrintLine(problem);
     return 1;
   }
 
@@ -116,7 +128,7 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
 
   try {
     const Unit2::NewFile file[] = {{ClassTableName, {csv.constData(), static_cast<std::size_t>(csv.size())}}};
-    Unit2::ReplaceFiles(QFile::encodeName(request.OutFolder).toStdString(), file);
+    Unit2::ReplaceFiles(request.OutFolder, file);
   } catch (const std::exception& error) {
     PrintLine(
         QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(table), QString::fromUtf8(error.what())));

@@ -4,6 +4,7 @@
 // student's folder gives is MarkStudent's (Student.h).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <QString>
@@ -11,11 +12,16 @@
 #include "kit/chart/ChartImage.h"
 
 struct ClassRequest {
-  QString ClassFolder;  // its subfolders are the students', absolute
-  QString OutFolder;    // class.csv and a results folder per student, absolute
+  // Paths as the file system takes them, absolute.
+  std::string ClassFolder;  // its subfolders are the students'
+  std::string OutFolder;    // class.csv and a results folder per student
   std::vector<ChartImageFormat> Formats;
   bool WriteResults = true;  // false: class.csv alone
 };
+
+// Makes `folder` and the folders above it that are missing; empty when
+// done, else the message that names the folder and the system's reason.
+QString MadeFolder(const std::string& folder);
 
 // The class table's name in the results folder.
 inline constexpr const char* ClassTableName = "class.csv";

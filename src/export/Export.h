@@ -4,6 +4,7 @@
 // written into a folder.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <QByteArray>
@@ -17,29 +18,32 @@ class Program;
 struct ResultTexts;
 
 struct ExportRequest {
-  QString Folder;        // of "dann.txt" and "dann.rez", absolute; empty: the current one
-  QString ExportFolder;  // where the results go, absolute
+  // Paths as the file system takes them, byte for byte as the user gave them.
+  std::string Folder;        // of "dann.txt" and "dann.rez", absolute; empty: the current one
+  std::string ExportFolder;  // where the results go, absolute
   std::vector<ChartImageFormat> Formats;
 };
 
-// Returns the exit status: 0 done, 1 a file step failed (its message is on
-// stderr, after "descstat: ", and the export folder gets no result files).
+// Returns the exit status: 0 done, 1 a file step failed or "dann.txt"
+// changed between the commands (the message is on stderr, after
+// "descstat: ", and the export folder keeps its old results).
 // Warnings go to stderr too; nothing goes to stdout.
+// `argc` and `argv` are the toolkit's: the program's name alone.
 int RunExport(int& argc, char** argv, const ExportRequest& request);
 
 // The export of one folder on `program`'s windows, as RunExport does it:
 // the four commands on request.Folder's sample, then the result files into
 // request.ExportFolder. Returns what the windows show; prints nothing.
 // Throws EInOutError when a file step of the commands fails, std::exception
-// when the results cannot be written.
+// when "dann.txt" changed between them or the results cannot be written.
 ResultTexts ExportSample(Program& program, const ExportRequest& request);
 
-// Its steps, for a caller that spreads the last one over threads:
-// the four commands on `folder`'s sample and the texts they leave (throws
-// EInOutError); the result files drawn from the windows, a PNG as its
-// image still (the windows' thread); and the files encoded and placed in
-// the folder (any thread, one folder per thread).
-ResultTexts RunSample(Program& program, const QString& folder);
+// Its steps, for a caller that spreads the last one over threads: the four
+// commands on `folder`'s sample and the texts they leave (throws as above);
+// the result files drawn from the windows, a PNG as its image still (on the
+// windows' thread); and the files encoded and placed in the folder, all or
+// nothing (on any thread, one folder per thread).
+ResultTexts RunSample(Program& program, const std::string& folder);
 struct DrawnFile {
   QString Name;
   QByteArray Bytes;
@@ -47,8 +51,8 @@ struct DrawnFile {
 };
 using DrawnResults = std::vector<DrawnFile>;
 DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::vector<ChartImageFormat>& formats);
-void PlaceDrawnResults(const QString& folder, DrawnResults drawn);
+void PlaceDrawnResults(const std::string& folder, DrawnResults drawn);
 
 // Messages that a successful run does not print: only Qt's critical and
-// fatal ones reach stderr.
+// fatal ones reach stderr, and a fatal one ends the run with status 1.
 void KeepOnlyCriticalMessages(QtMsgType type, const QMessageLogContext& context, const QString& message);

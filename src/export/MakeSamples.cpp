@@ -30,9 +30,9 @@ QString StudentName(int student, int count) {
 }
 
 // One file replaced as every result file is: written in full, then renamed.
-void WriteFile(const QString& folder, const char* name, const std::string& bytes) {
+void WriteFile(const std::string& folder, const char* name, const std::string& bytes) {
   const Unit2::NewFile file[] = {{name, bytes}};
-  Unit2::ReplaceFiles(QFile::encodeName(folder).toStdString(), file);
+  Unit2::ReplaceFiles(folder, file);
 }
 
 // The samples of the class, each distinct from the ones before it.
@@ -54,14 +54,14 @@ std::vector<std::string> ClassSamples(const SamplesRequest& request) {
 }  // namespace
 
 int RunMakeSamples(int& argc, char** argv, const SamplesRequest& request) {
-  const QDir out(request.OutFolder);
+  const QString shown = QFile::decodeName(request.OutFolder.c_str());
+  const QDir out(shown);
   if (out.exists() && !out.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-    PrintLine(QStringLiteral("%1 is not empty: the students' folders go into a new or empty folder.")
-                  .arg(QDir::toNativeSeparators(request.OutFolder)));
+    PrintLine(QStringLiteral("%1 is not empty: the students' folders go into a new or empty folder.").arg(shown));
     return 1;
   }
-  if (!QDir().mkpath(request.OutFolder)) {
-    PrintLine(QStringLiteral("Cannot create the folder %1.").arg(QDir::toNativeSeparators(request.OutFolder)));
+  if (const QString problem = MadeFolder(request.OutFolder); !problem.isEmpty()) {
+    PrintLine(problem);
     return 1;
   }
 
@@ -77,14 +77,17 @@ int RunMakeSamples(int& argc, char** argv, const SamplesRequest& request) {
   try {
     if (!scratch.isValid())
       throw std::runtime_error("Cannot create a scratch folder: " + scratch.errorString().toStdString());
-    const ClassRequest marking{QString(), QString(), {}, false};
+    const ClassRequest marking{std::string(), std::string(), {}, false};
     for (int student = 1; student <= request.Count; ++student) {
       const QString name = StudentName(student, request.Count);
       const std::string& sample = samples[static_cast<std::size_t>(student - 1)];
-      if (!out.mkpath(name)) throw std::runtime_error("Cannot create the folder " + out.filePath(name).toStdString());
-      WriteFile(out.filePath(name), Unit2::SampleFileName, sample);
-      WriteFile(scratch.path(), Unit2::SampleFileName, sample);
-      key += ClassCsvRecord(FinishStudent(MarkStudent(program, {name, scratch.path()}, marking)));
+      const std::string folder = request.OutFolder + '/' + name.toStdString();
+      if (const QString problem = MadeFolder(folder); !problem.isEmpty())
+        throw std::runtime_error(problem.toStdString());
+      WriteFile(folder, Unit2::SampleFileName, sample);
+      const std::string scratchFolder = QFile::encodeName(scratch.path()).toStdString();
+      WriteFile(scratchFolder, Unit2::SampleFileName, sample);
+      key += ClassCsvRecord(FinishStudent(MarkStudent(program, {name, scratchFolder}, marking)));
     }
     WriteFile(request.OutFolder, KeyTableName, key.toStdString());
   } catch (const std::exception& error) {
@@ -93,6 +96,6 @@ int RunMakeSamples(int& argc, char** argv, const SamplesRequest& request) {
   }
   PrintLine(QStringLiteral("%1 students' folders and %2 written into %3")
                 .arg(request.Count)
-                .arg(QLatin1String(KeyTableName), QDir::toNativeSeparators(request.OutFolder)));
+                .arg(QLatin1String(KeyTableName), shown));
   return 0;
 }

@@ -4,12 +4,11 @@
 #pragma once
 
 #include <cstdint>
-
-#include <QString>
+#include <string>
 
 struct SamplesRequest {
-  QString OutFolder;  // absolute; must be new or empty
-  int Count = 0;      // students
+  std::string OutFolder;  // absolute, as the file system takes it; must be new or empty
+  int Count = 0;          // students
   std::uint64_t Seed = 0;
 };
 

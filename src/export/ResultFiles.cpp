@@ -1,25 +1,31 @@
 #include "export/ResultFiles.h"
 
-#include <QDir>
 #include <QFile>
 
-#include "core/ReplaceFiles.h"
+#include "core/ResultSet.h"
+#include "kit/chart/ChartImage.h"
 
-// The files are replaced as one set by the core's ReplaceFiles: all are
-// written and flushed before the first is renamed into place.
-void PlaceResultFiles(const QString& folder, const std::vector<ResultFile>& files) {
-  if (!QDir().mkpath(folder)) {
-    throw ResultFileError(QStringLiteral("Cannot create the folder %1: not a folder, or no permission")
-                              .arg(QDir::toNativeSeparators(folder))
-                              .toStdString());
-  }
+const std::vector<std::string>& ExportResultNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all{SummaryResultName, TablesResultName};
+    for (const char* chart : ChartResultNames) {
+      for (const ChartImageFormat format : AllChartImageFormats) {
+        all.push_back(std::string(chart) + "." + ChartImageSuffix(format).toStdString());
+      }
+    }
+    return all;
+  }();
+  return names;
+}
+
+void PlaceResultFiles(const std::string& folder, const std::vector<ResultFile>& files) {
   std::vector<Unit2::NewFile> set;
   for (const ResultFile& file : files) {
     set.push_back({QFile::encodeName(file.Name).toStdString(),
                    {file.Bytes.constData(), static_cast<std::size_t>(file.Bytes.size())}});
   }
   try {
-    Unit2::ReplaceFiles(QFile::encodeName(folder).toStdString(), set);
+    Unit2::PlaceResultSet(folder, set, {ExportResultNames()});
   } catch (const Unit2::FileStepError& error) {
     throw ResultFileError(error.what());
   }

@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include <QDir>
+#include <QFile>
 
 #include "core/EInOutError.h"
 #include "export/ClassReasons.h"
@@ -23,7 +23,7 @@ void Fail(ClassRow& row, const std::exception& error, const QStringList& notices
 StudentWork MarkStudent(Program& program, const StudentFolder& student, const ClassRequest& request) {
   StudentWork work;
   work.Row.Folder = student.Name;
-  work.ResultsFolder = QDir(request.OutFolder).filePath(student.Name);
+  work.ResultsFolder = request.OutFolder + '/' + QFile::encodeName(student.Name).toStdString();
   try {
     program.StartAfresh();
     ResultTexts texts = RunSample(program, student.Path);

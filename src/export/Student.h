@@ -15,7 +15,7 @@ class Program;
 // results or a file step failed).
 struct StudentWork {
   ClassRow Row;
-  QString ResultsFolder;  // request.OutFolder/<student's name>
+  std::string ResultsFolder;  // request.OutFolder/<student's name>
   DrawnResults Results;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -45,11 +46,12 @@ bool NaturalLess(const QString& a, const QString& b) {
   return a < b;
 }
 
-std::vector<StudentFolder> StudentFolders(const QString& classFolder) {
+std::vector<StudentFolder> StudentFolders(const std::string& classFolder) {
   std::vector<StudentFolder> students;
-  const QFileInfoList entries = QDir(classFolder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+  const QFileInfoList entries =
+      QDir(QFile::decodeName(classFolder.c_str())).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
   for (const QFileInfo& entry : entries)
-    students.push_back({entry.fileName(), QDir::cleanPath(entry.absoluteFilePath())});
+    students.push_back({entry.fileName(), classFolder + '/' + QFile::encodeName(entry.fileName()).toStdString()});
   std::sort(students.begin(), students.end(),
             [](const StudentFolder& x, const StudentFolder& y) { return NaturalLess(x.Name, y.Name); });
   return students;

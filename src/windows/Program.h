@@ -27,7 +27,7 @@ class Program {
   // folder after folder.
   void StartAfresh();
 
-  // The sample state the commands share, as they left it.
+  // The sample as the last command left it.
   const Unit2::SampleState& Sample() const { return sample_; }
 
  private:

@@ -65,6 +65,7 @@ class TForm1 : public TForm {
   // Sets Folder to `path`, named as the file system names it; an empty path
   // is the current directory.
   void SetFolder(const QString& path);
+  void SetFolder(const Unit2::SampleFolder& folder) { Folder = folder; }
   // The folder command (Ctrl+O, or the background's right-click menu): a
   // folder dialog titled with the menu item's caption; the next command
   // reads the chosen folder's sample.

@@ -29,12 +29,21 @@ const QColor WrongColor(170, 0, 0);
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// Each change is an event on the accessibility bus; a screen reader hears
+// the ones that matter only when they are not lost in a flood of others.
+void SetAccessibleName(QWidget& widget, const QString& name) {
+  if (widget.accessibleName() != name) widget.setAccessibleName(name);
+}
+void SetAccessibleDescription(QWidget& widget, const QString& description) {
+  if (widget.accessibleDescription() != description) widget.setAccessibleDescription(description);
+}
+
 void SetVerdict(TLabel& label, const QString& text, const QColor& color) {
   QPalette palette = label.palette();
   palette.setColor(QPalette::WindowText, color);
   label.setPalette(palette);
   label.setText(text);
-  label.setAccessibleName(text);
+  SetAccessibleName(label, text);
 }
 
 }  // namespace
@@ -79,8 +88,12 @@ Unit2::AnswerKey TForm5::ReadKey() const {
 }
 
 void TForm5::ShowHeadings(const Unit2::AnswerKey& key) {
-  for (int k = 1; k <= Unit2::IntervalCount; ++k) Label.at(FirstHeadingLabel + k - 1)->setText(Text(key.Heading(k)));
-  for (std::size_t i = 0; i < Unit2::AnswerFieldCount; ++i) AnswerBox(i)->setAccessibleName(FieldName(i));
+  for (int k = 1; k <= Unit2::IntervalCount; ++k) {
+    TLabel* heading = Label.at(FirstHeadingLabel + k - 1);
+    heading->setText(Text(key.Heading(k)));
+    SetAccessibleName(*heading, heading->text());
+  }
+  for (std::size_t i = 0; i < Unit2::AnswerFieldCount; ++i) SetAccessibleName(*AnswerBox(i), FieldName(i));
 }
 
 void TForm5::Open() {
@@ -88,6 +101,11 @@ void TForm5::Open() {
     // Enter in any box checks, as the button does.
     for (std::size_t i = 0; i < Unit2::AnswerFieldCount; ++i)
       connect(AnswerBox(i), &QLineEdit::returnPressed, Button1, &QPushButton::click);
+    // The verdicts are named by what they say, nothing until a check.
+    for (std::size_t i = 0; i < Unit2::AnswerFieldCount; ++i) VerdictLabel(i)->setAccessibleName(QString());
+    // A table's box is known by its symbol and its interval together, not
+    // by the heading above it or the symbol beside it alone.
+    for (int k = FirstHeadingLabel; k < FirstTableVerdictLabel; ++k) Label.at(k)->setBuddy(nullptr);
     bound_ = true;
   }
   Show();
@@ -110,18 +128,18 @@ void TForm5::Button1Click(QObject* /*Sender*/) {
     switch (check.Outcome) {
       case Unit2::Verdict::NotGiven:
         SetVerdict(verdict, QString(), RightColor);
-        box.setAccessibleDescription(QString());
+        SetAccessibleDescription(box, QString());
         continue;
       case Unit2::Verdict::Right:
         SetVerdict(verdict, QStringLiteral("верно"), RightColor);
-        box.setAccessibleDescription(QStringLiteral("верно"));
+        SetAccessibleDescription(box, QStringLiteral("верно"));
         ++given;
         ++right;
         continue;
       case Unit2::Verdict::Unreadable: {
         SetVerdict(verdict, QStringLiteral("не число"), WrongColor);
         const QString why = Text(Unit2::UnreadableExplanation());
-        box.setAccessibleDescription(QStringLiteral("не число. %1").arg(why));
+        SetAccessibleDescription(box, QStringLiteral("не число. %1").arg(why));
         details << QStringLiteral("%1: «%2» — %3").arg(FieldName(i), box.text().trimmed(), why);
         ++given;
         continue;
@@ -129,7 +147,7 @@ void TForm5::Button1Click(QObject* /*Sender*/) {
       case Unit2::Verdict::Wrong: {
         SetVerdict(verdict, QStringLiteral("нужно %1").arg(correct), WrongColor);
         const QString why = Text(Unit2::MistakeExplanation(check.Cause));
-        box.setAccessibleDescription(QStringLiteral("неверно, нужно %1. %2").arg(correct, why));
+        SetAccessibleDescription(box, QStringLiteral("неверно, нужно %1. %2").arg(correct, why));
         details << QStringLiteral("%1: дано %2, нужно %3. %4").arg(FieldName(i), box.text().trimmed(), correct, why);
         ++given;
         continue;
@@ -145,11 +163,13 @@ void TForm5::Button1Click(QObject* /*Sender*/) {
   } else {
     summary = QStringLiteral("Проверено ответов: %1. Верно: %2, неверно: %3.").arg(given).arg(right).arg(given - right);
   }
-  Memo1->SetText((QStringList{summary} + details).join(QLatin1Char('\n')));
-  // The summary is the box's description too: focus brings a screen reader
-  // to it, and it speaks the name, the description, then the lines.
-  Memo1->setAccessibleDescription(summary);
+  // Focus moves to the verdicts before their text changes: a screen reader
+  // asks for the text once the check is over, and speaks the box's name and
+  // its first line, the summary. (Text set first moves the box's caret while
+  // focus is elsewhere; a reader then takes the focus that follows for one it
+  // already has, and says nothing.)
   Memo1->setFocus(Qt::OtherFocusReason);
+  Memo1->SetText((QStringList{summary} + details).join(QLatin1Char('\n')));
 }
 
 void TForm5::keyPressEvent(QKeyEvent* event) {

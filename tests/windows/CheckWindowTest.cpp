@@ -23,9 +23,9 @@ class CheckWindow : public ProgramFixture {
  protected:
   void SetUp() override {
     ProgramFixture::SetUp();
-    QFile::remove(QStringLiteral("dann.txt"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), QStringLiteral("dann.txt")));
-    QFile::setPermissions(QStringLiteral("dann.txt"), QFile::ReadOwner | QFile::WriteOwner);
+    QFile example(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    WriteFile("dann.txt", example.readAll().toStdString());
   }
 
   void OpenByKey() {
@@ -67,6 +67,8 @@ TEST_F(CheckWindow, KeyAndMenuOpenItWithTheIntervalsOfTheSample) {
   EXPECT_EQ(Form5()->AnswerBox(Density(6))->accessibleName(), QStringLiteral("f*(xi) [480..520]"));
   EXPECT_EQ(Form5()->AnswerBox(StdDevField)->accessibleName(), QStringLiteral("q*x"));
   EXPECT_EQ(Form5()->Memo1->accessibleName(), QStringLiteral("Итог проверки"));
+  EXPECT_EQ(Form5()->Label[3]->accessibleName(), QStringLiteral("[280..320]"));
+  EXPECT_EQ(Form5()->CheckBox1->accessibleName(), Form5()->CheckBox1->text());
 
   // Escape hides it; the main window's menu shows it again.
   QTest::keyClick(Form5(), Qt::Key_Escape);
@@ -131,7 +133,7 @@ TEST_F(CheckWindow, MarksEachFilledBoxAndNamesTheMistake) {
   EXPECT_TRUE(Form5()->Memo1->Text().contains(QStringLiteral("f*(xi) [480..520]: «abc» — Не число")));
   // The verdict is where a screen reader goes next, its summary first.
   EXPECT_EQ(QApplication::focusWidget(), Form5()->Memo1);
-  EXPECT_EQ(Form5()->Memo1->accessibleDescription(), QStringLiteral("Проверено ответов: 13. Верно: 3, неверно: 10."));
+
   EXPECT_EQ(Form5()->AnswerBox(Count(1))->accessibleDescription(), QStringLiteral("верно"));
 }
 

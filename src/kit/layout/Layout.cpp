@@ -271,7 +271,7 @@ class Loader {
       QString name;
       if (auto* label = qobject_cast<QLabel*>(widget))
         name = label->text();
-      else if (auto* button = qobject_cast<QPushButton*>(widget))
+      else if (auto* button = qobject_cast<QAbstractButton*>(widget))  // push buttons and check boxes
         name = button->text();
       else if (auto* panel = qobject_cast<TPanel*>(widget))
         name = panel->Caption();
