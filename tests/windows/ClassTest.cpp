@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "kit/Controls.h"
@@ -245,6 +246,26 @@ TEST_F(Class, FormatNoneWritesTheTableAloneBesideTheClassByDefault) {
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_EQ(QDir(classFolder_ + QStringLiteral("-results")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
             QStringList({"class.csv"}));
+}
+
+// On a terminal, a counter with the folder being done, each over the last
+// (script(1) gives the run a terminal); the summary stays.
+TEST_F(Class, ProgressOnATerminal) {
+  const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+  if (script.isEmpty()) GTEST_SKIP() << "no script(1) to give the run a terminal";
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("DISPLAY"));
+  process.setProcessEnvironment(env);
+  const QString command = QStringLiteral("'%1' --class '%2' --out '%3' --format none")
+                              .arg(QStringLiteral(DESCSTAT_PROGRAM), classFolder_, Out());
+  process.start(script, {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+  process.closeWriteChannel();
+  ASSERT_TRUE(process.waitForFinished(60000));
+  const QString shown = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+  EXPECT_TRUE(shown.contains(QStringLiteral("\r\x1b[K[1/7] student1"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("\r\x1b[K[7/7] ") + OddName)) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("\r\x1b[Kdescstat: 7 folders:"))) << shown.toStdString();
 }
 
 // Exit statuses: 2 for a usage error, 1 when class.csv cannot be written.
