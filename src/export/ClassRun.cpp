@@ -130,8 +130,7 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
     const Unit2::NewFile file[] = {{ClassTableName, {csv.constData(), static_cast<std::size_t>(csv.size())}}};
     Unit2::ReplaceFiles(request.OutFolder, file);
   } catch (const std::exception& error) {
-    PrintLine(
-        QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(table), QString::fromUtf8(error.what())));
+    PrintLine(QFile::decodeName(error.what()));  // names the file and the system's reason
     return 1;
   }
   PrintLine(Summary(tally, table));
