@@ -229,6 +229,12 @@ END {
     row("--class, per folder of 200, --format none", sprintf("%.2f ms", classMillis["none"]),
         sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r), "<= " ClassNoneTarget,
         verdict(r, ClassNoneTarget))
+    if ("noneram" in classMillis) {
+      r = classMillis["noneram"] / startMillis["chart"]
+      row("--class, per folder, --format none, on ram", sprintf("%.2f ms", classMillis["noneram"]),
+          sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r), "<= " ClassNoneTarget,
+          verdict(r, ClassNoneTarget))
+    }
     r = classMillis["all"] / startMillis["chart"]
     row("--class, per folder of 200, every format", sprintf("%.2f ms", classMillis["all"]),
         sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r), "<= " ClassAllTarget,
