@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <future>
+#include <malloc.h>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -47,11 +48,21 @@ struct ClassTally {
 // Folders whose files are still being encoded and placed: enough threads
 // to keep up with the windows (a folder's PNGs take a few times as long as
 // drawing it), and one thread of the machine left to them.
-constexpr unsigned MostPendingFolders = 4;
+constexpr unsigned MostPendingFolders = 2;
 
 std::size_t PendingFolders() {
   const unsigned processors = std::thread::hardware_concurrency();
   return std::clamp(processors > 1 ? processors - 1 : 1u, 1u, MostPendingFolders);
+}
+
+// A folder's images are freed on another thread than the one that made
+// them, between the windows' smaller allocations; the pages they leave free
+// in the middle of the heap go back to the system after each folder, so
+// that the process does not keep the largest mix it ever had.
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+  ::malloc_trim(0);
+#endif
 }
 
 QString Summary(const ClassTally& tally, const QString& table) {
@@ -121,6 +132,7 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
       while (pending.size() > mostPending) {
         record(pending.front().get());
         pending.pop_front();
+        GiveBackFreedMemory();
       }
     }
     for (std::future<ClassRow>& row : pending) record(row.get());
