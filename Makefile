@@ -11,7 +11,7 @@ PREFIX    ?= /usr/local
 # What an install or the package holds: the program and the files of data/.
 INSTALLED := descstat descstat_data
 
-.PHONY: all deps package-deps configure build test run deb install clean bench fuzz check-arm64 check-format
+.PHONY: all deps package-deps screenreader-deps configure build test run deb install clean bench fuzz check-arm64 check-format
 
 all: build
 
@@ -28,7 +28,11 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: package-deps build
+# The screen-reader test's tools (Orca, speech-dispatcher, openbox, ...).
+screenreader-deps:
+	@tools/install-deps screenreader
+
+test: package-deps screenreader-deps build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The program reads "dann.txt" from its current folder: it runs in a folder
@@ -83,20 +87,32 @@ FUZZ_SECONDS ?= 300
 FUZZ_BUILD   := build-fuzz
 FUZZER       := $(FUZZ_BUILD)/fuzz/descstat_fuzz_read_sample
 CORE_FUZZER  := $(FUZZ_BUILD)/fuzz/descstat_fuzz_core
+# The readers on Qt Core, FUZZ_READER_SECONDS each: the command line (each
+# input its arguments, split at NUL bytes) and the answers file of --class.
+FUZZ_READER_SECONDS ?= 30
+COMMAND_LINE_FUZZER := $(FUZZ_BUILD)/fuzz/descstat_fuzz_command_line
+ANSWERS_FUZZER      := $(FUZZ_BUILD)/fuzz/descstat_fuzz_answers_csv
 
 fuzz:
 	@tools/install-deps build fuzz
 	@test -f $(FUZZ_BUILD)/CMakeCache.txt || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDESCSTAT_CORE_ONLY=ON -DDESCSTAT_BUILD_FUZZ=ON \
 	  -DDESCSTAT_BUILD_TESTS=OFF -DDESCSTAT_SANITIZE=address,undefined
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target descstat_fuzz_read_sample descstat_fuzz_core
-	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/core-corpus
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target descstat_fuzz_read_sample descstat_fuzz_core \
+	  descstat_fuzz_command_line descstat_fuzz_answers_csv
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/core-corpus $(FUZZ_BUILD)/command-line-corpus $(FUZZ_BUILD)/answers-corpus
 	$(FUZZER) -max_total_time=$(FUZZ_SECONDS) -max_len=12000 -print_final_stats=1 \
 	  -dict=$(abspath fuzz/read_sample.dict) -artifact_prefix=$(abspath $(FUZZ_BUILD))/ \
 	  $(abspath $(FUZZ_BUILD)/corpus) $(abspath fuzz/seeds) $(abspath tests/core/fixtures)
 	$(CORE_FUZZER) -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 \
 	  -artifact_prefix=$(abspath $(FUZZ_BUILD))/core- \
 	  $(abspath $(FUZZ_BUILD)/core-corpus) $(abspath fuzz/seeds) $(abspath tests/core/fixtures) $(abspath examples)
+	$(COMMAND_LINE_FUZZER) -max_total_time=$(FUZZ_READER_SECONDS) -max_len=512 -print_final_stats=1 \
+	  -artifact_prefix=$(abspath $(FUZZ_BUILD))/command-line- \
+	  $(abspath $(FUZZ_BUILD)/command-line-corpus) $(abspath fuzz/command-line-seeds)
+	$(ANSWERS_FUZZER) -max_total_time=$(FUZZ_READER_SECONDS) -max_len=4096 -print_final_stats=1 \
+	  -artifact_prefix=$(abspath $(FUZZ_BUILD))/answers- \
+	  $(abspath $(FUZZ_BUILD)/answers-corpus) $(abspath fuzz/answers-seeds)
 
 # Every tracked C++ file already laid out as .clang-format says; prints the
 # places that are not and fails. `clang-format -i FILE` mends one.

@@ -1,10 +1,10 @@
 // Fuzzes the whole core on each input: the read, the sort and "dann.rez",
-// the grouping, the point lists, the moments and the texts, and checks what
-// must hold between them. An input whose first byte is ValuesMode or
-// SpreadMode is a sample in binary (so that nearly every input reaches the
-// whole core); any other input is "dann.txt" itself, so that sample files
-// are seeds as they are. A failed check, a crash or a sanitizer report is a
-// failure.
+// the grouping, the point lists, the moments, the texts and the answer
+// checks, and checks what must hold between them. An input whose first
+// byte is ValuesMode or SpreadMode is a sample in binary (so that nearly
+// every input reaches the whole core); any other input is "dann.txt"
+// itself, so that sample files are seeds as they are. A failed check, a
+// crash or a sanitizer report is a failure.
 #include <algorithm>
 #include <bit>
 #include <cfloat>
@@ -18,10 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "core/AnswerCheck.h"
 #include "core/DistributionPoints.h"
 #include "core/EInOutError.h"
 #include "core/ExactVariance.h"
-#include "core/FormatInt64.h"
+#include "core/FormatInt.h"
 #include "core/IntervalHeading.h"
 #include "core/Moments.h"
 #include "core/PolygonAndHistogramPoints.h"
@@ -233,10 +234,24 @@ void CheckTexts(const Unit2::SampleState& state, const std::vector<std::int32_t>
     CheckFixed(state.IntervalTable.Densities[at], Unit2::DensityFormat, "density");
   }
   const std::int64_t range = std::int64_t{sorted.back()} - smallest;
-  Check(Unit2::FormatInt64(range) == std::to_string(range), "the range text is not the range");
+  Check(Unit2::FormatInt(range) == std::to_string(range), "the range text is not the range");
   CheckFixed(moments.Mean, Unit2::MeanFormat, "mean");
   CheckFixed(moments.Variance, Unit2::SpreadFormat, "variance");
   CheckFixed(moments.StdDev, Unit2::SpreadFormat, "standard deviation");
+}
+
+// The windows' own texts are right answers to the checking window, and any
+// text is an answer it gives a verdict on.
+void CheckAnswers(const Unit2::SampleState& state, std::span<const std::uint8_t> input) {
+  constexpr std::size_t LongestAnswer = 40;
+  const Unit2::AnswerKey key(state.SortedGrid);
+  const std::string given(input.begin(),
+                          input.begin() + static_cast<std::ptrdiff_t>(std::min(input.size(), LongestAnswer)));
+  for (const Unit2::AnswerField& field : Unit2::AnswerFields()) {
+    Check(key.Check(field, key.CorrectText(field)).Outcome == Unit2::Verdict::Right,
+          "the text \"" + key.CorrectText(field) + "\" of " + Unit2::ColumnName(field) + " is not a right answer");
+    for (const bool fewer : {false, true}) key.Check(field, given, {fewer});
+  }
 }
 
 // One input through the whole core; false when it is no sample.
@@ -259,6 +274,7 @@ bool RunCore(std::span<const std::uint8_t> input) {
     const Unit2::Moments moments = Unit2::ComputeMoments(state.SortedGrid);
     CheckMoments(state, sorted, moments);
     CheckTexts(state, sorted, moments);
+    CheckAnswers(state, input);
   } catch (const Unit2::EInOutError& error) {
     Fail(std::string("a file step failed: ") + error.what());
   }

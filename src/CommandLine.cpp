@@ -12,6 +12,7 @@
 #include <QCommandLineParser>
 
 #include "config/descstat_config.h"
+#include "core/SampleFileNames.h"
 
 namespace {
 
@@ -59,9 +60,10 @@ void Declare(QCommandLineParser& parser, const Options& options) {
                                            &options.classOf, &options.out, &options.makeSamples, &options.seed}) {
     parser.addOption(*option);
   }
-  parser.addPositionalArgument(QStringLiteral("FOLDER"),
-                               QStringLiteral("The folder of dann.txt and dann.rez (default: the current folder)."),
-                               QStringLiteral("[FOLDER]"));
+  parser.addPositionalArgument(
+      QStringLiteral("FOLDER"),
+      QStringLiteral("The folder of dann.txt and dann.rez, or that dann.txt itself (default: the current folder)."),
+      QStringLiteral("[FOLDER]"));
 }
 
 QString Help(const QCommandLineParser& parser) {
@@ -81,6 +83,23 @@ CommandLine Error(const QString& message) {
   line.What = CommandLine::Action::UsageError;
   line.Message = message;
   return line;
+}
+
+CommandLine PathError(CommandLine::PathProblem problem, const QString& path, const QString& message) {
+  CommandLine line = Error(message);
+  line.Problem = problem;
+  line.Path = path;
+  return line;
+}
+
+// The folder of a path that names a "dann.txt" (what a file manager's "Open
+// With" passes for one), or nothing for any other name.
+std::optional<std::string> SampleFileFolder(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (name != Unit2::SampleFileName) return std::nullopt;
+  if (slash == std::string::npos) return std::string(".");
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
 // Resolved against the current directory as the system resolves it, with
@@ -128,7 +147,13 @@ std::size_t Utf8Sequence(std::string_view bytes, std::size_t at, char32_t& point
   return length;
 }
 
-bool IsEscape(char16_t unit) { return unit >= EscapeBase + 0x80 && unit <= EscapeBase + 0xFF; }
+// An escaped byte at `i`: a lone surrogate of the escapes' range. The same
+// unit after a high surrogate is the second half of a character beyond
+// U+FFFF, which valid UTF-8 gives too.
+bool IsEscapeAt(const QString& text, qsizetype i) {
+  const char16_t unit = text[i].unicode();
+  return unit >= EscapeBase + 0x80 && unit <= EscapeBase + 0xFF && !(i > 0 && text[i - 1].isHighSurrogate());
+}
 
 // An existing folder that can be listed, or the message why not.
 std::optional<QString> FolderProblem(const std::string& folder, const QString& shown) {
@@ -250,12 +275,12 @@ std::string ArgumentBytes(const QString& text) {
     bytes += run.toStdString();
     run.clear();
   };
-  for (const QChar c : text) {
-    if (IsEscape(c.unicode())) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (IsEscapeAt(text, i)) {
       flush();
-      bytes += static_cast<char>(c.unicode() - EscapeBase);
+      bytes += static_cast<char>(text[i].unicode() - EscapeBase);
     } else {
-      run += c;
+      run += text[i];
     }
   }
   flush();
@@ -264,15 +289,15 @@ std::string ArgumentBytes(const QString& text) {
 
 QString ShownArgument(const QString& text) {
   QString shown = text;
-  for (QChar& c : shown) {
-    if (IsEscape(c.unicode())) c = QChar(static_cast<char16_t>(Replacement));
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (IsEscapeAt(text, i)) shown[i] = QChar(static_cast<char16_t>(Replacement));
   }
   return shown;
 }
 
 QString UsageText() {
   return QStringLiteral(
-             "Usage: %1 [FOLDER]\n       %1 --export DIR [--format LIST] [FOLDER]\n"
+             "Usage: %1 [FOLDER | FOLDER/dann.txt]\n       %1 --export DIR [--format LIST] [FOLDER]\n"
              "       %1 --class DIR [--out OUT] [--format LIST|none]\n       %1 --make-samples N --seed S OUT\n"
              "       %1 --help | --version\n")
       .arg(ProgramName);
@@ -309,16 +334,28 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (positional.size() > 1) return Error(QStringLiteral("Only one FOLDER may be given."));
   if (!positional.isEmpty()) {
     const QString shown = ShownArgument(positional.front());
-    const std::string folder = ArgumentBytes(positional.front());
+    std::string folder = ArgumentBytes(positional.front());
     struct stat status {};
     if (folder.empty() || ::stat(folder.c_str(), &status) != 0) {
-      return Error(QStringLiteral("The folder '%1' does not exist.").arg(shown));
+      return PathError(CommandLine::PathProblem::Missing, shown,
+                       QStringLiteral("The folder '%1' does not exist.").arg(shown));
     }
-    if (!S_ISDIR(status.st_mode)) return Error(QStringLiteral("'%1' is not a folder.").arg(shown));
+    if (const auto sampleFolder = SampleFileFolder(folder); !S_ISDIR(status.st_mode) && sampleFolder) {
+      folder = *sampleFolder;
+      if (::stat(folder.c_str(), &status) != 0) status = {};
+    }
+    if (!S_ISDIR(status.st_mode)) {
+      return PathError(
+          CommandLine::PathProblem::NotASample, shown,
+          QStringLiteral("'%1' is neither a folder nor a %2.").arg(shown, QLatin1String(Unit2::SampleFileName)));
+    }
     if (::access(folder.c_str(), R_OK | X_OK) != 0) {
-      return Error(QStringLiteral("The folder '%1' cannot be read.").arg(shown));
+      return PathError(CommandLine::PathProblem::Unreadable, shown,
+                       QStringLiteral("The folder '%1' cannot be read.").arg(shown));
     }
     line.Folder = Absolute(folder);
+    // "dann.txt" alone names the current folder, "." after Absolute.
+    if (line.Folder.size() > 2 && line.Folder.ends_with("/.")) line.Folder.resize(line.Folder.size() - 2);
   }
 
   if (parser.isSet(options.format) && !parser.isSet(options.exportTo)) {

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "kit/chart/ChartImage.h"
+#include "kit/chart/ChartImageFormat.h"
 
 struct CommandLine {
   enum class Action { Windows, Export, Class, MakeSamples, Help, Version, UsageError };
@@ -30,6 +30,11 @@ struct CommandLine {
   int SampleCount = 0;       // --make-samples N
   std::uint64_t Seed = 0;    // --seed S
   QString Message;           // the usage error, or the help or version text
+  // A usage error in FOLDER: what is wrong with it, and the path as given.
+  // Started from a desktop, the user sees no stderr: the windows say it.
+  enum class PathProblem { None, Missing, NotASample, Unreadable };
+  PathProblem Problem = PathProblem::None;
+  QString Path;
 };
 
 // The arguments as text that keeps every byte: valid UTF-8 as its

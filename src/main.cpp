@@ -6,16 +6,22 @@
 #include <optional>
 #include <string>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QStringList>
+#include <QtGlobal>
 
 #include "CommandLine.h"
 #include "config/descstat_config.h"
 #include "export/ClassRun.h"
 #include "export/Export.h"
 #include "export/MakeSamples.h"
+#include "kit/application/Application.h"
+#include "kit/application/ErrorLine.h"
 #include "kit/application/StartupCheck.h"
 #include "kit/layout/LayoutError.h"
+#include "windows/NoticeTexts.h"
 #include "windows/Program.h"
 #include "windows/Unit1.h"
 
@@ -30,8 +36,38 @@ int RunWindows(int& argc, char** argv, const std::string& folder) {
   QGuiApplication::setDesktopFileName(QStringLiteral(DESCSTAT_APP_ID));
   EndFatalToolkitErrorsWithStatusOne();
   Program program(argc, argv);
-  program.Windows().Form1->SetFolder(Unit2::SampleFolder(folder));
+  TForm1& form1 = *program.Windows().Form1;
+  form1.SetFolder(Unit2::SampleFolder(folder));
+  form1.LookForSample();
   return program.Run();
+}
+
+NoticeTexts::PathFault Fault(CommandLine::PathProblem problem) {
+  switch (problem) {
+    case CommandLine::PathProblem::Missing:
+      return NoticeTexts::PathFault::Missing;
+    case CommandLine::PathProblem::Unreadable:
+      return NoticeTexts::PathFault::Unreadable;
+    default:
+      return NoticeTexts::PathFault::NotASample;
+  }
+}
+
+// Whether a window reaches a user: there is a display, and the platform is
+// not one that draws into memory.
+bool ReachesUser() {
+  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+  if (platform.startsWith(QLatin1String("offscreen")) || platform.startsWith(QLatin1String("minimal"))) return false;
+  return !StartupProblem(true).has_value();
+}
+
+// A FOLDER the program cannot open, said in a box too: started by a file
+// manager's "Open With", the user sees no stderr.
+void ShowPathError(int& argc, char** argv, const CommandLine& line) {
+  QApplication app(argc, argv);
+  QMessageBox box(QMessageBox::Critical, TApplication::TitleFromProgramPath(QString::fromLocal8Bit(argv[0])),
+                  NoticeTexts::PathNotOpened(line.Path, Fault(line.Problem)), QMessageBox::Ok);
+  box.exec();
 }
 
 // What the toolkit gets of the command line: the program's name alone, so
@@ -56,7 +92,11 @@ int main(int argc, char** argv) {
         Print(stdout, line.Message);
         return 0;
       case CommandLine::Action::UsageError:
-        Print(stderr, QStringLiteral("descstat: %1\n").arg(line.Message) + UsageText());
+        PrintErrorLine(line.Message);
+        Print(stderr, UsageText());
+        if (line.Problem != CommandLine::PathProblem::None && ReachesUser()) {
+          ShowPathError(toolkit.Count, toolkit.Values, line);
+        }
         return UsageErrorStatus;
       case CommandLine::Action::Export:
       case CommandLine::Action::Class:
@@ -66,7 +106,7 @@ int main(int argc, char** argv) {
     }
     const bool windows = line.What == CommandLine::Action::Windows;
     if (const std::optional<std::string> problem = StartupProblem(windows)) {
-      std::fprintf(stderr, "descstat: %s\n", problem->c_str());
+      PrintErrorLine(QString::fromStdString(*problem));
       return 1;
     }
     if (line.What == CommandLine::Action::Class) {
@@ -80,7 +120,7 @@ int main(int argc, char** argv) {
     return RunWindows(toolkit.Count, toolkit.Values, line.Folder);
   } catch (const LayoutError& error) {
     // A broken layout is a build fault, not a user's: say what and where.
-    std::fprintf(stderr, "descstat: %s\n", error.what());
+    PrintErrorLine(QString::fromUtf8(error.what()));
     return 1;
   }
 }

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "core/DistributionPoints.h"
-#include "core/FormatInt64.h"
+#include "core/FormatInt.h"
 #include "core/IntervalHeading.h"
 #include "core/Moments.h"
 #include "core/PolygonAndHistogramPoints.h"
@@ -131,7 +131,7 @@ void Texts(benchmark::State& state) {
   const Unit2::Moments moments = Unit2::ComputeMoments(Example().SortedGrid);
   const std::int64_t range = Unit2::BuildDistributionPoints(Example().SortedGrid).RangeValue;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(Unit2::FormatInt64(range));
+    benchmark::DoNotOptimize(Unit2::FormatInt(range));
     TableTexts(Example());
     MomentTexts(moments);
   }
@@ -145,7 +145,7 @@ void ChartCommandCore(benchmark::State& state) {
     Unit2::ReadSample(sample);
     Unit2::SortSample(sample);
     const Unit2::DistributionPoints points = Unit2::BuildDistributionPoints(sample.SortedGrid);
-    benchmark::DoNotOptimize(Unit2::FormatInt64(points.RangeValue));
+    benchmark::DoNotOptimize(Unit2::FormatInt(points.RangeValue));
     benchmark::DoNotOptimize(points);
   }
 }

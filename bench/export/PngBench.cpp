@@ -18,9 +18,9 @@
 #include <QBuffer>
 #include <QImage>
 
-#include "tests/support/ScratchFolder.h"
 #include "kit/chart/ChartImage.h"
 #include "kit/chart/PngWriter.h"
+#include "tests/support/ScratchFolder.h"
 #include "windows/Program.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"

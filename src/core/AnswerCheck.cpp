@@ -5,7 +5,7 @@
 
 #include "core/DistributionPoints.h"
 #include "core/Extended.h"
-#include "core/FormatInt64.h"
+#include "core/FormatInt.h"
 #include "core/IntervalHeading.h"
 #include "core/Moments.h"
 
@@ -13,7 +13,7 @@ namespace Unit2 {
 
 namespace {
 
-// The range is an integer, shown without decimals (FormatInt64 writes the
+// The range is an integer, shown without decimals (FormatInt writes the
 // same digits as FormatFixed with width 0 and no decimals).
 constexpr ShownFormat WholeNumberFormat{0, 0};
 // A percentage moves the point two places: p*j = 0.08 is 8 %.
@@ -127,7 +127,7 @@ double CorrectValue(const Basis& b, AnswerField field) {
 }
 
 std::string CorrectTextOf(const Basis& b, AnswerField field) {
-  if (field.What == Quantity::Range) return FormatInt64(b.Range);  // as the main window's range box
+  if (field.What == Quantity::Range) return FormatInt(b.Range);  // as the main window's range box
   return FormatShown(CorrectValue(b, field), FormatOf(field.What));
 }
 

@@ -1,14 +1,95 @@
 #include "core/BufferedByteReader.h"
 
+#include <cstring>
+
 namespace Unit2 {
 
-int BufferedByteReader::Peek() {
-  if (next_ == filled_ && !atEnd_) {
-    filled_ = file_.ReadSome(buffer_.data(), buffer_.size());
-    next_ = 0;
-    atEnd_ = filled_ == 0;
+namespace {
+
+// Sixteen bytes tested at once, as the compiler's vector types let every
+// CPU do it (SSE2 on x86-64, NEON on arm64, plain words elsewhere).
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+constexpr std::size_t VectorBytes = sizeof(Bytes16);
+// Four vectors a step: their tests are independent, so the processor runs
+// them side by side.
+constexpr std::size_t VectorsPerStep = 4;
+constexpr std::size_t StepBytes = VectorsPerStep * VectorBytes;
+
+Bytes16 Load(const unsigned char* bytes) {
+  Bytes16 vector;
+  std::memcpy(&vector, bytes, VectorBytes);
+  return vector;
+}
+
+// All ones in each byte of `vector` that is above `last` or is `except`.
+Bytes16 Stops(Bytes16 vector, unsigned char last, unsigned char except) {
+  return static_cast<Bytes16>(vector > last) | static_cast<Bytes16>(vector == except);
+}
+
+std::uint64_t Low(Bytes16 marks) {
+  std::uint64_t half;
+  std::memcpy(&half, &marks, sizeof half);
+  return half;
+}
+std::uint64_t High(Bytes16 marks) {
+  std::uint64_t half;
+  std::memcpy(&half, reinterpret_cast<const unsigned char*>(&marks) + sizeof half, sizeof half);
+  return half;
+}
+
+bool None(Bytes16 marks) { return (Low(marks) | High(marks)) == 0; }
+
+// How many bytes of `marks` are all ones (every byte is all ones or zero).
+constexpr int BitsPerByte = 8;
+std::uint64_t Marked(Bytes16 marks) {
+  return static_cast<std::uint64_t>(__builtin_popcountll(Low(marks)) + __builtin_popcountll(High(marks))) / BitsPerByte;
+}
+
+}  // namespace
+
+void BufferedByteReader::Refill() {
+  next_ = 0;
+  filled_ = 0;
+  if (atEnd_) return;
+  // Stepping over a hole, one NUL byte stands for it.
+  if (const std::uint64_t after = file_.DataFrom(read_); after != read_) {
+    base_ = read_;
+    read_ = after;
+    buffer_[0] = 0;
+    filled_ = 1;
+    return;
   }
-  return next_ < filled_ ? buffer_[next_] : EndOfFile;
+  base_ = read_;
+  filled_ = file_.ReadSome(buffer_.data(), buffer_.size());
+  read_ += filled_;
+  atEnd_ = filled_ == 0;
+}
+
+std::uint64_t BufferedByteReader::SkipBytesUpTo(unsigned char last, unsigned char except, unsigned char counted) {
+  std::uint64_t count = 0;
+  for (;;) {
+    if (next_ == filled_) {
+      Refill();
+      if (filled_ == 0) return count;
+    }
+    const unsigned char* bytes = buffer_.data();
+    while (filled_ - next_ >= StepBytes) {
+      const Bytes16 a = Load(bytes + next_);
+      const Bytes16 b = Load(bytes + next_ + VectorBytes);
+      const Bytes16 c = Load(bytes + next_ + 2 * VectorBytes);
+      const Bytes16 d = Load(bytes + next_ + 3 * VectorBytes);
+      if (!None(Stops(a, last, except) | Stops(b, last, except) | Stops(c, last, except) | Stops(d, last, except))) {
+        break;
+      }
+      count += Marked(static_cast<Bytes16>(a == counted)) + Marked(static_cast<Bytes16>(b == counted)) +
+               Marked(static_cast<Bytes16>(c == counted)) + Marked(static_cast<Bytes16>(d == counted));
+      next_ += StepBytes;
+    }
+    for (; next_ < filled_ && buffer_[next_] <= last && buffer_[next_] != except; ++next_) {
+      if (buffer_[next_] == counted) ++count;
+    }
+    if (next_ < filled_) return count;
+  }
 }
 
 }  // namespace Unit2

@@ -1,10 +1,14 @@
-// Byte-at-a-time reading of a file through one small buffer. The file is read
+// Byte-at-a-time reading of a file through one buffer. The file is read
 // only when a byte is asked for and the buffer is spent, so a caller that
-// stops asking stops the reading.
+// stops asking stops the reading. A hole of a sparse file (a run of NUL
+// bytes that takes no room on the disk) reads as a single NUL byte and is
+// stepped over, not read: a reader for which every NUL run means what one
+// NUL means gets the same bytes, and a terabyte of holes costs nothing.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "core/PosixFile.h"
 
@@ -12,21 +16,38 @@ namespace Unit2 {
 
 class BufferedByteReader {
  public:
-  static constexpr std::size_t BufferSize = 4096;
+  // As large as the page cache hands out in one read at full speed.
+  static constexpr std::size_t BufferSize = 64 * 1024;
   static constexpr int EndOfFile = -1;
 
   explicit BufferedByteReader(PosixFile& file) : file_(file) {}
 
   // The next byte (0 to 255) without taking it, or EndOfFile.
-  int Peek();
+  int Peek() {
+    if (next_ == filled_) Refill();
+    return next_ < filled_ ? buffer_[next_] : EndOfFile;
+  }
   // Takes the byte that Peek returned; only after a Peek that was not EndOfFile.
   void Take() { ++next_; }
 
+  // Takes every byte from here that is at most `last` and is not `except`,
+  // many at a time, up to the first other byte or the end of the file;
+  // returns how many of the bytes taken were `counted` (`counted` must be
+  // a byte it takes, not a NUL, which a hole stands for many of).
+  std::uint64_t SkipBytesUpTo(unsigned char last, unsigned char except, unsigned char counted);
+
+  // The offset in the file of the byte that Peek returns (after a Peek).
+  std::uint64_t Position() const { return base_ + next_; }
+
  private:
+  void Refill();
+
   PosixFile& file_;
   std::array<unsigned char, BufferSize> buffer_{};
   std::size_t next_ = 0;
   std::size_t filled_ = 0;
+  std::uint64_t base_ = 0;  // the file offset of buffer_[0]
+  std::uint64_t read_ = 0;  // the file offset the next read starts at
   bool atEnd_ = false;
 };
 

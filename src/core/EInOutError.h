@@ -33,7 +33,8 @@ class EInOutError : public std::runtime_error {
   // The error for a token that is not a number, at `place`.
   static EInOutError BadNumber(BadTokenPlace place);
 
-  std::int32_t ErrorCode;
+  // Set once, when the error is made.
+  const std::int32_t ErrorCode;
   // Set for "Invalid numeric input" from a read of "dann.txt".
   std::optional<BadTokenPlace> BadToken;
 };

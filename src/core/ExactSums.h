@@ -32,7 +32,7 @@ UInt128 ScaledSquaredDeviations(const ExactSums& sums);
 // integers from 0 to 100, and so is their sum.
 int CountTotal(const TIntervalTable& table);
 
-// Decimal text in the form of FormatInt64: the digits, no blanks, no grouping.
+// Decimal text in the form of FormatInt: the digits, no blanks, no grouping.
 std::string FormatUInt128(UInt128 value);
 // A number of hundredths as decimal text with exactly two decimals:
 // 25710139 gives "257101.39", 5 gives "0.05", 0 gives "0.00".

@@ -1,6 +1,6 @@
 #include "core/IntervalHeading.h"
 
-#include "core/FormatInt64.h"
+#include "core/FormatInt.h"
 #include "core/Unit2.h"
 
 namespace Unit2 {
@@ -15,7 +15,7 @@ Bounds IntervalBounds(std::int32_t smallest, int k) {
   // In 64 bits: near the ends of the 32-bit range the true bounds are shown.
   const std::int64_t lower = std::int64_t{smallest} + std::int64_t{IntervalWidth} * (k - 1);
   const std::int64_t upper = lower + IntervalWidth;
-  return {FormatInt64(lower), FormatInt64(upper)};
+  return {FormatInt(lower), FormatInt(upper)};
 }
 
 // The bounds between an opening and a closing mark. Appended into one

@@ -1,7 +1,7 @@
 #include "core/MomentsWorking.h"
 
 #include "core/ExactSums.h"
-#include "core/FormatInt64.h"
+#include "core/FormatInt.h"
 
 namespace Unit2 {
 
@@ -13,9 +13,9 @@ static_assert(SampleSize == 100, "the quotients by n are written in hundredths")
 MomentsWorking WorkMoments(const Grid& grid) {
   const ExactSums sums = SumSample(grid);
   MomentsWorking working;
-  working.SampleSize = FormatInt64(SampleSize);
-  working.Divisor = FormatInt64(SampleSize - 1);
-  working.SumOfValues = FormatInt64(sums.Values);
+  working.SampleSize = FormatInt(SampleSize);
+  working.Divisor = FormatInt(SampleSize - 1);
+  working.SumOfValues = FormatInt(sums.Values);
   working.SumOfSquares = FormatUInt128(sums.Squares);
   working.SquaredSum = FormatUInt128(SquaredSum(sums));
   working.SquaredSumOverN = FormatHundredths(SquaredSum(sums));

@@ -22,7 +22,6 @@ constexpr std::size_t MaxHexDigits = 8;
 constexpr std::uint64_t MaxPositive = 2147483647;
 constexpr std::uint64_t MaxNegativeMagnitude = 2147483648;
 
-bool IsSeparator(int byte) { return byte >= 0 && byte <= LastSeparatorByte && byte != EndOfDataByte; }
 bool IsTokenByte(int byte) { return byte > LastSeparatorByte; }
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
@@ -80,10 +79,8 @@ std::optional<std::int32_t> ParseNumberToken(std::string_view token) {
 }
 
 bool AtSampleEnd(BufferedByteReader& reader, SampleReadPlace& place) {
-  for (int byte = reader.Peek(); IsSeparator(byte); byte = reader.Peek()) {
-    if (byte == LineFeed) ++place.Line;
-    reader.Take();
-  }
+  // The separators, at memory speed, counting the line feeds among them.
+  place.Line += static_cast<int>(reader.SkipBytesUpTo(LastSeparatorByte, EndOfDataByte, LineFeed));
   return !IsTokenByte(reader.Peek());  // end of file or byte 26
 }
 

@@ -70,6 +70,20 @@ std::size_t PosixFile::ReadSome(unsigned char* buffer, std::size_t capacity) {
   return static_cast<std::size_t>(count);
 }
 
+std::uint64_t PosixFile::DataFrom(std::uint64_t offset) {
+  const auto here = static_cast<off_t>(offset);
+  const off_t data = ::lseek(descriptor_, here, SEEK_DATA);
+  if (data >= 0) return static_cast<std::uint64_t>(data);
+  if (errno == ENXIO) {
+    // Nothing but a hole up to the end, or the end itself.
+    const off_t end = ::lseek(descriptor_, 0, SEEK_END);
+    if (end >= here) return static_cast<std::uint64_t>(end);
+  }
+  // No word on holes: read on from where the file stands.
+  ::lseek(descriptor_, here, SEEK_SET);
+  return offset;
+}
+
 void PosixFile::WriteAll(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <sys/types.h>
 
@@ -28,6 +29,11 @@ class PosixFile {
 
   // Reads up to `capacity` bytes; 0 means the end of the file.
   std::size_t ReadSome(unsigned char* buffer, std::size_t capacity);
+  // The offset of the first byte of data at or after `offset`, which must be
+  // the file's offset now, and the file's offset moved there: past a hole of
+  // a sparse file, to the end when nothing but a hole follows, or `offset`
+  // itself where data follows or the file system cannot tell.
+  std::uint64_t DataFrom(std::uint64_t offset);
   // Writes all of `bytes`, however many calls the system needs.
   void WriteAll(std::string_view bytes);
   // Sets the permission bits.

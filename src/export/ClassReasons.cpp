@@ -8,8 +8,8 @@ constexpr QLatin1StringView ReasonSeparator(" ");
 
 }  // namespace
 
-QString ErrorReason(const std::exception& error, const QStringList& notices) {
-  return (QStringList{TApplication::ErrorBoxText(QString::fromUtf8(error.what()))} + notices).join(ReasonSeparator);
+QString ErrorReason(const std::exception& error, const QStringList& details) {
+  return (QStringList{TApplication::ErrorBoxText(QString::fromUtf8(error.what()))} + details).join(ReasonSeparator);
 }
 
 QString WarningReason(const ResultTexts& texts) { return texts.Warnings.join(ReasonSeparator); }

@@ -9,10 +9,10 @@
 
 #include "export/ResultTexts.h"
 
-// A failed folder: the error box's text, then what the notice line says of
-// it (the folder searched; for a number that is not one its line,
-// position, token and likely cause).
-QString ErrorReason(const std::exception& error, const QStringList& notices);
+// A failed folder: the error box's text, then the detail of it in the
+// windows' words (the folder searched; for a number that is not one its
+// line, position, token and likely cause).
+QString ErrorReason(const std::exception& error, const QStringList& details);
 
 // A folder whose results rest on something the user should know: the
 // notices of its commands, as the export's warnings hold them.

@@ -22,8 +22,10 @@
 #include "kit/Controls.h"
 #include "kit/StringGrid.h"
 #include "kit/application/Application.h"
+#include "kit/application/ErrorLine.h"
 #include "kit/chart/Chart.h"
 #include "kit/chart/PngWriter.h"
+#include "windows/NoticeTexts.h"
 #include "windows/Program.h"
 #include "windows/TablesGrid.h"
 #include "windows/Unit1.h"
@@ -97,25 +99,25 @@ void CheckSameSample(const SampleSeen& first, const Unit2::SampleFolder& folder,
 ResultTexts RunCommands(const Program& program) {
   TForm1& form1 = *program.Windows().Form1;
   TForm4& form4 = *program.Windows().Form4;
-  SampleSeen before = Seen(form1.Folder, program.Sample());
+  SampleSeen before = Seen(form1.Folder(), program.Sample());
   ResultTexts texts;
   form1.BitBtn1Click(nullptr);  // chart
   CollectNotices(form1, texts.Warnings);
-  SampleSeen first = Seen(form1.Folder, program.Sample());
+  SampleSeen first = Seen(form1.Folder(), program.Sample());
   // The file is the one seen before the first read: whatever changed it
   // in between changed its stamp.
   before.HeadValue1 = first.HeadValue1;
   before.HeadValue2 = first.HeadValue2;
   before.SortedGrid = first.SortedGrid;
-  if (!(before == first)) throw SampleChanged(form1.Folder);
+  if (!(before == first)) throw SampleChanged(form1.Folder());
   form1.BitBtn3Click(nullptr);  // tables
   CollectNotices(form1, texts.Warnings);
-  CheckSameSample(first, form1.Folder, program.Sample());
+  CheckSameSample(first, form1.Folder(), program.Sample());
   form1.BitBtn5Click(nullptr);  // charts window
   CollectNotices(form1, texts.Warnings);
   form1.Button1Click(nullptr);  // moments
   CollectNotices(form1, texts.Warnings);
-  CheckSameSample(first, form1.Folder, program.Sample());
+  CheckSameSample(first, form1.Folder(), program.Sample());
   texts.Range = form1.Edit1->text();
   texts.Headings = Row(*form1.StringGrid1, TablesGrid::HeadingRow);
   texts.Counts = Row(*form1.StringGrid1, TablesGrid::ValueRow);
@@ -139,8 +141,6 @@ SampleNumbers NumbersOf(const Unit2::SampleState& sample) {
   return numbers;
 }
 
-void PrintError(const QString& message) { std::fprintf(stderr, "descstat: %s\n", message.toLocal8Bit().constData()); }
-
 }  // namespace
 
 // A run that succeeds prints nothing but its warnings: the platform's notes
@@ -157,11 +157,11 @@ ResultTexts RunSample(Program& program, const std::string& folder) {
   TForm1& form1 = *program.Windows().Form1;
   form1.SetFolder(Unit2::SampleFolder(folder));
   ResultTexts texts = RunCommands(program);
-  const SampleSeen read = Seen(form1.Folder, program.Sample());
+  const SampleSeen read = Seen(form1.Folder(), program.Sample());
   // Shown as text: a name that is no UTF-8 shows U+FFFD where its bytes are.
   texts.Folder = folder.empty() ? QDir::currentPath() : QFile::decodeName(folder.c_str());
   texts.Numbers = NumbersOf(program.Sample());
-  CheckSameSample(read, form1.Folder, program.Sample());
+  CheckSameSample(read, form1.Folder(), program.Sample());
   return texts;
 }
 
@@ -206,14 +206,14 @@ int RunExport(int& argc, char** argv, const ExportRequest& request) {
   Program program(argc, argv);
   try {
     const ResultTexts texts = ExportSample(program, request);
-    for (const QString& warning : texts.Warnings) PrintError(warning);
+    for (const QString& warning : texts.Warnings) PrintErrorLine(warning);
   } catch (const Unit2::EInOutError& error) {
-    // Where and why, as the notice line says it, then the error box's text.
-    for (const QString& detail : program.Windows().Form1->Notices()) PrintError(detail);
-    PrintError(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));
+    // Where and why, with the folder's path, then the error box's text.
+    PrintErrorLine(NoticeTexts::ReadFault(Unit2::DescribeReadFault(error, program.Windows().Form1->Folder())));
+    PrintErrorLine(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));
     return 1;
   } catch (const std::exception& error) {
-    PrintError(QFile::decodeName(error.what()));
+    PrintErrorLine(QFile::decodeName(error.what()));
     return 1;
   }
   return 0;

@@ -6,15 +6,17 @@
 #include <QFile>
 
 #include "core/EInOutError.h"
+#include "core/SampleFacts.h"
 #include "export/ClassReasons.h"
+#include "windows/NoticeTexts.h"
 #include "windows/Program.h"
 #include "windows/Unit1.h"
 
 namespace {
 
-void Fail(ClassRow& row, const std::exception& error, const QStringList& notices = {}) {
+void Fail(ClassRow& row, const std::exception& error, const QStringList& details = {}) {
   row.Status = ClassStatus::Error;
-  row.Reason = ErrorReason(error, notices);
+  row.Reason = ErrorReason(error, details);
   row.Results.reset();
 }
 
@@ -32,8 +34,8 @@ StudentWork MarkStudent(Program& program, const StudentFolder& student, const Cl
     if (request.WriteResults) work.Results = DrawResults(texts, program, request.Formats);
     work.Row.Results = std::move(texts);
   } catch (const Unit2::EInOutError& error) {
-    // Where and why, as the notice line says it.
-    Fail(work.Row, error, program.Windows().Form1->Notices());
+    // Where and why, with the folder's path, as the export says it.
+    Fail(work.Row, error, {NoticeTexts::ReadFault(Unit2::DescribeReadFault(error, program.Windows().Form1->Folder()))});
     work.Results.clear();
   } catch (const std::exception& error) {
     Fail(work.Row, error);

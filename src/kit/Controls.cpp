@@ -34,6 +34,19 @@ void TEdit::SetShowsResult(bool showsResult) {
   QAccessible::updateAccessibility(&event);
 }
 
+// Tab into a box selects its whole text; in a result box that selection
+// reaches a screen reader ahead of the focus, and the reader says the
+// result twice. A result box takes focus with its caret at the end.
+void TEdit::focusInEvent(QFocusEvent* event) {
+  const bool tab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  if (!showsResult_ || !tab) {
+    QLineEdit::focusInEvent(event);
+    return;
+  }
+  QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+  QLineEdit::focusInEvent(&plain);
+}
+
 TCustomButton::TCustomButton(QWidget* parent) : QPushButton(parent) {}
 
 void TCustomButton::keyPressEvent(QKeyEvent* event) {

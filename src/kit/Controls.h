@@ -31,6 +31,9 @@ class TEdit : public QLineEdit {
   void SetShowsResult(bool showsResult);
   bool ShowsResult() const { return showsResult_; }
 
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+
  private:
   bool showsResult_ = false;
 };

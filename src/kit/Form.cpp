@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QtGlobal>
@@ -190,5 +191,15 @@ void TForm::closeEvent(QCloseEvent* event) {
     return;
   }
   event->ignore();  // any other form is only hidden
+  const bool active = isActiveWindow();
   hide();
+  if (active && returnsFocusTo_ != nullptr && returnsFocusTo_->isVisible()) returnsFocusTo_->activateWindow();
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+  if (escapeCloses_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }

@@ -74,6 +74,11 @@ class TForm : public QWidget {
   // Closing this form ends the message loop, whatever else is shown; any
   // other form only hides when closed.
   void SetEndsProgram(bool endsProgram) { endsProgram_ = endsProgram; }
+  // The form that gets the keyboard back when this one, active, is hidden
+  // by closing it; none by default.
+  void SetReturnsFocusTo(TForm* form) { returnsFocusTo_ = form; }
+  // Escape closes the form, as its close box does; a layout setting.
+  void SetEscapeCloses(bool escapeCloses) { escapeCloses_ = escapeCloses; }
 
   // Runs an event handler of this form. No exception leaves it: one that
   // ends the handler goes to the error handler (the application's error
@@ -110,6 +115,7 @@ class TForm : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -122,6 +128,8 @@ class TForm : public QWidget {
   void Report(const std::exception& error) const;
 
   bool endsProgram_ = false;
+  bool escapeCloses_ = false;
+  TForm* returnsFocusTo_ = nullptr;
   ErrorHandler errorHandler_;
   QScrollArea* scroller_;
   QWidget* client_;

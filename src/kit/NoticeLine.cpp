@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "kit/Controls.h"
+
 namespace {
 
 constexpr int Padding = 4;  // pixels between the frame and its text
@@ -31,24 +33,31 @@ TNoticeLine::TNoticeLine(QWidget* parent, int top, int width, int margin)
   layout_->setContentsMargins(Padding, Padding, Padding, Padding);
   layout_->setSpacing(Spacing);
   layout_->addWidget(label_);
-  setAccessibleName(QStringLiteral("Уведомление"));
   parent->installEventFilter(this);
   hide();
 }
 
 void TNoticeLine::Say(const QStringList& texts, std::vector<Action> actions) {
-  for (QPushButton* button : buttons_) button->deleteLater();
+  // Out of the layout at once, so that the new size leaves them out; deleted
+  // later, since one of them may be running its click.
+  for (QPushButton* button : buttons_) {
+    layout_->removeWidget(button);
+    button->hide();
+    button->deleteLater();
+  }
   buttons_.clear();
   const bool changed = texts != texts_;
   texts_ = texts;
   label_->setText(texts.join(QStringLiteral("\n\n")));
   for (Action& action : actions) {
-    auto* button = new QPushButton(action.Caption, this);
+    auto* button = new TButton(this);  // Enter presses it, and it shows its focus mark
+    button->setText(action.Caption);
     connect(button, &QPushButton::clicked, this, [run = std::move(action.Run)] { run(); });
     layout_->addWidget(button);
     buttons_.push_back(button);
   }
   if (texts.isEmpty()) {
+    setAccessibleDescription(QString());
     hide();
     return;
   }

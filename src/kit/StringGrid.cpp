@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <QAccessible>
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
@@ -60,7 +61,8 @@ void FixHeader(QHeaderView* header, int sectionSize) {
 
 }  // namespace
 
-TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
+TStringGrid::TStringGrid(QWidget* parent, const TGridShape& shape)
+    : QTableWidget(parent), fixedCols_(shape.FixedCols), fixedRows_(shape.FixedRows) {
   FixHeader(horizontalHeader(), DefaultColWidth + GridLineWidth);
   FixHeader(verticalHeader(), DefaultRowHeight + GridLineWidth);
   setItemDelegate(new FixedCellDelegate(this));
@@ -72,27 +74,42 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
   setWordWrap(false);
   setCornerButtonEnabled(false);
   setTabKeyNavigation(false);  // Tab moves on to the next control
-  setColumnCount(DefaultColCount);
-  setRowCount(DefaultRowCount);
+  setColumnCount(shape.ColCount);
+  setRowCount(shape.RowCount);
+  MakeCells();
 }
 
-void TStringGrid::MakeCells() const {
-  if (cellsMade_) return;
-  // The items are the grid's own record of its cells, made on first need;
-  // making them changes nothing a caller can see, hence const.
-  auto* self = const_cast<TStringGrid*>(this);
-  self->cellsMade_ = true;
-  self->RefreshItems();
+// Qt counts the current cell as focused whether or not the grid has focus;
+// a screen reader would then hear one focus per grid besides the real one.
+void TStringGrid::focusOutEvent(QFocusEvent* event) {
+  QTableWidget::focusOutEvent(event);
+  if (!currentIndex().isValid()) return;
+  cursorAway_ = currentIndex();
+  selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
-bool TStringGrid::event(QEvent* event) {
-  if (event->type() == QEvent::Show) MakeCells();
-  return QTableWidget::event(event);
+void TStringGrid::focusInEvent(QFocusEvent* event) {
+  if (cursorAway_.isValid() && !currentIndex().isValid())
+    selectionModel()->setCurrentIndex(cursorAway_, QItemSelectionModel::NoUpdate);
+  cursorAway_ = QPersistentModelIndex();
+  QTableWidget::focusInEvent(event);
+  // Qt tells of the cursor's cell before it tells of the grid, so a screen
+  // reader would end on the grid and not say the cell: tell it again once
+  // the grid's own focus has gone out.
+  QMetaObject::invokeMethod(this, &TStringGrid::AnnounceCursorCell, Qt::QueuedConnection);
 }
 
-bool TStringGrid::viewportEvent(QEvent* event) {
-  if (event->type() == QEvent::Paint) MakeCells();
-  return QTableWidget::viewportEvent(event);
+void TStringGrid::AnnounceCursorCell() {
+  if (!hasFocus() || !currentIndex().isValid() || !QAccessible::isActive()) return;
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(this);
+  QAccessibleTableInterface* table = grid != nullptr ? grid->tableInterface() : nullptr;
+  if (table == nullptr) return;
+  QAccessibleInterface* cell = table->cellAt(currentIndex().row(), currentIndex().column());
+  const int child = cell != nullptr ? grid->indexOfChild(cell) : -1;
+  if (child < 0) return;
+  QAccessibleEvent focus(this, QAccessible::Focus);
+  focus.setChild(child);
+  QAccessible::updateAccessibility(&focus);
 }
 
 void TStringGrid::CheckCell(int col, int row) const {
@@ -103,7 +120,6 @@ void TStringGrid::CheckCell(int col, int row) const {
 
 void TStringGrid::SetCell(int col, int row, const QString& text) {
   CheckCell(col, row);
-  MakeCells();
   item(row, col)->setText(text);
   if (row < fixedRows_) RefreshHeader(Qt::Horizontal, col);
   if (col < fixedCols_) RefreshHeader(Qt::Vertical, row);
@@ -111,32 +127,11 @@ void TStringGrid::SetCell(int col, int row, const QString& text) {
 
 QString TStringGrid::Cell(int col, int row) const {
   CheckCell(col, row);
-  MakeCells();
   return item(row, col)->text();
 }
 
 int TStringGrid::ColCount() const { return columnCount(); }
 int TStringGrid::RowCount() const { return rowCount(); }
-
-void TStringGrid::SetColCount(int count) {
-  setColumnCount(count);
-  RefreshItems();
-}
-
-void TStringGrid::SetRowCount(int count) {
-  setRowCount(count);
-  RefreshItems();
-}
-
-void TStringGrid::SetFixedCols(int count) {
-  fixedCols_ = count;
-  RefreshItems();
-}
-
-void TStringGrid::SetFixedRows(int count) {
-  fixedRows_ = count;
-  RefreshItems();
-}
 
 void TStringGrid::SetDefaultColWidth(int width) { horizontalHeader()->setDefaultSectionSize(width + GridLineWidth); }
 
@@ -144,15 +139,11 @@ void TStringGrid::SetDefaultRowHeight(int height) { verticalHeader()->setDefault
 
 void TStringGrid::SetRowHeight(int row, int height) { setRowHeight(row, height + GridLineWidth); }
 
-void TStringGrid::RefreshItems() {
-  if (!cellsMade_) return;
+void TStringGrid::MakeCells() {
   for (int row = 0; row < rowCount(); ++row) {
     for (int col = 0; col < columnCount(); ++col) {
-      QTableWidgetItem* cell = item(row, col);
-      if (cell == nullptr) {
-        cell = new QTableWidgetItem();
-        setItem(row, col, cell);
-      }
+      auto* cell = new QTableWidgetItem();
+      setItem(row, col, cell);
       cell->setFlags(IsFixed(col, row) ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     }
   }

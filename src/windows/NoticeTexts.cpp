@@ -198,8 +198,12 @@ QString ReadFault(const Unit2::ReadFaultFacts& facts) {
   const QString folder = QString::fromStdString(facts.Folder);
   if (facts.Token) {
     const Unit2::BadTokenPlace& place = *facts.Token;
-    return QStringLiteral("%1 в папке %2, строка %3, число %4: %5 — не целое число. %6")
-        .arg(SampleName(), folder, Number(place.Line), Number(place.Number), Quoted(ShownToken(place.Token)),
+    // The position among the file's numbers, and what that number is for.
+    const QString which = place.Number <= Unit2::HeadValueCount
+                              ? QStringLiteral("одно из двух начальных")
+                              : QStringLiteral("значение выборки %1").arg(Number(place.Number - Unit2::HeadValueCount));
+    return QStringLiteral("%1 в папке %2, строка %3, число %4 (%5): %6 — не целое число. %7")
+        .arg(SampleName(), folder, Number(place.Line), Number(place.Number), which, Quoted(ShownToken(place.Token)),
              CauseText(facts.Cause));
   }
   if (facts.ErrorCode == Unit2::EInOutError::FileNotFound) {
@@ -230,6 +234,24 @@ QString ExampleNotInstalled() { return QStringLiteral("пример выборк
 QString ExampleNotCopied(const QString& copy, const QString& reason) {
   return QStringLiteral("не удалось записать %1 (%2)").arg(copy, reason);
 }
+
+QString PathNotOpened(const QString& path, PathFault fault) {
+  QString what;
+  switch (fault) {
+    case PathFault::Missing:
+      what = QStringLiteral("%1 не существует.").arg(Quoted(path));
+      break;
+    case PathFault::NotASample:
+      what = QStringLiteral("%1 — не папка и не файл %2.").arg(Quoted(path), SampleName());
+      break;
+    case PathFault::Unreadable:
+      what = QStringLiteral("Папку %1 нельзя прочитать.").arg(Quoted(path));
+      break;
+  }
+  return what + QStringLiteral(" Программа открывает папку, в которой лежит %1, или сам файл %1.").arg(SampleName());
+}
+
+QString NoticeLineName() { return QStringLiteral("Уведомление"); }
 
 QString StartAgainCaption() { return QStringLiteral("Начать заново"); }
 QString OpenExampleCaption() { return QStringLiteral("Открыть пример"); }

@@ -29,6 +29,14 @@ QString ExampleNotOpened(const QString& reason);
 QString ExampleNotInstalled();
 QString ExampleNotCopied(const QString& copy, const QString& reason);
 
+// The program was given a path it cannot work on: missing, or neither a
+// folder nor a "dann.txt" (or a folder it may not read).
+enum class PathFault { Missing, NotASample, Unreadable };
+QString PathNotOpened(const QString& path, PathFault fault);
+
+// What assistive technology calls the notice line.
+QString NoticeLineName();
+
 // The menu items the notices name, as the main window's menu shows them.
 QString StartAgainCaption();   // "Начать заново"
 QString OpenExampleCaption();  // "Открыть пример"

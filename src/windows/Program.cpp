@@ -2,16 +2,21 @@
 
 #include <QCoreApplication>
 
+#include "windows/ResultsWindow.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 #include "windows/Unit5.h"
 
 Program::Program(int& argc, char** argv) : app_(argc, argv) {
+  // The program speaks Russian, so do Qt's own dialogs in it: the folder
+  // dialog, an edit box's menu. Without Qt's translations they stay English.
+  app_.UseQtTexts(QLocale::Russian);
   app_.CreateForm(windows_.Form1, sample_, windows_);
   app_.CreateForm(windows_.Form3);
   app_.CreateForm(windows_.Form4);
-  app_.CreateForm(windows_.Form5, windows_.Form1->Folder);
+  app_.CreateForm(windows_.Form5, windows_.Form1->Folder());
+  app_.CreateForm(windows_.Results);
 }
 
 void Program::StartAfresh() {

@@ -6,10 +6,12 @@ class TForm1;
 class TForm3;
 class TForm4;
 class TForm5;
+class TResultsForm;
 
 struct ProgramWindows {
-  TForm1* Form1 = nullptr;  // the main window
-  TForm3* Form3 = nullptr;  // the charts window
-  TForm4* Form4 = nullptr;  // the moments window
-  TForm5* Form5 = nullptr;  // the checking window
+  TForm1* Form1 = nullptr;          // the main window
+  TForm3* Form3 = nullptr;          // the charts window
+  TForm4* Form4 = nullptr;          // the moments window
+  TForm5* Form5 = nullptr;          // the checking window
+  TResultsForm* Results = nullptr;  // every result as one text
 };

@@ -3,12 +3,13 @@
 #include "windows/Unit1.h"
 
 #include "core/DistributionPoints.h"
-#include "core/FormatInt64.h"
+#include "core/FormatInt.h"
 #include "core/Unit2.h"
 #include "kit/Controls.h"
 #include "kit/StringGrid.h"
 #include "kit/chart/Chart.h"
 #include "kit/chart/Series.h"
+#include "windows/ChartTexts.h"
 
 TForm1::TForm1(Unit2::SampleState& sample, const ProgramWindows& windows) : sample_(sample), windows_(windows) {}
 
@@ -44,6 +45,7 @@ void TForm1::Bind(FormBinding& binding) {
   binding.Handler("StartAgainClick", &TForm1::StartAgainClick);
   binding.Handler("OpenExampleClick", &TForm1::OpenExampleClick);
   binding.Handler("CheckAnswersClick", &TForm1::CheckAnswersClick);
+  binding.Handler("AllResultsClick", &TForm1::AllResultsClick);
 }
 
 namespace {
@@ -63,8 +65,13 @@ void TForm1::BitBtn1Click(QObject* /*Sender*/) {
   const Unit2::DistributionPoints points = Unit2::BuildDistributionPoints(sample_.SortedGrid);
   AppendPoints(*Series1, points.StepPoints);
   AppendPoints(*Series2, points.CurvePoints);
-  Edit1->setText(QString::fromStdString(Unit2::FormatInt64(points.RangeValue)));
+  // Focus goes to the result, so that a screen reader says it: before the
+  // text changes, as a reader takes a caret moving in the focused box for
+  // focus it has already announced.
+  Edit1->setFocus(Qt::OtherFocusReason);
+  Edit1->setText(QString::fromStdString(Unit2::FormatInt(points.RangeValue)));
   SayChartFindings();
+  Chart1->SetDataText(DistributionChartText(sample_.SortedGrid, distributionSamples_.Samples));
 }
 
 void TForm1::BitBtn2Click(QObject* /*Sender*/) {

@@ -60,16 +60,19 @@ class TForm1 : public TForm {
 
   // The folder whose "dann.txt" the commands read and whose "dann.rez" they
   // write: the current directory unless the command line or the folder
-  // command chose another.
-  Unit2::SampleFolder Folder;
+  // command chose another. Only SetFolder changes it.
+  const Unit2::SampleFolder& Folder() const { return folder_; }
   // Sets Folder to `path`, named as the file system names it; an empty path
   // is the current directory.
   void SetFolder(const QString& path);
-  void SetFolder(const Unit2::SampleFolder& folder) { Folder = folder; }
+  void SetFolder(const Unit2::SampleFolder& folder) { folder_ = folder; }
   // The folder command (Ctrl+O, or the background's right-click menu): a
   // folder dialog titled with the menu item's caption; the next command
   // reads the chosen folder's sample.
   void OpenFolderClick(QObject* Sender);
+  // What the folder command does with the chosen folder: every chart, grid
+  // and box as at start-up, then Folder is `path`.
+  void OpenFolder(const QString& path);
   // "Начать заново" in the same menu: every chart, grid and box as at
   // start-up, on the same folder. The folder command starts so too.
   void StartAgainClick(QObject* Sender);
@@ -98,6 +101,9 @@ class TForm1 : public TForm {
   // The checking command (Ctrl+K, or the background's right-click menu):
   // shows the checking window on this folder's sample.
   void CheckAnswersClick(QObject* Sender);
+  // The all-results command (Ctrl+T, or the background's menu): every
+  // result as plain sentences in the results window.
+  void AllResultsClick(QObject* Sender);
 
  protected:
   QString LayoutResource() const override;
@@ -105,6 +111,7 @@ class TForm1 : public TForm {
   void Loaded() override;
 
  private:
+  Unit2::SampleFolder folder_;
   // ReadSample and SortSample on Folder; a failing step is said on the
   // notice line (where and why), and its error goes on to the error box.
   void ReadAndSortSample();

@@ -1,10 +1,13 @@
 // The charts window command: shows the charts window and appends the
 // polygon and the histogram of the grouping as the last commands left it.
 #include <cstddef>
+#include <cstdint>
 
 #include "core/PolygonAndHistogramPoints.h"
 #include "core/Unit2.h"
+#include "kit/chart/Chart.h"
 #include "kit/chart/Series.h"
+#include "windows/ChartTexts.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 
@@ -25,4 +28,7 @@ void TForm1::BitBtn5Click(QObject* /*Sender*/) {
   const Unit2::Point& closing = points.HistogramPoints.back();
   Form3.Series3->AddXY(closing.x, closing.y);
   SayChartsWindowFindings();
+  const std::int32_t smallest = sample_.SortedGrid[0][0];
+  Form3.Chart1->SetDataText(PolygonChartText(smallest, sample_.IntervalTable, chartsWindowSamples_.Samples));
+  Form3.Chart2->SetDataText(HistogramChartText(smallest, sample_.IntervalTable, chartsWindowSamples_.Samples));
 }

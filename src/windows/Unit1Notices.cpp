@@ -56,6 +56,7 @@ void ClearGrid(TStringGrid& grid) {
 void TForm1::Loaded() {
   startEdit1_ = Edit1->text();
   NoticeLine = new TNoticeLine(Client(), NoticeTop, NoticeWidth, NoticeMargin);
+  NoticeLine->setAccessibleName(NoticeTexts::NoticeLineName());
   ExampleSamples = {QCoreApplication::applicationDirPath() + ExampleBesideProgram};
   for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
     ExampleSamples << QDir(folder).filePath(ExampleInShare);
@@ -65,12 +66,12 @@ void TForm1::Loaded() {
 
 QStringList TForm1::Notices() const { return NoticeLine->Texts(); }
 
-QString TForm1::FolderPath() const { return QString::fromStdString(Unit2::AbsoluteFolder(Folder)); }
+QString TForm1::FolderPath() const { return QString::fromStdString(Unit2::AbsoluteFolder(folder_)); }
 
 void TForm1::ReadAndSortSample() {
   try {
-    Unit2::ReadSample(sample_, Folder);
-    Unit2::SortSample(sample_, Folder);
+    Unit2::ReadSample(sample_, folder_);
+    Unit2::SortSample(sample_, folder_);
   } catch (const Unit2::EInOutError& error) {
     SayReadFault(error);
     throw;
@@ -80,7 +81,7 @@ void TForm1::ReadAndSortSample() {
 void TForm1::Say(const Unit2::SampleFindings& findings) { NoticeLine->Say(NoticeTexts::Findings(findings)); }
 
 void TForm1::SayReadFault(const Unit2::EInOutError& error) {
-  const Unit2::ReadFaultFacts facts = Unit2::DescribeReadFault(error, Folder);
+  const Unit2::ReadFaultFacts facts = Unit2::DescribeReadFault(error, folder_);
   QStringList texts{NoticeTexts::ReadFault(facts)};
   std::vector<TNoticeLine::Action> actions;
   if (facts.ErrorCode == Unit2::EInOutError::FileNotFound && facts.NameBeside.empty()) {
@@ -94,7 +95,7 @@ void TForm1::SayReadFault(const Unit2::EInOutError& error) {
 }
 
 void TForm1::LookForSample() {
-  if (QFileInfo::exists(QFile::decodeName(Folder.FilePath(Unit2::SampleFileName).c_str()))) {
+  if (QFileInfo::exists(QFile::decodeName(folder_.FilePath(Unit2::SampleFileName).c_str()))) {
     NoticeLine->Clear();
     return;
   }
@@ -117,6 +118,7 @@ void TForm1::StartClean() {
   Form3.Series2->Clear();
   Form3.Series3->Clear();
   Form3.Hide();
+  for (TChart* chart : {Chart1, Form3.Chart1, Form3.Chart2}) chart->SetDataText(QString());
   TForm4& Form4 = *windows_.Form4;
   for (TEdit* edit : {Form4.Edit1, Form4.Edit2, Form4.Edit3}) edit->clear();
   Form4.Hide();
@@ -152,8 +154,7 @@ void TForm1::OpenExampleClick(QObject* /*Sender*/) {
     // The installed file is read-only; the copy is the user's to edit.
     QFile(copy).setPermissions(QFile::permissions(copy) | QFileDevice::WriteOwner);
   }
-  StartClean();
-  SetFolder(ExampleFolder);
+  OpenFolder(ExampleFolder);
   NoticeLine->Say({NoticeTexts::ExampleOpened(FolderPath())});
 }
 

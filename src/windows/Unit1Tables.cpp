@@ -48,6 +48,8 @@ void TForm1::BitBtn3Click(QObject* /*Sender*/) {
   StringGrid2->SetCell(LabelColumn, ValueRow, QStringLiteral("p*j"));
   StringGrid3->SetCell(LabelColumn, ValueRow, QStringLiteral("f*(xi)"));
   SayTablesFindings();
+  // Focus goes to the first table, so that a screen reader says it.
+  StringGrid1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::BitBtn4Click(QObject* /*Sender*/) {

@@ -49,4 +49,20 @@ TEST(FormatInt, ReadsBackAcrossTheRange) {
   }
 }
 
+// The 64-bit values that leave the 32-bit range (interval bounds, the
+// range, exact sums) in the same form, to the ends of the 64-bit range.
+TEST(FormatInt, WholeSixtyFourBitRange) {
+  const struct {
+    std::int64_t value;
+    const char* text;
+  } cases[] = {
+      {0, "0"},
+      {-1, "-1"},
+      {4294967295, "4294967295"},
+      {std::numeric_limits<std::int64_t>::max(), "9223372036854775807"},
+      {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatInt(c.value), c.text) << c.text;
+}
+
 }  // namespace

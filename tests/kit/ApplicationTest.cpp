@@ -56,7 +56,7 @@ TEST_F(ApplicationTest, ReusesQtApplicationAndTakesTitleFromProgram) {
   QCoreApplication* existing = QCoreApplication::instance();
   TApplication app(argc_, argv_);
   EXPECT_EQ(QCoreApplication::instance(), existing);
-  EXPECT_EQ(app.Title, QStringLiteral("Kittests"));
+  EXPECT_EQ(app.Title(), QStringLiteral("Kittests"));
 }
 
 TEST_F(ApplicationTest, FirstFormCreatedIsMainAndLayoutIsLoaded) {

@@ -200,6 +200,12 @@ TEST(LayoutErrors, NameTheFileTheEntryAndTheProblem) {
        R"(, entry "Grid1": property "RowHeights" must list integers from 0 to 4096)"},
       {R"(, { "Kind": "TStringGrid", "Name": "Grid1", "RowCount": 2, "RowHeights": [24, 24, 24] })",
        R"(, entry "Grid1": property "RowHeights" has more entries than the grid has lines)"},
+      {R"(, { "Kind": "TStringGrid", "Name": "Grid1", "ColCount": 2, "FixedCols": 3 })",
+       R"(, entry "Grid1": property "FixedCols" must be an integer from 0 to 2)"},
+      {R"(, { "Kind": "TPanel", "Name": "Panel1" }, { "Kind": "TEdit", "Name": "Edit1", "Parent": "Panel1", "GrowsWithWindow": true })",
+       R"(, entry "Edit1": only a control on the form itself can grow with the window)"},
+      {R"(, { "Kind": "TEdit", "Name": "Edit1", "GrowsWithWindow": 1 })",
+       R"(, entry "Edit1": property "GrowsWithWindow" must be true or false)"},
   };
   ExpectLayoutErrors(form, button, cases);
 }

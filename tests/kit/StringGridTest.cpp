@@ -114,7 +114,7 @@ TEST_F(StringGridTest, TheFocusedCellCarriesAFocusMark) {
   EXPECT_EQ(changedElsewhere, 0);
 }
 
-// A grid that was never shown makes its cells on the first need; whoever
+// A grid that was never shown holds its cells from the load on; whoever
 // asks first must find what a shown grid holds: empty cells with their
 // items' flags, empty headings rather than section numbers, and what was
 // set before, in the cells and in the headings.

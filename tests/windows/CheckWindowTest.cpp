@@ -4,7 +4,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include "core/AnswerCheck.h"
 #include "kit/CheckBox.h"
@@ -28,10 +30,24 @@ class CheckWindow : public ProgramFixture {
     WriteFile("dann.txt", example.readAll().toStdString());
   }
 
+  // Ctrl+K in the main window. Should the window's read fail, the error box
+  // is closed and the test fails, rather than waiting on the box for ever.
   void OpenByKey() {
     Form1->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    QTimer watcher;
+    watcher.setInterval(5);
+    QString errorBox;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        errorBox = box->text();
+        box->reject();
+      }
+    });
+    watcher.start();
     QTest::keyClick(Form1, Qt::Key_K, Qt::ControlModifier);
+    watcher.stop();
+    ASSERT_TRUE(errorBox.isEmpty()) << errorBox.toStdString();
     ASSERT_TRUE(Form5()->isVisible());
   }
 

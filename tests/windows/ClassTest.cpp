@@ -207,7 +207,8 @@ TEST_F(Class, OneRowPerFolderWithItsFateAndTheWindowsTexts) {
     EXPECT_EQ(shown, windows);
   }
   // An error's reason says where and what: the line, the number, the token.
-  EXPECT_TRUE(csv[6][Reason].contains(QStringLiteral("строка 3, число 16: «366,5»"))) << csv[6][Reason].toStdString();
+  for (const QString& part : {QStringLiteral("строка 3"), QStringLiteral("число 16"), QStringLiteral("«366,5»")})
+    EXPECT_TRUE(csv[6][Reason].contains(part)) << csv[6][Reason].toStdString();
   EXPECT_TRUE(csv[4][Reason].contains(QStringLiteral("«dann.txt.txt»"))) << csv[4][Reason].toStdString();
   // The first row in full, as the example's numbers read.
   EXPECT_EQ(csv[1].mid(Range).join(','),

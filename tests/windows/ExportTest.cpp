@@ -311,6 +311,7 @@ TEST_F(Export, ALinkUnderAResultsNameIsReplacedNotWrittenThrough) {
 
 TEST_F(Export, UsageErrorsExitTwoWithTheUsage) {
   WriteSample(Range(280, 379));
+  WriteFile("notes.txt", "not a sample");
   const QStringList usageErrors[] = {
       {"--bogus"},
       {"--export"},
@@ -318,7 +319,7 @@ TEST_F(Export, UsageErrorsExitTwoWithTheUsage) {
       {"--export", "out", "--format", "gif"},
       {"--export", "out", "--format", ""},
       {"no such folder"},
-      {"dann.txt"},  // a file, not a folder
+      {"notes.txt"},  // a file, neither a folder nor a dann.txt
       {".", "."},
   };
   for (const QStringList& arguments : usageErrors) {

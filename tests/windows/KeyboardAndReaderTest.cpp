@@ -49,18 +49,14 @@ TEST_F(KeyboardAndReader, KeysReachAndPressEveryControlOfTheMainWindowAndPanel) 
   Form1->BitBtn1->setFocus(Qt::TabFocusReason);
   const Qt::KeyboardModifiers none = Qt::NoModifier;
   const KeyStep steps[] = {
-      {Qt::Key_Return, none, "BitBtn1"},  // chart command: Chart1 and BitBtn2 join the chain
-      {Qt::Key_Tab, none, "Chart1"},
+      {Qt::Key_Return, none, "Edit1"},  // chart command: focus on its result; Chart1 and BitBtn2 join the chain
+      {Qt::Key_Backtab, Qt::ShiftModifier, "Chart1"},
       {Qt::Key_Tab, none, "Edit1"},
       {Qt::Key_Tab, none, "BitBtn2"},
       {Qt::Key_Tab, none, "BitBtn3"},  // Panel1 hidden: nothing of it in the chain
       {Qt::Key_Backtab, Qt::ShiftModifier, "BitBtn2"},
       {Qt::Key_Enter, Qt::KeypadModifier, "BitBtn3"},  // hide chart: BitBtn2 disabled, focus moves on
-      {Qt::Key_Space, none, "BitBtn3"},                // tables command: the panel shows
-      {Qt::Key_Tab, none, "Button1"},
-      {Qt::Key_Tab, none, "BitBtn1"},  // round again, no trap
-      {Qt::Key_Tab, none, "Edit1"},
-      {Qt::Key_Tab, none, "StringGrid1", 1, 1},  // the cursor starts on the first value cell
+      {Qt::Key_Space, none, "StringGrid1", 1, 1},      // tables command: focus on the first table's first value
       {Qt::Key_Right, none, "StringGrid1", 2, 1},
       {Qt::Key_Left, none, "StringGrid1", 1, 1},
       {Qt::Key_Left, none, "StringGrid1", 1, 1},  // the row label is no stop
@@ -72,7 +68,14 @@ TEST_F(KeyboardAndReader, KeysReachAndPressEveryControlOfTheMainWindowAndPanel) 
       {Qt::Key_Tab, none, "StringGrid3", 1, 1},
       {Qt::Key_Tab, none, "BitBtn4"},
       {Qt::Key_Tab, none, "BitBtn5"},
-      {Qt::Key_Backtab, Qt::ShiftModifier, "BitBtn4"},
+      {Qt::Key_Tab, none, "BitBtn3"},
+      {Qt::Key_Tab, none, "Button1"},
+      {Qt::Key_Tab, none, "BitBtn1"},  // round again, no trap
+      {Qt::Key_Tab, none, "Edit1"},
+      {Qt::Key_Tab, none, "StringGrid1", 6, 1},  // the cursor where it was left
+      {Qt::Key_Tab, none, "StringGrid2", 1, 1},
+      {Qt::Key_Tab, none, "StringGrid3", 1, 1},
+      {Qt::Key_Tab, none, "BitBtn4"},
       {Qt::Key_Return, none, "BitBtn3"},  // hide tables: the panel's controls leave the chain
       {Qt::Key_Backtab, Qt::ShiftModifier, "Edit1"},
   };
@@ -165,7 +168,7 @@ QString DescriptionOf(QWidget* chart) {
   return reader == nullptr ? QString() : reader->text(QAccessible::Description);
 }
 
-TEST_F(KeyboardAndReader, ChartDescriptionsFollowEveryCommand) {
+TEST_F(KeyboardAndReader, ChartDescriptionsSayTheNumbersOfEveryCommand) {
   const QString polygonNote = QStringLiteral("Числа этого графика — в таблицах панели главного окна.");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Form3->Chart1)->role(), QAccessible::Chart);
   EXPECT_EQ(DescriptionOf(Form3->Chart1), "Полигон частот: Point, 0 точек; P*j(x), 0 точек. " + polygonNote);
@@ -173,22 +176,39 @@ TEST_F(KeyboardAndReader, ChartDescriptionsFollowEveryCommand) {
   WriteSample(From280);
   ClickOk(Form1->BitBtn3);
   ClickOk(Form1->BitBtn5);
-  const QString polygon = QStringLiteral("6 точек, x от 300 до 500, y от 0.03 до 0.30");
-  EXPECT_EQ(DescriptionOf(Form3->Chart1),
-            "Полигон частот: Point, " + polygon + "; P*j(x), " + polygon + ". " + polygonNote);
-  EXPECT_EQ(DescriptionOf(Form3->Chart2),
-            "Гистограмма: f*(x^j), 7 точек, x от 280 до 520, y от 0.075 до 0.750. " + polygonNote);
-
-  ClickOk(Form1->BitBtn5);  // a second run doubles the points, the ranges stay
-  EXPECT_TRUE(DescriptionOf(Form3->Chart2).startsWith("Гистограмма: f*(x^j), 14 точек, x от 280 до 520,"))
-      << DescriptionOf(Form3->Chart2).toStdString();
+  const QString polygon = QStringLiteral(
+      "Полигон частот. Точки полигона, середина интервала и p*j: 300: 0.08, 340: 0.20, 380: 0.30, 420: 0.24, "
+      "460: 0.15, 500: 0.03. Наибольшая относительная частота — в интервале [360..400]: 0.30.");
+  const QString histogram = QStringLiteral(
+      "Гистограмма. Плотность f*(xi) по интервалам: [280..320]: 0.200, [320..360]: 0.500, [360..400]: 0.750, "
+      "[400..440]: 0.600, [440..480]: 0.375, [480..520]: 0.075. Наибольшая плотность — в интервале "
+      "[360..400]: 0.750.");
+  EXPECT_EQ(DescriptionOf(Form3->Chart1), polygon);
+  EXPECT_EQ(DescriptionOf(Form3->Chart2), histogram);
+  ClickOk(Form1->BitBtn5);  // the same sample again: still one sample
+  EXPECT_EQ(DescriptionOf(Form3->Chart2), histogram);
 
   ClickOk(Form1->BitBtn1);
-  EXPECT_TRUE(DescriptionOf(Form1->Chart1).startsWith("Эмпирическая функция распределения: F*(x), "))
+  EXPECT_EQ(DescriptionOf(Form1->Chart1),
+            "Эмпирическая функция распределения. F*(x) на границах интервалов (на графике — в процентах): "
+            "F*(280) = 0.08, F*(320) = 0.08, F*(360) = 0.28, F*(400) = 0.58, F*(440) = 0.82, F*(480) = 0.97, "
+            "F*(520) = 1.00. Быстрее всего F*(x) растёт в интервале [360..400]: на 0.30.");
+
+  // An edited sample drawn over the first: the charts say they hold two,
+  // and give the numbers of the last.
+  WriteSample(Runs({{280, 50}, {400, 50}}));
+  ClickOk(Form1->BitBtn1);
+  ClickOk(Form1->BitBtn3);
+  ClickOk(Form1->BitBtn5);
+  const QString two = QStringLiteral("На графике 2 выборки, линии проходят через точки всех; числа ниже — последней. ");
+  EXPECT_TRUE(DescriptionOf(Form1->Chart1).contains(two + "F*(x) на границах интервалов"))
       << DescriptionOf(Form1->Chart1).toStdString();
-  EXPECT_TRUE(DescriptionOf(Form1->Chart1).contains("F*(x), 15 точек, x от 270 до 500, y от 0 до 100; F(x), 8 точек"))
-      << DescriptionOf(Form1->Chart1).toStdString();
-  EXPECT_TRUE(DescriptionOf(Form1->Chart1).endsWith("в таблицах панели главного окна."));
+  EXPECT_TRUE(DescriptionOf(Form1->Chart1).contains("F*(400) = 1.00"));
+  EXPECT_TRUE(DescriptionOf(Form3->Chart1).contains(two + "Точки полигона, середина интервала и p*j: 300: 0.50,"))
+      << DescriptionOf(Form3->Chart1).toStdString();
+  EXPECT_TRUE(
+      DescriptionOf(Form3->Chart2).endsWith("Наибольшая плотность — в интервалах [280..320] и [360..400]: 1.250."))
+      << DescriptionOf(Form3->Chart2).toStdString();
 }
 
 TEST_F(KeyboardAndReader, ResultBoxesAreAnnouncedReadOnlyYetTakeTyping) {

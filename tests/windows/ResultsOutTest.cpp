@@ -69,9 +69,10 @@ TEST_F(ResultsOut, CommandsWorkInTheChosenFolder) {
   EXPECT_FALSE(RezBytes().has_value());
 
   // The background, right of the commands' controls.
-  EXPECT_EQ(RightClickMenu(*Form1, QPoint(740, 300)),
-            QStringList({QStringLiteral("Открыть папку…"), QStringLiteral("Начать заново"),
-                         QStringLiteral("Открыть пример"), QStringLiteral("Проверить мои ответы")}));
+  EXPECT_EQ(
+      RightClickMenu(*Form1, QPoint(740, 300)),
+      QStringList({QStringLiteral("Открыть папку…"), QStringLiteral("Начать заново"), QStringLiteral("Открыть пример"),
+                   QStringLiteral("Проверить мои ответы"), QStringLiteral("Все результаты текстом")}));
   bool bound = false;
   for (const QAction* action : Form1->actions())
     bound = bound || action->shortcut() == QKeySequence(QKeySequence::Open);

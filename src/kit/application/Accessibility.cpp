@@ -1,9 +1,10 @@
 #include "kit/application/Accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QFrame>
 
 #include "kit/Controls.h"
-#include "kit/StringGrid.h"
+#include "kit/NoticeLine.h"
 #include "kit/chart/Chart.h"
 #include "kit/chart/ChartDescription.h"
 
@@ -55,8 +56,12 @@ class EditAccessible : public QAccessibleWidget, public QAccessibleTextInterface
   QRect characterRect(int) const override { return QRect(); }
   int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
-  QString attributes(int offset, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = offset;
+  // The box's text has one look throughout: one run of no attributes that
+  // covers the whole text. (A screen reader reads a line run by run; a run
+  // of no length at every offset made it drop the line's last character.)
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
     return QString();
   }
 
@@ -75,11 +80,35 @@ class ChartAccessible : public QAccessibleWidget {
   }
 };
 
+// The notice line: an alert, so that a screen reader speaks it when it
+// appears; its whole text is its description.
+class NoticeAccessible : public QAccessibleWidget {
+ public:
+  explicit NoticeAccessible(TNoticeLine* notice) : QAccessibleWidget(notice, QAccessible::AlertMessage) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description) return static_cast<TNoticeLine*>(widget())->Text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+// A widget of the kit's own whose nearest Qt class is the plain QFrame.
+QWidget* KitFrame(QObject* object) {
+  const QMetaObject* meta = object->metaObject();
+  while (meta != nullptr && meta->className()[0] != 'Q') meta = meta->superClass();
+  if (meta == &QFrame::staticMetaObject && meta != object->metaObject()) return static_cast<QWidget*>(object);
+  return nullptr;
+}
+
 QAccessibleInterface* KitAccessibleFactory(const QString&, QObject* object) {
   if (auto* edit = qobject_cast<TEdit*>(object)) return new EditAccessible(edit);
   if (auto* chart = qobject_cast<TChart*>(object)) return new ChartAccessible(chart);
-  // A grid is Qt's own table; it reads the cells' items, so they must exist.
-  if (auto* grid = qobject_cast<TStringGrid*>(object)) grid->MakeCells();
+  if (auto* notice = qobject_cast<TNoticeLine*>(object)) return new NoticeAccessible(notice);
+  // Any other kit container drawn as a frame (the panel) groups the
+  // controls it holds. (Qt would expose it as a frame, which a screen reader
+  // takes for a window of its own; as that window is never active, the
+  // reader ignored every focus inside it.)
+  if (auto* frame = KitFrame(object)) return new QAccessibleWidget(frame, QAccessible::Grouping);
   return nullptr;
 }
 

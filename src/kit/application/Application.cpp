@@ -1,6 +1,7 @@
 #include "kit/application/Application.h"
 
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMessageBox>
 
 #include "kit/Form.h"
@@ -10,7 +11,7 @@
 TApplication::TApplication(int& argc, char** argv) {
   if (QApplication::instance() == nullptr) qt_ = std::make_unique<QApplication>(argc, argv);
   InstallKitAccessibility();
-  Title = TitleFromProgramPath(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QCoreApplication::applicationFilePath());
+  title_ = TitleFromProgramPath(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QCoreApplication::applicationFilePath());
 }
 
 TApplication::~TApplication() {
@@ -22,9 +23,21 @@ void TApplication::Adopt(TForm* form) {
   if (MainForm == nullptr) {
     MainForm = form;
     form->SetEndsProgram(true);
+  } else {
+    form->SetReturnsFocusTo(MainForm);
   }
   form->SetErrorHandler([this](const std::exception& error) { ShowException(error); });
   LoadFormLayout(*form);
+}
+
+bool TApplication::UseQtTexts(QLocale::Language language) {
+  QCoreApplication::removeTranslator(&qtTexts_);
+  // qtbase's catalogue holds the texts of the widgets and dialogs.
+  if (!qtTexts_.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    return false;
+  }
+  return QCoreApplication::installTranslator(&qtTexts_);
 }
 
 int TApplication::Run() {
@@ -38,7 +51,7 @@ int TApplication::Run() {
 
 void TApplication::ShowException(const std::exception& error) {
   const DescriptorReserve::Lent lent = reserve_.Lend();
-  QMessageBox box(QMessageBox::Critical, Title, ErrorBoxText(QString::fromUtf8(error.what())), QMessageBox::Ok,
+  QMessageBox box(QMessageBox::Critical, title_, ErrorBoxText(QString::fromUtf8(error.what())), QMessageBox::Ok,
                   MainForm);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include <QApplication>
+#include <QLocale>
 #include <QString>
+#include <QTranslator>
 
 #include "kit/DescriptorReserve.h"
 
@@ -17,7 +19,7 @@ class TForm;
 
 class TApplication {
  public:
-  // Initialises the application: Qt's application object and Title.
+  // Initialises the application: Qt's application object and Title().
   TApplication(int& argc, char** argv);
   ~TApplication();
   TApplication(const TApplication&) = delete;
@@ -31,6 +33,11 @@ class TApplication {
     variable = form;
     Adopt(form);
   }
+
+  // Qt's own texts (its dialogs' buttons and labels, an edit box's menu) in
+  // `language`, from the translations Qt ships; English where there are
+  // none. Returns whether they were found.
+  bool UseQtTexts(QLocale::Language language);
 
   // Shows the main form and runs the message loop until it closes. Closing
   // any other form only hides it. Returns the process exit code.
@@ -48,14 +55,17 @@ class TApplication {
   // its first "." on, all but its first character in lower case.
   static QString TitleFromProgramPath(const QString& path);
 
-  QString Title;
+  // The error box's caption, from the program file's name; set once, at start.
+  const QString& Title() const { return title_; }
   TForm* MainForm = nullptr;
 
  private:
+  QString title_;
   void Adopt(TForm* form);  // loads the layout, records the main form
 
   // Qt's application object, made here unless one exists already (tests).
   std::unique_ptr<QApplication> qt_;
+  QTranslator qtTexts_;
   // The descriptors that the error box is built with when none is left.
   DescriptorReserve reserve_;
   // The forms in creation order; destroyed, last first, with the application.

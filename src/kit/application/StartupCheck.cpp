@@ -12,6 +12,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "kit/application/ErrorLine.h"
+
 namespace {
 
 constexpr int FatalToolkitStatus = 1;
@@ -60,7 +62,7 @@ void FatalEndsWithStatusOne(QtMsgType type, const QMessageLogContext& context, c
     std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
     return;
   }
-  std::fprintf(stderr, "descstat: %s\n", message.toLocal8Bit().constData());
+  PrintErrorLine(message);
   std::_Exit(FatalToolkitStatus);
 }
 

@@ -341,6 +341,12 @@ void TChart::resizeEvent(QResizeEvent* event) {
   FitPlot();
 }
 
+void TChart::SetDataText(const QString& text) {
+  if (text == dataText_) return;
+  dataText_ = text;
+  DescriptionChanged();
+}
+
 // Assistive technology reads the description afresh when told it changed;
 // with none listening this costs one test.
 void TChart::DescriptionChanged() {

@@ -47,6 +47,11 @@ class TChart : public QWidget {
   // description; a layout setting.
   void SetNumbersNote(const QString& note);
   QString NumbersNote() const { return numbersNote_; }
+  // The chart's numbers in words, as the program that fills the chart
+  // tells them after each command; empty until it does. Once set, the
+  // description gives it in place of the series' point counts and ranges.
+  void SetDataText(const QString& text);
+  QString DataText() const { return dataText_; }
 
   // Settings, as the layout loader applies them.
   void SetTitle(const QStringList& lines);
@@ -96,6 +101,7 @@ class TChart : public QWidget {
   QWidget* focusMark_;           // drawn over the plot while the chart has focus
   QStringList titleLines_;
   QString numbersNote_;
+  QString dataText_;
   QBrush backWall_;
   ChartAxis axes_[3];
   ChartLegend legend_;

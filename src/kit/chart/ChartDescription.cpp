@@ -52,6 +52,8 @@ QString RangeText(double low, double high) {
 }
 
 QString ChartDescription(const TChart& chart) {
+  if (!chart.DataText().isEmpty())
+    return chart.Title().join(QLatin1Char(' ')) + QStringLiteral(". ") + chart.DataText();
   QStringList series;
   for (const TChartSeries* s : chart.Series()) {
     QString line = s->Title() + QStringLiteral(", ") + PointCountText(s->Model().Count());

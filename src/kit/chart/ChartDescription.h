@@ -3,6 +3,8 @@
 // its x and y values, then the chart's note on where its numbers are, e.g.
 //   "Полигон частот: Point, 6 точек, x от 300 до 500, y от 0.03 до 0.30;
 //    P*j(x), 6 точек, x от 300 до 500, y от 0.03 до 0.30. <note>"
+// Once the program has told the chart its numbers in words (DataText), the
+// description is the title and those words.
 #pragma once
 
 #include <cstdint>

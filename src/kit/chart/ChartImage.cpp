@@ -73,25 +73,6 @@ QByteArray Pdf(QCustomPlot& plot, QSize size, const QString& title) {
 
 }  // namespace
 
-std::optional<ChartImageFormat> ChartImageFormatNamed(QStringView name) {
-  for (const ChartImageFormat format : AllChartImageFormats) {
-    if (name.compare(ChartImageSuffix(format), Qt::CaseInsensitive) == 0) return format;
-  }
-  return std::nullopt;
-}
-
-QString ChartImageSuffix(ChartImageFormat format) {
-  switch (format) {
-    case ChartImageFormat::Png:
-      return QStringLiteral("png");
-    case ChartImageFormat::Svg:
-      return QStringLiteral("svg");
-    case ChartImageFormat::Pdf:
-      return QStringLiteral("pdf");
-  }
-  return QString();
-}
-
 // The plot is brought up to date first (fitted ranges, legend), so that
 // the picture shows what the chart shows now, also while it is hidden.
 std::vector<ChartPicture> DrawChart(TChart& chart, std::span<const ChartImageFormat> formats) {

@@ -11,19 +11,11 @@
 #include <QString>
 #include <QStringView>
 
+#include "kit/chart/ChartImageFormat.h"
+
 class TChart;
 
-enum class ChartImageFormat { Png, Svg, Pdf };
-// Every format, in the order offered.
-inline constexpr ChartImageFormat AllChartImageFormats[] = {ChartImageFormat::Png, ChartImageFormat::Svg,
-                                                            ChartImageFormat::Pdf};
-
 inline constexpr double PngScale = 2.0;
-
-// "png", "svg" or "pdf" (any case); nothing else is a format.
-std::optional<ChartImageFormat> ChartImageFormatNamed(QStringView name);
-// The format's file suffix without the dot, in lower case.
-QString ChartImageSuffix(ChartImageFormat format);
 
 // The file's bytes in each of `formats`, in their order, from one refresh
 // of the plot. Throws std::runtime_error when the drawing fails.

@@ -9,24 +9,33 @@
 
 #include "kit/chart/Chart.h"
 #include "kit/chart/Series.h"
+#include "kit/layout/ComponentKinds.h"
 #include "kit/layout/LayoutEntry.h"
 #include "kit/layout/LayoutError.h"
 
 namespace {
-
-const QString ChartKind = QStringLiteral("TChart");
-const QString AreaSeriesKind = QStringLiteral("TAreaSeries");
-const QString FastLineSeriesKind = QStringLiteral("TFastLineSeries");
-const QString LineSeriesKind = QStringLiteral("TLineSeries");
 
 constexpr int MaxPenWidth = 100;
 constexpr int MaxPointerSize = 100;
 constexpr int MaxPixels = 10000;
 
 // Keys of a component entry that the layout loader itself applies.
-const std::initializer_list<const char*> LoaderChartKeys = {"Kind",  "Name",   "Parent",   "Left",    "Top",
-                                                            "Width", "Height", "Visible",  "Enabled", "TabOrder",
-                                                            "Font",  "Color",  "PopupMenu"};
+const std::initializer_list<const char*> LoaderChartKeys = {"Kind",
+                                                            "Name",
+                                                            "Parent",
+                                                            "Left",
+                                                            "Top",
+                                                            "Width",
+                                                            "Height",
+                                                            "Visible",
+                                                            "Enabled",
+                                                            "TabOrder",
+                                                            "Font",
+                                                            "Color",
+                                                            "PopupMenu",
+                                                            "GrowsWithWindow",
+                                                            "AccessibleName",
+                                                            "AccessibleDescription"};
 const std::initializer_list<const char*> LoaderSeriesKeys = {"Kind", "Name", "Parent"};
 
 void AcceptAll(LayoutEntry& entry, std::initializer_list<const char*> keys) {
@@ -204,24 +213,21 @@ std::optional<SeriesModel::Order> ReadValueList(LayoutEntry& settings, bool isX)
   return order;
 }
 
-void ReadSeries(TChartSeries& series, const QString& kind, LayoutEntry& entry) {
+void ReadSeries(TChartSeries& series, const SeriesFeatures& features, LayoutEntry& entry) {
   AcceptAll(entry, LoaderSeriesKeys);
-  const bool isArea = kind == AreaSeriesKind;
-  const bool hasPointer = isArea || kind == LineSeriesKind;
-  const bool hasStairs = isArea || kind == LineSeriesKind;
 
   if (auto title = entry.String(QStringLiteral("Title"))) series.SetTitle(*title);
   if (auto color = entry.Color(QStringLiteral("SeriesColor"))) series.SetSeriesColor(*color);
   SeriesStyle style = series.Style();
   if (auto each = entry.Bool(QStringLiteral("ColorEachPoint"))) style.colorEachPoint = *each;
   style.linePen = ReadPen(entry, QStringLiteral("LinePen"), style.linePen);
-  if (hasPointer) {
+  if (features.pointer) {
     if (auto pointer = entry.Child(QStringLiteral("Pointer"))) style.pointer = ReadPointer(*pointer, style.pointer);
   }
-  if (hasStairs) {
+  if (features.stairs) {
     if (auto stairs = entry.Bool(QStringLiteral("Stairs"))) style.stairs = *stairs;
   }
-  if (isArea) {
+  if (features.area) {
     if (auto draw = entry.Bool(QStringLiteral("DrawArea"))) style.drawArea = *draw;
     if (auto filled = ReadBrushStyle(entry, QStringLiteral("AreaBrush"))) style.areaFilled = *filled;
     style.areaLinesPen = ReadPen(entry, QStringLiteral("AreaLinesPen"), style.areaLinesPen);
@@ -236,37 +242,29 @@ void ReadSeries(TChartSeries& series, const QString& kind, LayoutEntry& entry) {
   series.SetStyle(style);
 }
 
-std::unique_ptr<TChartSeries> CreateSeries(const QString& kind) {
-  if (kind == AreaSeriesKind) return std::make_unique<TAreaSeries>();
-  if (kind == FastLineSeriesKind) return std::make_unique<TFastLineSeries>();
-  return std::make_unique<TLineSeries>();
-}
-
 QString EntryName(const QJsonObject& entry) { return entry.value(QStringLiteral("Name")).toString(); }
 
 }  // namespace
 
-bool IsChartKind(const QString& kind) {
-  return kind == ChartKind || kind == AreaSeriesKind || kind == FastLineSeriesKind || kind == LineSeriesKind;
-}
-
-QObject* CreateChartComponent(const QString& kind, QObject* parent, const QJsonObject& json, const QString& file) {
+QObject* CreateChartComponent(const QString& kindName, QObject* parent, const QJsonObject& json, const QString& file) {
   LayoutEntry entry(file, EntryName(json), json);
-  if (kind == ChartKind) {
+  const ComponentKind* kind = FindComponentKind(kindName);
+  if (kind == nullptr || (kind->family != KindFamily::Chart && kind->family != KindFamily::Series))
+    entry.Fail(QStringLiteral("unknown kind \"%1\"").arg(kindName));
+  if (kind->family == KindFamily::Chart) {
     auto* widget = qobject_cast<QWidget*>(parent);
     if (!widget) entry.Fail(QStringLiteral("a chart needs a window or a panel as its parent"));
     auto chart = std::make_unique<TChart>(widget);
     ReadChart(*chart, entry);
     return chart.release();
   }
-  if (!IsChartKind(kind)) entry.Fail(QStringLiteral("unknown kind \"%1\"").arg(kind));
   auto* chart = qobject_cast<TChart*>(parent);
-  if (!chart) entry.Fail(QStringLiteral("a %1 needs a TChart as its parent").arg(kind));
+  if (!chart) entry.Fail(QStringLiteral("a %1 needs a TChart as its parent").arg(kindName));
   // The chart takes the series only once its entry has been read whole: a
   // wrong entry leaves no series behind.
-  std::unique_ptr<TChartSeries> series = CreateSeries(kind);
+  std::unique_ptr<TChartSeries> series = kind->makeSeries();
   series->SetSeriesColor(chart->NextSeriesColor());
-  ReadSeries(*series, kind, entry);
+  ReadSeries(*series, kind->series, entry);
   TChartSeries* added = series.get();
   chart->Adopt(std::move(series));
   return added;

@@ -3,7 +3,8 @@
 // functions.
 //
 // The loader itself handles, for a TChart: Kind, Name, Parent, Left, Top,
-// Width, Height, Visible, Enabled, TabOrder, Font, Color, PopupMenu; for a
+// Width, Height, Visible, Enabled, TabOrder, Font, Color, PopupMenu,
+// GrowsWithWindow; for a
 // series: Kind, Name, Parent. Everything else in the entry is the chart pack's:
 //   TChart:  Title, NumbersNote, View3D, BackWall, BottomAxis, LeftAxis, TopAxis,
 //            Legend
@@ -23,10 +24,9 @@
 
 class QObject;
 
-// True for the component kinds the chart pack creates.
-bool IsChartKind(const QString& kind);
-
-// Creates the component of a chart kind and applies its chart settings.
+// Creates the component of a chart or series kind (family Chart or Series
+// in the kind table; any other kind is a LayoutError) and applies its chart
+// settings.
 // `parent` is the parent widget for a TChart and the TChart for a series
 // (a series whose parent is not a TChart is a LayoutError). The result is
 // owned by `parent` through Qt's object tree. The loader sets objectName,

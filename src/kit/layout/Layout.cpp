@@ -15,6 +15,7 @@
 #include "kit/PopupMenu.h"
 #include "kit/StringGrid.h"
 #include "kit/layout/ChartLayout.h"
+#include "kit/layout/ComponentKinds.h"
 #include "kit/layout/LayoutControls.h"
 #include "kit/layout/LayoutEntry.h"
 #include "kit/layout/LayoutError.h"
@@ -30,6 +31,7 @@ const QString FormEntry = QStringLiteral("Form");
 struct Component {
   QString name;
   QString kind;
+  const ComponentKind* type = nullptr;  // the kind's row of the kind table
   QObject* object = nullptr;
   QJsonObject json;
   int tabOrder = -1;  // none
@@ -89,12 +91,8 @@ class Loader {
                      .arg(*formClass, QLatin1String(form_.metaObject()->className())));
     }
     if (const auto caption = entry.String(QStringLiteral("Caption"))) form_.setWindowTitle(*caption);
-    QRect outerRect = form_.geometry();
-    if (const auto v = entry.Int(QStringLiteral("Left"), MinCoordinate, MaxCoordinate)) outerRect.moveLeft(*v);
-    if (const auto v = entry.Int(QStringLiteral("Top"), MinCoordinate, MaxCoordinate)) outerRect.moveTop(*v);
-    if (const auto v = entry.Int(QStringLiteral("Width"), 1, MaxExtent)) outerRect.setWidth(*v);
-    if (const auto v = entry.Int(QStringLiteral("Height"), 1, MaxExtent)) outerRect.setHeight(*v);
-    form_.SetDesignedGeometry(outerRect);
+    // A window is at least one pixel wide and high.
+    form_.SetDesignedGeometry(ReadGeometry(entry, form_.geometry(), 1));
     if (const auto color = entry.Color(QStringLiteral("Color"))) ApplyBackground(form_, *color);
     if (auto font = entry.Child(QStringLiteral("Font"))) ApplyFont(form_, *font);
     // Sizes are pixels as designed at 96 pixels per inch, Qt's device-
@@ -103,6 +101,8 @@ class Loader {
         ppi && *ppi != DesignedPixelsPerInch) {
       entry.Fail(QStringLiteral("property \"PixelsPerInch\": only %1 is supported").arg(DesignedPixelsPerInch));
     }
+    ApplyAccessibleTexts(form_, entry);
+    if (const auto closes = entry.Bool(QStringLiteral("EscapeCloses"))) form_.SetEscapeCloses(*closes);
     formPopupMenu_ = entry.String(QStringLiteral("PopupMenu")).value_or(QString());
     const bool visible = entry.Bool(QStringLiteral("Visible")).value_or(false);
     entry.RejectUnknown();
@@ -122,8 +122,11 @@ class Loader {
       entry.Fail(QStringLiteral("the name is used twice"));
     }
     component.kind = entry.RequiredString(QStringLiteral("Kind"));
+    component.type = FindComponentKind(component.kind);
+    if (component.type == nullptr) entry.Fail(QStringLiteral("unknown kind \"%1\"").arg(component.kind));
     component.json = json;
-    if (IsMenuKind(component.kind)) {
+    const KindFamily family = component.type->family;
+    if (family == KindFamily::Menu) {
       // A menu lies on no control: it opens over whichever shows it.
       component.object = CreatePopupMenu(form_, binding_, entry);
       component.object->setObjectName(component.name);
@@ -133,27 +136,23 @@ class Loader {
     QObject* parent = Parent(entry);
     component.popupMenu = entry.String(QStringLiteral("PopupMenu")).value_or(QString());
 
-    if (IsChartKind(component.kind)) {
-      component.object = CreateChartComponent(component.kind, parent, json, file_);
-      component.object->setObjectName(component.name);
-      if (auto* chart = qobject_cast<QWidget*>(component.object)) {
-        ApplyControlProperties(*chart, entry);
-        component.tabOrder = TabOrder(entry);
-        // Charts, and nothing else, grow with the window.
-        if (parent == form_.Client()) form_.AddGrowingControl(chart);
-      }
-      // The chart pack checks the rest of the entry itself.
-    } else if (IsControlKind(component.kind)) {
+    if (family == KindFamily::Control) {
       QWidget* container = ContainerWidget(entry, parent, component.kind);
-      QWidget* control = CreateControl(component.kind, container, entry);
+      QWidget* control = component.type->makeControl(container, entry);
       control->setObjectName(component.name);
-      if (component.kind != QLatin1String("TLabel")) component.tabOrder = TabOrder(entry);
       if (auto* button = qobject_cast<QPushButton*>(control)) BindClick(*button, entry);
-      entry.RejectUnknown();
       component.object = control;
     } else {
-      entry.Fail(QStringLiteral("unknown kind \"%1\"").arg(component.kind));
+      component.object = CreateChartComponent(component.kind, parent, json, file_);
+      component.object->setObjectName(component.name);
+      if (auto* chart = qobject_cast<QWidget*>(component.object)) ApplyControlProperties(*chart, entry);
     }
+    if (auto* widget = qobject_cast<QWidget*>(component.object)) {
+      if (component.type->tabStop) component.tabOrder = TabOrder(entry);
+      ReadGrowth(*widget, entry);
+    }
+    // The chart pack checks the rest of a chart's or series' entry itself.
+    if (family == KindFamily::Control) entry.RejectUnknown();
     Add(std::move(component));
   }
 
@@ -179,6 +178,16 @@ class Loader {
     entry.Fail(QStringLiteral("parent \"%1\" cannot hold a %2").arg(parent->objectName(), kind));
   }
 
+  // "GrowsWithWindow": the control stretches over what the window's client
+  // area gains beyond its designed size (TForm::AddGrowingControl). Only a
+  // control that lies on the form itself can.
+  void ReadGrowth(QWidget& control, LayoutEntry& entry) const {
+    if (!entry.Bool(QStringLiteral("GrowsWithWindow")).value_or(false)) return;
+    if (control.parentWidget() != form_.Client())
+      entry.Fail(QStringLiteral("only a control on the form itself can grow with the window"));
+    form_.AddGrowingControl(&control);
+  }
+
   static int TabOrder(LayoutEntry& entry) { return entry.Int(QStringLiteral("TabOrder"), 0, MaxTabOrder).value_or(-1); }
 
   void BindClick(QPushButton& button, LayoutEntry& entry) const {
@@ -200,7 +209,7 @@ class Loader {
   void LinkCharts() const {
     const auto find = [this](const QString& name) { return Find(name); };
     for (const Component& component : components_) {
-      if (IsChartKind(component.kind)) LinkChartComponent(component.object, component.json, file_, find);
+      if (IsChartFamily(component)) LinkChartComponent(component.object, component.json, file_, find);
     }
   }
 
@@ -267,7 +276,8 @@ class Loader {
     form_.setAccessibleName(form_.windowTitle());
     for (const Component& component : components_) {
       auto* widget = qobject_cast<QWidget*>(component.object);
-      if (widget == nullptr || IsMenuKind(component.kind) || !widget->accessibleName().isEmpty()) continue;
+      if (widget == nullptr || component.type->family == KindFamily::Menu || !widget->accessibleName().isEmpty())
+        continue;
       QString name;
       if (auto* label = qobject_cast<QLabel*>(widget))
         name = label->text();
@@ -275,7 +285,7 @@ class Loader {
         name = button->text();
       else if (auto* panel = qobject_cast<TPanel*>(widget))
         name = panel->Caption();
-      else if (IsChartKind(component.kind))
+      else if (IsChartFamily(component))
         name = ChartTitle(component.json);
       else if (TLabel* label = LabelFor(*widget)) {
         label->setBuddy(widget);
@@ -283,6 +293,10 @@ class Loader {
       }
       widget->setAccessibleName(name.isEmpty() ? component.name : name);
     }
+  }
+
+  static bool IsChartFamily(const Component& component) {
+    return component.type->family == KindFamily::Chart || component.type->family == KindFamily::Series;
   }
 
   // A chart is known by its title lines, as the layout gives them.

@@ -41,11 +41,18 @@ void ApplyCaption(LayoutEntry& entry, const std::function<void(const QString&)>&
   if (const auto caption = entry.String(QStringLiteral("Caption"))) set(*caption);
 }
 
+// The grid's lines, read before the grid is made: it makes its cells once,
+// for this shape.
+TGridShape GridShape(LayoutEntry& entry) {
+  TGridShape shape;
+  if (const auto n = entry.Int(QStringLiteral("ColCount"), 1, MaxGridLines)) shape.ColCount = *n;
+  if (const auto n = entry.Int(QStringLiteral("RowCount"), 1, MaxGridLines)) shape.RowCount = *n;
+  if (const auto n = entry.Int(QStringLiteral("FixedCols"), 0, shape.ColCount)) shape.FixedCols = *n;
+  if (const auto n = entry.Int(QStringLiteral("FixedRows"), 0, shape.RowCount)) shape.FixedRows = *n;
+  return shape;
+}
+
 void ApplyGrid(TStringGrid& grid, LayoutEntry& entry) {
-  if (const auto n = entry.Int(QStringLiteral("ColCount"), 1, MaxGridLines)) grid.SetColCount(*n);
-  if (const auto n = entry.Int(QStringLiteral("RowCount"), 1, MaxGridLines)) grid.SetRowCount(*n);
-  if (const auto n = entry.Int(QStringLiteral("FixedCols"), 0, grid.ColCount())) grid.SetFixedCols(*n);
-  if (const auto n = entry.Int(QStringLiteral("FixedRows"), 0, grid.RowCount())) grid.SetFixedRows(*n);
   if (const auto w = entry.Int(QStringLiteral("DefaultColWidth"), 0, MaxCellExtent)) grid.SetDefaultColWidth(*w);
   if (const auto h = entry.Int(QStringLiteral("DefaultRowHeight"), 0, MaxCellExtent)) grid.SetDefaultRowHeight(*h);
   const QString key = QStringLiteral("RowHeights");
@@ -63,19 +70,19 @@ void ApplyGrid(TStringGrid& grid, LayoutEntry& entry) {
   }
 }
 
-}  // namespace
-
-bool IsControlKind(const QString& kind) {
-  static const QStringList kinds{QStringLiteral("TLabel"),    QStringLiteral("TEdit"),  QStringLiteral("TButton"),
-                                 QStringLiteral("TBitBtn"),   QStringLiteral("TPanel"), QStringLiteral("TStringGrid"),
-                                 QStringLiteral("TCheckBox"), QStringLiteral("TMemo")};
-  return kinds.contains(kind);
+QWidget* MadeButton(QPushButton* button, LayoutEntry& entry) {
+  ApplyCaption(entry, [button](const QString& text) { button->setText(text); });
+  ApplyControlProperties(*button, entry);
+  return button;
 }
+
+}  // namespace
 
 void ApplyBackground(QWidget& widget, const QColor& color) {
   QPalette palette = widget.palette();
   // Boxes that hold text are filled with Base, everything else with Window.
-  const bool textBox = qobject_cast<TEdit*>(&widget) != nullptr || qobject_cast<TStringGrid*>(&widget) != nullptr;
+  const bool textBox = qobject_cast<TEdit*>(&widget) != nullptr || qobject_cast<TStringGrid*>(&widget) != nullptr ||
+                       qobject_cast<TMemo*>(&widget) != nullptr;
   const bool button = qobject_cast<QPushButton*>(&widget) != nullptr;
   palette.setColor(textBox ? QPalette::Base : button ? QPalette::Button : QPalette::Window, color);
   widget.setPalette(palette);
@@ -111,64 +118,77 @@ void ApplyFont(QWidget& widget, LayoutEntry& entry) {
   entry.RejectUnknown();
 }
 
-void ApplyControlProperties(QWidget& widget, LayoutEntry& entry) {
-  QRect rect = widget.geometry();
+void ApplyAccessibleTexts(QWidget& widget, LayoutEntry& entry) {
+  if (const auto name = entry.String(QStringLiteral("AccessibleName"))) widget.setAccessibleName(*name);
+  if (const auto text = entry.String(QStringLiteral("AccessibleDescription"))) widget.setAccessibleDescription(*text);
+}
+
+QRect ReadGeometry(LayoutEntry& entry, QRect rect, int minExtent) {
   if (const auto v = entry.Int(QStringLiteral("Left"), MinCoordinate, MaxCoordinate)) rect.moveLeft(*v);
   if (const auto v = entry.Int(QStringLiteral("Top"), MinCoordinate, MaxCoordinate)) rect.moveTop(*v);
-  if (const auto v = entry.Int(QStringLiteral("Width"), 0, MaxExtent)) rect.setWidth(*v);
-  if (const auto v = entry.Int(QStringLiteral("Height"), 0, MaxExtent)) rect.setHeight(*v);
-  widget.setGeometry(rect);
+  if (const auto v = entry.Int(QStringLiteral("Width"), minExtent, MaxExtent)) rect.setWidth(*v);
+  if (const auto v = entry.Int(QStringLiteral("Height"), minExtent, MaxExtent)) rect.setHeight(*v);
+  return rect;
+}
+
+void ApplyControlProperties(QWidget& widget, LayoutEntry& entry) {
+  widget.setGeometry(ReadGeometry(entry, widget.geometry(), 0));
   if (auto font = entry.Child(QStringLiteral("Font"))) ApplyFont(widget, *font);
   if (const auto color = entry.Color(QStringLiteral("Color"))) ApplyBackground(widget, *color);
   if (const auto enabled = entry.Bool(QStringLiteral("Enabled"))) widget.setEnabled(*enabled);
+  ApplyAccessibleTexts(widget, entry);
   // Shown or hidden explicitly either way, so that isHidden() tells the
   // layout's choice even while the form itself is hidden.
   widget.setVisible(entry.Bool(QStringLiteral("Visible")).value_or(true));
 }
 
-QWidget* CreateControl(const QString& kind, QWidget* parent, LayoutEntry& entry) {
-  QWidget* widget = nullptr;
-  if (kind == QLatin1String("TLabel")) {
-    auto* label = new TLabel(parent);
-    ApplyCaption(entry, [label](const QString& text) { label->setText(text); });
-    ApplyControlProperties(*label, entry);
-    // A label is as large as its text unless the layout says otherwise.
-    if (entry.Bool(QStringLiteral("AutoSize")).value_or(true)) label->SizeToText();
-    widget = label;
-  } else if (kind == QLatin1String("TEdit")) {
-    auto* edit = new TEdit(parent);
-    if (const auto text = entry.String(QStringLiteral("Text"))) edit->setText(*text);
-    // A box the program writes and never reads.
-    if (const auto shows = entry.Bool(QStringLiteral("ShowsResult"))) edit->SetShowsResult(*shows);
-    ApplyControlProperties(*edit, entry);
-    widget = edit;
-  } else if (kind == QLatin1String("TButton") || kind == QLatin1String("TBitBtn")) {
-    QPushButton* button =
-        kind == QLatin1String("TButton") ? static_cast<QPushButton*>(new TButton(parent)) : new TBitBtn(parent);
-    ApplyCaption(entry, [button](const QString& text) { button->setText(text); });
-    ApplyControlProperties(*button, entry);
-    widget = button;
-  } else if (kind == QLatin1String("TPanel")) {
-    auto* panel = new TPanel(parent);
-    ApplyCaption(entry, [panel](const QString& text) { panel->SetCaption(text); });
-    ApplyControlProperties(*panel, entry);
-    widget = panel;
-  } else if (kind == QLatin1String("TStringGrid")) {
-    auto* grid = new TStringGrid(parent);
-    ApplyGrid(*grid, entry);
-    ApplyControlProperties(*grid, entry);
-    widget = grid;
-  } else if (kind == QLatin1String("TCheckBox")) {
-    auto* box = new TCheckBox(parent);
-    ApplyCaption(entry, [box](const QString& text) { box->setText(text); });
-    if (const auto checked = entry.Bool(QStringLiteral("Checked"))) box->setChecked(*checked);
-    ApplyControlProperties(*box, entry);
-    widget = box;
-  } else if (kind == QLatin1String("TMemo")) {
-    auto* memo = new TMemo(parent);
-    if (const auto text = entry.String(QStringLiteral("Text"))) memo->SetText(*text);
-    ApplyControlProperties(*memo, entry);
-    widget = memo;
-  }
-  return widget;
+QWidget* MakeLabel(QWidget* parent, LayoutEntry& entry) {
+  auto* label = new TLabel(parent);
+  ApplyCaption(entry, [label](const QString& text) { label->setText(text); });
+  ApplyControlProperties(*label, entry);
+  // A label is as large as its text unless the layout says otherwise.
+  if (entry.Bool(QStringLiteral("AutoSize")).value_or(true)) label->SizeToText();
+  return label;
+}
+
+QWidget* MakeEdit(QWidget* parent, LayoutEntry& entry) {
+  auto* edit = new TEdit(parent);
+  if (const auto text = entry.String(QStringLiteral("Text"))) edit->setText(*text);
+  // A box the program writes and never reads.
+  if (const auto shows = entry.Bool(QStringLiteral("ShowsResult"))) edit->SetShowsResult(*shows);
+  ApplyControlProperties(*edit, entry);
+  return edit;
+}
+
+QWidget* MakeButton(QWidget* parent, LayoutEntry& entry) { return MadeButton(new TButton(parent), entry); }
+
+QWidget* MakeBitBtn(QWidget* parent, LayoutEntry& entry) { return MadeButton(new TBitBtn(parent), entry); }
+
+QWidget* MakePanel(QWidget* parent, LayoutEntry& entry) {
+  auto* panel = new TPanel(parent);
+  ApplyCaption(entry, [panel](const QString& text) { panel->SetCaption(text); });
+  ApplyControlProperties(*panel, entry);
+  return panel;
+}
+
+QWidget* MakeStringGrid(QWidget* parent, LayoutEntry& entry) {
+  auto* grid = new TStringGrid(parent, GridShape(entry));
+  ApplyGrid(*grid, entry);
+  ApplyControlProperties(*grid, entry);
+  return grid;
+}
+
+QWidget* MakeCheckBox(QWidget* parent, LayoutEntry& entry) {
+  auto* box = new TCheckBox(parent);
+  ApplyCaption(entry, [box](const QString& text) { box->setText(text); });
+  if (const auto checked = entry.Bool(QStringLiteral("Checked"))) box->setChecked(*checked);
+  ApplyControlProperties(*box, entry);
+  return box;
+}
+
+QWidget* MakeMemo(QWidget* parent, LayoutEntry& entry) {
+  auto* memo = new TMemo(parent);
+  if (const auto text = entry.String(QStringLiteral("Text"))) memo->SetText(*text);
+  ApplyControlProperties(*memo, entry);
+  return memo;
 }

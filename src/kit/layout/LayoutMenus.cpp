@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString MenuKind = QStringLiteral("TPopupMenu");
-
 // A command of the kit's own, run on the control the menu is open for,
 // which is of class componentClass.
 struct KitAction {
@@ -98,8 +96,6 @@ void AddItem(TForm& form, const FormBinding& binding, TPopupMenu& menu, LayoutEn
 }
 
 }  // namespace
-
-bool IsMenuKind(const QString& kind) { return kind == MenuKind; }
 
 TPopupMenu* CreatePopupMenu(TForm& form, const FormBinding& binding, LayoutEntry& entry) {
   const auto items = entry.Array(QStringLiteral("Items"));

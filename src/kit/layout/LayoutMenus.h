@@ -23,8 +23,6 @@ class LayoutEntry;
 class TForm;
 class TPopupMenu;
 
-bool IsMenuKind(const QString& kind);
-
 // Builds the entry's menu, owned by `form`. Throws LayoutError naming the
 // entry for an unknown property, handler, action or shortcut.
 TPopupMenu* CreatePopupMenu(TForm& form, const FormBinding& binding, LayoutEntry& entry);

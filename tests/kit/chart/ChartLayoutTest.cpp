@@ -99,6 +99,9 @@ TEST(ChartLayout, WrongEntriesNameTheEntryAndTheProblem) {
        R"(entry "Series1": property "LinePen.Width" must be an integer from 0 to 100)"},
       {R"({ "Kind": "TAreaSeries", "Name": "Series1", "Parent": "Chart1", "Marks": { "Visibel": false } })",
        R"(entry "Series1": unknown property "Marks.Visibel")"},
+      // A series kind the chart pack does not draw is no line series.
+      {R"({ "Kind": "TBarSeries", "Name": "Series4", "Parent": "Chart1" })",
+       R"(entry "Series4": unknown kind "TBarSeries")"},
   };
   const QString file = QStringLiteral(":/layouts/Bad.json");
   for (const auto& c : cases) {
