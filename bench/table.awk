@@ -19,11 +19,15 @@
 #                                    process, after the charts' files
 #   png NAME NANOSECONDS             the three charts' PNGs: drawn, encoded, written
 #   reference PROGRAM MILLIS KIB     start to exit: exportpng, python, r
+#   class FORMAT MILLIS              descstat --class over 200 folders, per folder
+#                                    (none: class.csv alone; all: every format)
+#   classmemory FOLDERS KIB          peak memory of a class run, every format
 BEGIN {
   ReportTarget = 0.5
   CoreTarget = 1.2; AccumulatedTarget = 2; StartupTarget = 1.5
   ChangingTarget = 5; ChangingMemoryTarget = 2; ExerciseTarget = 1.8; StartupChartTarget = 1.15
   ExportTarget = 3.0; ExportMemoryTarget = 1.2
+  ClassNoneTarget = 0.1; ClassAllTarget = 1.5; ClassMemoryTarget = 1.1
   Baseline = "BareFileRoundTrip"
 
   split("ReadAndSort Grouping DistributionPointLists PolygonPointLists SampleMoments Texts", pieces, " ")
@@ -68,6 +72,8 @@ $1 == "startup" { startMillis[$2] = $3; startKiB[$2] = $4 }
 $1 == "report"  { reportMillis = $2 }
 $1 == "png"     { png[$2] = $3 }
 $1 == "reference" { referenceMillis[$2] = $3; referenceKiB[$2] = $4 }
+$1 == "class"   { classMillis[$2] = $3 }
+$1 == "classmemory" { classKiB[$2] = $3 }
 
 function micros(ns) { return sprintf("%.2f µs", ns / 1000) }
 function millis(ns) { return sprintf("%.2f ms", ns / 1e6) }
@@ -226,5 +232,29 @@ END {
     row("ref.: its peak memory", sprintf("%.1f MiB", referenceKiB[name] / 1024),
         sprintf("--export PNG %.1f MiB", referenceKiB["exportpng"] / 1024),
         sprintf("%.2f", referenceKiB[name] / referenceKiB["exportpng"]), "", "")
+  }
+  # A class: per folder against the bare chart program's start-up, and
+  # peak memory of 1,000 folders against 20 (nothing may accumulate).
+  if ("none" in classMillis && startMillis["chart"] != "") {
+    r = classMillis["none"] / startMillis["chart"]
+    row("--class, per folder of 200, --format none", sprintf("%.2f ms", classMillis["none"]),
+        sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r), "<= " ClassNoneTarget,
+        verdict(r, ClassNoneTarget))
+    if ("noneram" in classMillis) {
+      r = classMillis["noneram"] / startMillis["chart"]
+      row("--class, per folder, --format none, on ram", sprintf("%.2f ms", classMillis["noneram"]),
+          sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r), "<= " ClassNoneTarget,
+          verdict(r, ClassNoneTarget))
+    }
+    r = classMillis["all"] / startMillis["chart"]
+    row("--class, per folder of 200, every format", sprintf("%.2f ms", classMillis["all"]),
+        sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r), "<= " ClassAllTarget,
+        verdict(r, ClassAllTarget))
+  }
+  if (classKiB[20] > 0) {
+    r = classKiB[1000] / classKiB[20]
+    row("--class peak memory, 1,000 folders", sprintf("%.1f MiB", classKiB[1000] / 1024),
+        sprintf("20 folders %.1f MiB", classKiB[20] / 1024), sprintf("%.2f", r), "<= " ClassMemoryTarget,
+        verdict(r, ClassMemoryTarget))
   }
 }

@@ -14,8 +14,10 @@
 
 #include "CommandLine.h"
 #include "config/descstat_config.h"
+#include "export/ClassRun.h"
 #include "export/Export.h"
 #include "export/FolderReport.h"
+#include "export/MakeSamples.h"
 #include "kit/application/Application.h"
 #include "kit/application/ErrorLine.h"
 #include "kit/application/StartupCheck.h"
@@ -100,6 +102,8 @@ int main(int argc, char** argv) {
         }
         return UsageErrorStatus;
       case CommandLine::Action::Export:
+      case CommandLine::Action::Class:
+      case CommandLine::Action::MakeSamples:
       case CommandLine::Action::Windows:
         break;
     }
@@ -107,6 +111,13 @@ int main(int argc, char** argv) {
     if (const std::optional<std::string> problem = StartupProblem(windows)) {
       PrintErrorLine(QString::fromStdString(*problem));
       return 1;
+    }
+    if (line.What == CommandLine::Action::Class) {
+      return RunClass(toolkit.Count, toolkit.Values,
+                      {line.ClassFolder, line.OutFolder, line.Formats, line.WriteResults, line.Report});
+    }
+    if (line.What == CommandLine::Action::MakeSamples) {
+      return RunMakeSamples(toolkit.Count, toolkit.Values, {line.OutFolder, line.SampleCount, line.Seed});
     }
     if (!windows)
       return RunExport(toolkit.Count, toolkit.Values, {line.Folder, line.ExportFolder, line.Formats, line.Report});

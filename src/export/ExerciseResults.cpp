@@ -21,6 +21,7 @@
 #include "windows/ProgramWindows.h"
 #include "windows/TablesGrid.h"
 #include "windows/Unit1.h"
+#include "windows/Unit3.h"
 #include "windows/Unit4.h"
 
 namespace {
@@ -85,6 +86,10 @@ void AddReportTexts(ResultTexts& texts, const Unit2::SampleState& sample) {
 }
 
 }  // namespace
+
+ReportCharts ReportChartsOf(const ProgramWindows& windows) {
+  return {windows.Form1->Chart1, windows.Form3->Chart1, windows.Form3->Chart2};
+}
 
 SampleSeen Seen(const Unit2::SampleFolder& folder, const Unit2::SampleState& sample) {
   SampleSeen seen;

@@ -7,9 +7,13 @@
 
 #include "core/SampleFolder.h"
 #include "core/Unit2.h"
+#include "export/ReportPage.h"
 
 struct ProgramWindows;
 struct ResultTexts;
+
+// The charts a report draws: the windows' own.
+ReportCharts ReportChartsOf(const ProgramWindows& windows);
 
 // Runs the chart, tables, charts window and moments commands on the
 // windows, in that order, on Form1's folder, and reads their texts back,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -21,40 +22,31 @@
 #include "export/ResultTexts.h"
 #include "export/SummaryJson.h"
 #include "export/TablesCsv.h"
-#include "kit/Controls.h"
-#include "kit/StringGrid.h"
 #include "kit/application/Application.h"
 #include "kit/application/ErrorLine.h"
 #include "kit/chart/Chart.h"
+#include "kit/chart/PngWriter.h"
 #include "windows/NoticeTexts.h"
 #include "windows/Program.h"
-#include "windows/TablesGrid.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 
 namespace {
 
-std::vector<ResultFile> Files(const ResultTexts& texts, TForm1& form1, TForm3& form3, const ExportRequest& request) {
-  const std::vector<ChartImageFormat>& formats = request.Formats;
-  std::vector<ResultFile> files{{QLatin1String(SummaryResultName), SummaryJson(texts)},
-                                {QLatin1String(TablesResultName), TablesCsv(texts)}};
-  const std::pair<const char*, TChart*> charts[] = {
-      {ChartResultNames[0], form1.Chart1}, {ChartResultNames[1], form3.Chart1}, {ChartResultNames[2], form3.Chart2}};
-  for (const auto& [name, chart] : charts) {
-    std::vector<QByteArray> pictures = RenderChart(*chart, formats);
-    for (std::size_t i = 0; i < formats.size(); ++i) {
-      files.push_back(
-          {QStringLiteral("%1.%2").arg(QLatin1String(name), ChartImageSuffix(formats[i])), std::move(pictures[i])});
-    }
-  }
-  // The report draws the charts already drawn for the pictures above.
-  if (request.Report) {
-    const ReportContent report{texts, {form1.Chart1, form3.Chart1, form3.Chart2}, ReportDate()};
-    files.push_back({QLatin1String(ReportResultName), ReportPdf(LoadReportLayout(), report)});
-  }
-  return files;
+// What the numbers rest on, for machines: how many numbers the read found,
+// and the sample as it was sorted and grouped.
+SampleNumbers NumbersOf(const Unit2::SampleState& sample) {
+  SampleNumbers numbers;
+  const std::optional<Unit2::ShortFileFacts> shortFile = Unit2::ShortFile(sample);
+  numbers.NumbersRead = shortFile ? shortFile->NumbersFound : Unit2::NumbersRead;
+  numbers.Smallest = Unit2::At(sample.SortedGrid, 1);
+  numbers.Largest = Unit2::At(sample.SortedGrid, Unit2::SampleSize);
+  for (const double count : sample.IntervalTable.Counts) numbers.CountSum += static_cast<int>(count);
+  return numbers;
 }
+
+}  // namespace
 
 // A run that succeeds prints nothing but its warnings: the platform's notes
 // (the offscreen platform's remarks on window hints, say) are dropped, and
@@ -66,7 +58,56 @@ void KeepOnlyCriticalMessages(QtMsgType type, const QMessageLogContext& context,
   if (type == QtFatalMsg) std::_Exit(1);  // a file step's status, never an abort
 }
 
-}  // namespace
+ResultTexts RunSample(Program& program, const std::string& folder) {
+  TForm1& form1 = *program.Windows().Form1;
+  form1.SetFolder(Unit2::SampleFolder(folder));
+  ResultTexts texts = RunExercise(program.Windows(), program.Sample());
+  const SampleSeen read = Seen(form1.Folder(), program.Sample());
+  // Shown as text: a name that is no UTF-8 shows U+FFFD where its bytes are.
+  texts.Folder = folder.empty() ? QDir::currentPath() : QFile::decodeName(folder.c_str());
+  texts.Numbers = NumbersOf(program.Sample());
+  CheckSameSample(read, form1.Folder(), program.Sample());
+  return texts;
+}
+
+DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::vector<ChartImageFormat>& formats,
+                         bool report) {
+  DrawnResults drawn{{QLatin1String(SummaryResultName), SummaryJson(texts), QImage()},
+                     {QLatin1String(TablesResultName), TablesCsv(texts), QImage()}};
+  const ProgramWindows& windows = program.Windows();
+  const std::pair<const char*, TChart*> charts[] = {{ChartResultNames[0], windows.Form1->Chart1},
+                                                    {ChartResultNames[1], windows.Form3->Chart1},
+                                                    {ChartResultNames[2], windows.Form3->Chart2}};
+  for (const auto& [name, chart] : charts) {
+    std::vector<ChartPicture> pictures = DrawChart(*chart, formats);
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+      drawn.push_back({QStringLiteral("%1.%2").arg(QLatin1String(name), ChartImageSuffix(formats[i])),
+                       std::move(pictures[i].Bytes), std::move(pictures[i].Image)});
+    }
+  }
+  // The report draws the charts already drawn for the pictures above.
+  if (report) {
+    const ReportContent content{texts, ReportChartsOf(windows), ReportDate()};
+    drawn.push_back({QLatin1String(ReportResultName), ReportPdf(LoadReportLayout(), content), QImage()});
+  }
+  return drawn;
+}
+
+void PlaceDrawnResults(const std::string& folder, DrawnResults drawn) {
+  std::vector<ResultFile> files;
+  files.reserve(drawn.size());
+  for (DrawnFile& file : drawn) {
+    files.push_back({file.Name, file.Image.isNull() ? std::move(file.Bytes) : EncodePng(file.Image)});
+    file.Image = QImage();  // each image's memory goes once it is encoded
+  }
+  PlaceResultFiles(folder, files);
+}
+
+ResultTexts ExportSample(Program& program, const ExportRequest& request) {
+  ResultTexts texts = RunSample(program, request.Folder);
+  PlaceDrawnResults(request.ExportFolder, DrawResults(texts, program, request.Formats, request.Report));
+  return texts;
+}
 
 int RunExport(int& argc, char** argv, const ExportRequest& request) {
   // Before the application object: no window of this run reaches a screen,
@@ -74,17 +115,12 @@ int RunExport(int& argc, char** argv, const ExportRequest& request) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(KeepOnlyCriticalMessages);
   Program program(argc, argv);
-  TForm1& form1 = *program.Windows().Form1;
-  TForm3& form3 = *program.Windows().Form3;
-  form1.SetFolder(Unit2::SampleFolder(request.Folder));
   try {
-    const ResultTexts texts = RunExercise(program.Windows(), program.Sample());
-    CheckSameSample(Seen(form1.Folder(), program.Sample()), form1.Folder(), program.Sample());
+    const ResultTexts texts = ExportSample(program, request);
     for (const QString& warning : texts.Warnings) PrintErrorLine(warning);
-    PlaceResultFiles(request.ExportFolder, Files(texts, form1, form3, request));
   } catch (const Unit2::EInOutError& error) {
     // Where and why, with the folder's path, then the error box's text.
-    PrintErrorLine(NoticeTexts::ReadFault(Unit2::DescribeReadFault(error, form1.Folder())));
+    PrintErrorLine(NoticeTexts::ReadFault(Unit2::DescribeReadFault(error, program.Windows().Form1->Folder())));
     PrintErrorLine(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));
     return 1;
   } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include <QString>
@@ -14,6 +15,16 @@ struct ResultRow {
   QStringList Values;
 };
 
+// The numbers behind the texts, for machines: how many numbers "dann.txt"
+// held (up to the 102 that are read), the smallest and largest value as
+// sorted, and the sum of the counts nj (below 100 when values lie beyond
+// the last interval).
+struct SampleNumbers {
+  int NumbersRead = 0;
+  std::int32_t Smallest = 0, Largest = 0;
+  int CountSum = 0;
+};
+
 struct ResultTexts {
   QString Folder;                  // the folder the sample was read from, absolute
   QString Range;                   // the main window's range box
@@ -23,6 +34,7 @@ struct ResultTexts {
   ResultRow Densities;             // f*(xi)
   QString Mean, Variance, StdDev;  // the moments window's three boxes
   QStringList Warnings;
+  SampleNumbers Numbers;
 
   // What the report adds, each number in the form the windows and
   // "dann.rez" write it.

@@ -1,5 +1,7 @@
 #include "windows/Program.h"
 
+#include <QCoreApplication>
+
 #include "windows/ResultsWindow.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
@@ -15,4 +17,12 @@ Program::Program(int& argc, char** argv) : app_(argc, argv) {
   app_.CreateForm(windows_.Form4);
   app_.CreateForm(windows_.Form5, windows_.Form1->Folder());
   app_.CreateForm(windows_.Results);
+}
+
+void Program::StartAfresh() {
+  windows_.Form1->StartClean();
+  // What the commands before posted (showing and hiding windows, updates)
+  // is delivered now, to windows hidden again, as a message loop would: a
+  // run without one would otherwise keep every folder's events queued.
+  QCoreApplication::sendPostedEvents();
 }

@@ -77,6 +77,9 @@ class TForm1 : public TForm {
   // "Начать заново" in the same menu: every chart, grid and box as at
   // start-up, on the same folder. The folder command starts so too.
   void StartAgainClick(QObject* Sender);
+  // What a program started afresh shows: no point, no text, no window but
+  // this; the sample state zero. Also what a class run does between folders.
+  void StartClean();
   // "Открыть пример": a copy of the installed example sample in a folder of
   // the user's (ExampleFolder; an earlier copy is kept as the user left it),
   // opened as the folder command opens one.
@@ -129,8 +132,6 @@ class TForm1 : public TForm {
   void SayChartsWindowFindings();
   void SayMomentsFindings();
   void SayReadFault(const Unit2::EInOutError& error);
-  // What a program started afresh shows: no point, no text, no window but this.
-  void StartClean();
   QString FolderPath() const;
 
   Unit2::SampleState& sample_;

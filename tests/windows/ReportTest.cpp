@@ -384,4 +384,45 @@ TEST(ReportPages, ABookHoldsEveryReportInTheOrderAdded) {
   EXPECT_TRUE(pages[1].contains(QStringLiteral("Σnj = 40")));
 }
 
+// A class: each student's folder gets its report.pdf, and class.pdf holds
+// every student's page in folder order (natural: student2 before
+// student10); a folder that fails has no page. Without the word "report",
+// or with --format none, there are no pages.
+TEST_F(Report, AClassGetsEveryStudentsPageInOrder) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext is not installed";
+  const QString classFolder = InFolder(QStringLiteral("class"));
+  for (const char* student : {"student1", "student2", "student10"}) {
+    ASSERT_TRUE(QDir().mkpath(classFolder + QLatin1Char('/') + QLatin1String(student)));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE),
+                            classFolder + QLatin1Char('/') + QLatin1String(student) + QStringLiteral("/dann.txt")));
+  }
+  ASSERT_TRUE(QDir().mkpath(classFolder + QStringLiteral("/student3")));  // no "dann.txt": an error, no page
+  const QString out = InFolder(QStringLiteral("out"));
+  ASSERT_EQ(Run({QStringLiteral("--class"), classFolder, QStringLiteral("--out"), out}).status, 0);
+
+  const QString pdf = out + QStringLiteral("/class.pdf");
+  EXPECT_EQ(PageCount(pdf), 3);
+  const QStringList pages = PdfText(pdf).split(QLatin1Char('\f'));
+  ASSERT_GE(pages.size(), 3);
+  const char* const inOrder[] = {"student1", "student2", "student10"};
+  for (int page = 0; page < 3; ++page) {
+    const QString folder = classFolder + QLatin1Char('/') + QLatin1String(inOrder[page]);
+    EXPECT_TRUE(pages[page].contains(QStringLiteral("Папка: ") + folder + QLatin1Char('\n'))) << inOrder[page];
+    EXPECT_EQ(PageCount(out + QLatin1Char('/') + QLatin1String(inOrder[page]) + QStringLiteral("/report.pdf")), 1);
+  }
+  EXPECT_FALSE(QFile::exists(out + QStringLiteral("/student3/report.pdf")));
+
+  for (const char* formats : {"png", "none"}) {
+    SCOPED_TRACE(formats);
+    const QString other = InFolder(QStringLiteral("out-") + QLatin1String(formats));
+    ASSERT_EQ(Run({QStringLiteral("--class"), classFolder, QStringLiteral("--out"), other, QStringLiteral("--format"),
+                   QLatin1String(formats)})
+                  .status,
+              0);
+    EXPECT_TRUE(QFile::exists(other + QStringLiteral("/class.csv")));
+    EXPECT_FALSE(QFile::exists(other + QStringLiteral("/class.pdf")));
+    EXPECT_FALSE(QFile::exists(other + QStringLiteral("/student1/report.pdf")));
+  }
+}
+
 }  // namespace

@@ -25,10 +25,10 @@ std::runtime_error DrawingFailed(const char* format) {
   return std::runtime_error(std::string("The chart could not be drawn as ") + format);
 }
 
-QByteArray Png(QCustomPlot& plot, QSize size) {
-  const QImage image = plot.toPixmap(size.width(), size.height(), PngScale).toImage();
+QImage PngImage(QCustomPlot& plot, QSize size) {
+  QImage image = plot.toPixmap(size.width(), size.height(), PngScale).toImage();
   if (image.isNull()) throw DrawingFailed("PNG");
-  return EncodePng(image);
+  return image;
 }
 
 QByteArray Svg(QCustomPlot& plot, QSize size, const QString& title) {
@@ -75,25 +75,32 @@ QByteArray Pdf(QCustomPlot& plot, QSize size, const QString& title) {
 
 // The plot is brought up to date first (fitted ranges, legend), so that
 // the picture shows what the chart shows now, also while it is hidden.
-std::vector<QByteArray> RenderChart(TChart& chart, std::span<const ChartImageFormat> formats) {
+std::vector<ChartPicture> DrawChart(TChart& chart, std::span<const ChartImageFormat> formats) {
   chart.Refresh();
   QCustomPlot& plot = *chart.Plot();
   const QSize size = chart.size();
   const QString title = chart.Title().join(QLatin1Char(' '));
-  std::vector<QByteArray> files;
+  std::vector<ChartPicture> pictures;
   for (const ChartImageFormat format : formats) {
     switch (format) {
       case ChartImageFormat::Png:
-        files.push_back(Png(plot, size));
+        pictures.push_back({QByteArray(), PngImage(plot, size)});
         break;
       case ChartImageFormat::Svg:
-        files.push_back(Svg(plot, size, title));
+        pictures.push_back({Svg(plot, size, title), QImage()});
         break;
       case ChartImageFormat::Pdf:
-        files.push_back(Pdf(plot, size, title));
+        pictures.push_back({Pdf(plot, size, title), QImage()});
         break;
     }
   }
+  return pictures;
+}
+
+std::vector<QByteArray> RenderChart(TChart& chart, std::span<const ChartImageFormat> formats) {
+  std::vector<QByteArray> files;
+  for (ChartPicture& picture : DrawChart(chart, formats))
+    files.push_back(picture.Image.isNull() ? std::move(picture.Bytes) : EncodePng(picture.Image));
   return files;
 }
 
