@@ -39,10 +39,14 @@ std::uint64_t High(Bytes16 marks) {
 
 bool None(Bytes16 marks) { return (Low(marks) | High(marks)) == 0; }
 
-// How many bytes of `marks` are all ones (every byte is all ones or zero).
-constexpr int BitsPerByte = 8;
-std::uint64_t Marked(Bytes16 marks) {
-  return static_cast<std::uint64_t>(__builtin_popcountll(Low(marks)) + __builtin_popcountll(High(marks))) / BitsPerByte;
+// Counts of a byte, one per lane, each lane adding at most VectorsPerStep
+// a step: emptied into a sum before a lane can pass 255.
+constexpr int StepsPerTally = 255 / VectorsPerStep;
+
+std::uint64_t Sum(Bytes16 tally) {
+  std::uint64_t sum = 0;
+  for (std::size_t lane = 0; lane < VectorBytes; ++lane) sum += tally[lane];
+  return sum;
 }
 
 }  // namespace
@@ -73,6 +77,8 @@ std::uint64_t BufferedByteReader::SkipBytesUpTo(unsigned char last, unsigned cha
       if (filled_ == 0) return count;
     }
     const unsigned char* bytes = buffer_.data();
+    Bytes16 tally{};
+    int steps = 0;
     while (filled_ - next_ >= StepBytes) {
       const Bytes16 a = Load(bytes + next_);
       const Bytes16 b = Load(bytes + next_ + VectorBytes);
@@ -81,10 +87,17 @@ std::uint64_t BufferedByteReader::SkipBytesUpTo(unsigned char last, unsigned cha
       if (!None(Stops(a, last, except) | Stops(b, last, except) | Stops(c, last, except) | Stops(d, last, except))) {
         break;
       }
-      count += Marked(static_cast<Bytes16>(a == counted)) + Marked(static_cast<Bytes16>(b == counted)) +
-               Marked(static_cast<Bytes16>(c == counted)) + Marked(static_cast<Bytes16>(d == counted));
+      // A match compares as all ones, -1 in its lane: subtracting adds 1.
+      tally -= static_cast<Bytes16>(a == counted) + static_cast<Bytes16>(b == counted) +
+               static_cast<Bytes16>(c == counted) + static_cast<Bytes16>(d == counted);
+      if (++steps == StepsPerTally) {
+        count += Sum(tally);
+        tally = Bytes16{};
+        steps = 0;
+      }
       next_ += StepBytes;
     }
+    count += Sum(tally);
     for (; next_ < filled_ && buffer_[next_] <= last && buffer_[next_] != except; ++next_) {
       if (buffer_[next_] == counted) ++count;
     }

@@ -1,6 +1,8 @@
 #include "core/NumberToken.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 
 #include "core/BufferedByteReader.h"
@@ -79,8 +81,11 @@ std::optional<std::int32_t> ParseNumberToken(std::string_view token) {
 }
 
 bool AtSampleEnd(BufferedByteReader& reader, SampleReadPlace& place) {
-  // The separators, at memory speed, counting the line feeds among them.
-  place.Line += static_cast<int>(reader.SkipBytesUpTo(LastSeparatorByte, EndOfDataByte, LineFeed));
+  // The separators, at memory speed, counting the line feeds among them;
+  // past the largest int (a file of gigabytes of line feeds) the count stays there.
+  const std::uint64_t lineFeeds = reader.SkipBytesUpTo(LastSeparatorByte, EndOfDataByte, LineFeed);
+  constexpr auto MostLines = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  place.Line = static_cast<int>(std::min(static_cast<std::uint64_t>(place.Line) + lineFeeds, MostLines));
   return !IsTokenByte(reader.Peek());  // end of file or byte 26
 }
 

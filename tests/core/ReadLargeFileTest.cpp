@@ -1,6 +1,7 @@
 // Reading "dann.txt" past long runs of separators and the holes of sparse
 // files: the bytes skipped many at a time must give exactly the numbers
 // that reading them one by one gives, wherever a run starts and ends.
+#include <algorithm>
 #include <cstdint>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/EInOutError.h"
 #include "core/SampleFileNames.h"
 #include "core/Unit2.h"
 #include "tests/core/SampleText.h"
@@ -70,7 +72,12 @@ TEST_F(ReadLargeFileTest, SeparatorRunsOfAnyLengthEndWhereTheyEnd) {
     try {
       Unit2::ReadSample(state);
       ADD_FAILURE() << "'!' read as a number";
-    } catch (const std::exception&) {
+    } catch (const Unit2::EInOutError& error) {
+      // The line feeds skipped many at a time are counted all the same.
+      ASSERT_TRUE(error.BadToken.has_value());
+      const auto lineFeeds = static_cast<int>(std::count(run.begin(), run.end(), '\n'));
+      EXPECT_EQ(error.BadToken->Line, 1 + 3 * lineFeeds);
+      EXPECT_EQ(error.BadToken->Token, "!");
     }
     EXPECT_EQ(state.HeadValue1, 5);
     EXPECT_EQ(state.HeadValue2, -6);

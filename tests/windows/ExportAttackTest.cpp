@@ -155,8 +155,10 @@ TEST_F(ExportAttack, AKillAtEveryReplacementStepLeavesOldOrNew) {
                       (userFile ? " && echo mine > o/mine.txt" : ""))
                       .status,
                   0);
+        // The leak checker cannot stop a traced process's threads: off under strace.
         const ShellRun run =
-            Run(QStringLiteral("strace -f -o /dev/null -e trace=%1 -e inject=%1:signal=SIGKILL:when=%2 "
+            Run(QStringLiteral("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "
+                               "strace -f -o /dev/null -e trace=%1 -e inject=%1:signal=SIGKILL:when=%2 "
                                "\"$D\" --export o --format png,svg A")
                     .arg(QLatin1String(call))
                     .arg(when));
@@ -203,7 +205,8 @@ TEST_F(ExportAttack, ExportsAtOnceIntoOneFolderDoNotMix) {
 TEST_F(ExportAttack, ASampleReplacedBetweenCommandsFailsTheExport) {
   if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty()) GTEST_SKIP() << "no strace";
   const ShellRun run =
-      Run(QStringLiteral("strace -f -o /dev/null -P A/dann.txt -e trace=openat "
+      Run(QStringLiteral("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "
+                         "strace -f -o /dev/null -P A/dann.txt -e trace=openat "
                          "-e inject=openat:delay_enter=1500000:when=2 \"$D\" --export o A 2>err & "
                          "while [ ! -f A/dann.rez ]; do sleep 0.02; done; "
                          "cp B/dann.txt A/new && mv A/new A/dann.txt; wait $!; status=$?; grep \"^descstat:\" err >&2; "

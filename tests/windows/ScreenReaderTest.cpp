@@ -253,7 +253,7 @@ TEST(ChartTextsTest, SamplesTakeTheirRussianPlural) {
   for (const auto& [count, text] : cases) EXPECT_EQ(SampleCountText(count), QString::fromUtf8(text));
 }
 
-// Qt's dialogs (the folder dialog, the error box's buttons) speak Russian.
+// Qt's own texts (the folder dialog's labels and buttons) are Russian.
 TEST_F(ScreenReader, QtsOwnTextsAreRussian) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
   EXPECT_NE(QCoreApplication::translate("QFileDialog", "Directory:"), "Directory:");

@@ -31,8 +31,12 @@ void FinishTrappedClose(int, siginfo_t*, void* context) {
   const long released = ::syscall(SYS_close_range, descriptor, descriptor, 0);
   const long releaseResult = released == 0 ? 0 : -errno;
   errno = savedErrno;
-  attempts = attempts + 1;  // no ++ on a volatile
-  registers[REG_RAX] = attempts == 1 ? -EIO : releaseResult;
+  // A later close that releases a descriptor is of a new file that got the
+  // same number (the sanitizers' probing pipes, say), not a retry: only the
+  // first close and closes of the already released number count.
+  const bool first = attempts == 0;
+  if (first || releaseResult == -EBADF) attempts = attempts + 1;  // no ++ on a volatile
+  registers[REG_RAX] = first ? -EIO : releaseResult;
 }
 
 std::string InstallFilter(int descriptor) {

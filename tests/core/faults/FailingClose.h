@@ -10,6 +10,7 @@
 // Empty when installed, else ChildProcess's SkipMark and the reason.
 std::string FailCloseOf(int descriptor);
 
-// close() calls on the descriptor since FailCloseOf: one, when the failure
-// is reported and not retried.
+// close() calls on the file since FailCloseOf: the failing one, and any
+// retry after it (a close of the released number). One, when the failure is
+// reported and not retried.
 int CloseAttempts();

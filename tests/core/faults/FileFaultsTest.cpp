@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "core/EInOutError.h"
+#include "core/ReplaceFiles.h"
 #include "core/SampleFileNames.h"
 #include "core/Unit2.h"
 #include "tests/core/ErrorOf.h"
@@ -94,11 +95,17 @@ std::string BindSocketAt(const char* name) {
 }
 
 // The undefined behaviour sanitizer checks an object's dynamic type through
-// a pipe the first time it meets the type. Meeting the error type before the
-// fault keeps that pipe from using up the last descriptor, or from closing
-// the number whose close is to fail.
+// a pipe the first time it meets the type. Meeting the error types before
+// the fault (the file step's own, which the replacement of "dann.rez" turns
+// into the program's) keeps that pipe from using up the last descriptor, or
+// from closing the number whose close is to fail.
 void MeetTheErrorType() {
   (void)ErrorOf([] { throw Unit2::EInOutError::FromErrno(EIO); });
+  try {
+    throw Unit2::FileStepError("write", Unit2::SortedFileName, EIO);
+  } catch (const std::exception& error) {
+    (void)error.what();
+  }
 }
 
 // Replaces "dann.txt" by a FIFO. With `silentWriter` the child also holds
