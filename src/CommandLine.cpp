@@ -17,20 +17,41 @@
 namespace {
 
 const QString ProgramName = QStringLiteral("descstat");
+// The format word of report.pdf, beside the chart formats.
+const QString ReportFormatName = QStringLiteral("report");
 
 struct Options {
   QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")};
   QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                              QStringLiteral("Show the version and exit.")};
-  QCommandLineOption exportTo{QStringLiteral("export"),
-                              QStringLiteral("Open no window: run the chart, tables, charts window and moments "
-                                             "commands once on FOLDER's sample and write the results into DIR "
-                                             "(created if missing): summary.json, tables.csv and the three charts."),
-                              QStringLiteral("DIR")};
+  QCommandLineOption exportTo{
+      QStringLiteral("export"),
+      QStringLiteral("Open no window: run the chart, tables, charts window and moments "
+                     "commands once on FOLDER's sample and write the results into DIR "
+                     "(created if missing): summary.json, tables.csv, the three charts and report.pdf."),
+      QStringLiteral("DIR")};
   QCommandLineOption format{QStringLiteral("format"),
-                            QStringLiteral("With --export: the chart formats, a comma-separated list of png, svg "
-                                           "and pdf (default: all three)."),
+                            QStringLiteral("With --export or --class: a comma-separated list of the chart "
+                                           "formats png, svg and pdf, and report (one page with the working "
+                                           "shown; default: all four); with --class, none writes class.csv "
+                                           "alone."),
                             QStringLiteral("LIST")};
+  QCommandLineOption classOf{QStringLiteral("class"),
+                             QStringLiteral("Open no window: mark a class. Every subfolder of DIR is one student's "
+                                            "folder; each is exported into OUT/<folder>/ as --export would, and "
+                                            "OUT/class.csv gets one row per folder."),
+                             QStringLiteral("DIR")};
+  QCommandLineOption out{QStringLiteral("out"),
+                         QStringLiteral("With --class: where the results go (default: DIR-results beside DIR)."),
+                         QStringLiteral("OUT")};
+  QCommandLineOption makeSamples{QStringLiteral("make-samples"),
+                                 QStringLiteral("Write N students' folders student01... into OUT, each with a "
+                                                "dann.txt of its own, and OUT/key.csv, the class table of them."),
+                                 QStringLiteral("N")};
+  QCommandLineOption seed{QStringLiteral("seed"),
+                          QStringLiteral("With --make-samples: any whole number from 0 to 18446744073709551615; "
+                                         "the same seed gives the same files on every machine."),
+                          QStringLiteral("S")};
 };
 
 void Declare(QCommandLineParser& parser, const Options& options) {
@@ -39,7 +60,8 @@ void Declare(QCommandLineParser& parser, const Options& options) {
                      "them sorted to FOLDER/dann.rez, and shows the distribution function, the interval tables, "
                      "the polygon and histogram, and the moments."));
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  for (const QCommandLineOption* option : {&options.help, &options.version, &options.exportTo, &options.format}) {
+  for (const QCommandLineOption* option : {&options.help, &options.version, &options.exportTo, &options.format,
+                                           &options.classOf, &options.out, &options.makeSamples, &options.seed}) {
     parser.addOption(*option);
   }
   parser.addPositionalArgument(
@@ -55,7 +77,8 @@ QString Help(const QCommandLineParser& parser) {
   text.replace(QStringLiteral("<executable_name>"), ProgramName);
   const QString exitStatus = QStringLiteral(
       "\nExit status: 0 done; 1 a file step failed (the message is on stderr);\n"
-      "2 a usage error.\n");
+      "2 a usage error. With --class: 0 when class.csv was written, whatever\n"
+      "each folder's fate (its row says it); 1 when it could not be.\n");
   return text + exitStatus;
 }
 
@@ -136,6 +159,102 @@ bool IsEscapeAt(const QString& text, qsizetype i) {
   return unit >= EscapeBase + 0x80 && unit <= EscapeBase + 0xFF && !(i > 0 && text[i - 1].isHighSurrogate());
 }
 
+// An existing folder that can be listed, or the message why not.
+std::optional<QString> FolderProblem(const std::string& folder, const QString& shown) {
+  struct stat status {};
+  if (folder.empty() || ::stat(folder.c_str(), &status) != 0)
+    return QStringLiteral("The folder '%1' does not exist.").arg(shown);
+  if (!S_ISDIR(status.st_mode)) return QStringLiteral("'%1' is not a folder.").arg(shown);
+  if (::access(folder.c_str(), R_OK | X_OK) != 0) return QStringLiteral("The folder '%1' cannot be read.").arg(shown);
+  return std::nullopt;
+}
+
+// --format's list: every format once, in the order given; with --class,
+// `none` alone means no result files but the class table.
+std::optional<QString> ParseFormats(const QCommandLineParser& parser, const Options& options, bool noneAllowed,
+                                    CommandLine& line) {
+  if (!parser.isSet(options.format)) {
+    line.Formats.assign(std::begin(AllChartImageFormats), std::end(AllChartImageFormats));
+    return std::nullopt;
+  }
+  const QString list = parser.value(options.format);
+  if (noneAllowed && list.trimmed() == QLatin1String("none")) {
+    line.WriteResults = false;
+    line.Report = false;
+    return std::nullopt;
+  }
+  const QString allowed = noneAllowed ? QStringLiteral("png, svg, pdf and report, or none alone")
+                                      : QStringLiteral("png, svg, pdf or report");
+  line.Report = false;
+  for (const QString& name : list.split(QLatin1Char(','))) {
+    if (name.trimmed().isEmpty())
+      return QStringLiteral("--format has an empty item: name %1, separated by commas.").arg(allowed);
+    if (name.trimmed().compare(ReportFormatName, Qt::CaseInsensitive) == 0) {
+      line.Report = true;
+      continue;
+    }
+    const auto format = ChartImageFormatNamed(name.trimmed());
+    if (!format) return QStringLiteral("Unknown format '%1': use %2.").arg(ShownArgument(name), allowed);
+    if (std::find(line.Formats.begin(), line.Formats.end(), *format) == line.Formats.end())
+      line.Formats.push_back(*format);
+  }
+  return std::nullopt;
+}
+
+// Results beside the class: DIR-results in DIR's parent folder.
+constexpr const char* DefaultOutSuffix = "-results";
+
+CommandLine ParseClass(const QCommandLineParser& parser, const Options& options) {
+  if (parser.isSet(options.exportTo)) return Error(QStringLiteral("--class and --export cannot be given together."));
+  if (!parser.positionalArguments().isEmpty())
+    return Error(QStringLiteral("--class takes no FOLDER: every subfolder of DIR is one."));
+  const std::string folder = ArgumentBytes(parser.value(options.classOf));
+  if (const auto problem = FolderProblem(folder, ShownArgument(parser.value(options.classOf)))) return Error(*problem);
+  CommandLine line;
+  line.What = CommandLine::Action::Class;
+  line.ClassFolder = Absolute(folder);
+  if (parser.isSet(options.out)) {
+    const std::string out = ArgumentBytes(parser.value(options.out));
+    if (out.empty()) return Error(QStringLiteral("--out needs a folder."));
+    line.OutFolder = Absolute(out);
+  } else {
+    if (line.ClassFolder == "/") return Error(QStringLiteral("The class folder is /: give --out."));
+    line.OutFolder = line.ClassFolder + DefaultOutSuffix;
+  }
+  // The results must not land among the students' folders, where the next
+  // run would take them for a student, or inside one of them.
+  if (line.OutFolder == line.ClassFolder || line.OutFolder.starts_with(line.ClassFolder + '/'))
+    return Error(QStringLiteral("--out must lie outside the class folder."));
+  if (const auto problem = ParseFormats(parser, options, true, line)) return Error(*problem);
+  return line;
+}
+
+constexpr int MostSamples = 10000;
+
+CommandLine ParseMakeSamples(const QCommandLineParser& parser, const Options& options) {
+  for (const QCommandLineOption* other : {&options.exportTo, &options.classOf, &options.out, &options.format}) {
+    if (parser.isSet(*other))
+      return Error(QStringLiteral("--make-samples cannot be given with --%1.").arg(other->names().back()));
+  }
+  CommandLine line;
+  line.What = CommandLine::Action::MakeSamples;
+  bool ok = false;
+  line.SampleCount = parser.value(options.makeSamples).toInt(&ok);
+  if (!ok || line.SampleCount < 1 || line.SampleCount > MostSamples)
+    return Error(QStringLiteral("--make-samples needs a number of students from 1 to %1.").arg(MostSamples));
+  if (!parser.isSet(options.seed))
+    return Error(QStringLiteral("--make-samples needs --seed S: the same seed gives the same samples."));
+  const QString seed = parser.value(options.seed);
+  line.Seed = seed.toULongLong(&ok);
+  if (!ok || seed.startsWith(QLatin1Char('-')) || seed.startsWith(QLatin1Char('+')))
+    return Error(QStringLiteral("--seed needs a whole number from 0 to 18446744073709551615."));
+  const QStringList positional = parser.positionalArguments();
+  if (positional.size() != 1 || positional.front().isEmpty())
+    return Error(QStringLiteral("--make-samples needs one folder OUT to write the students' folders into."));
+  line.OutFolder = Absolute(ArgumentBytes(positional.front()));
+  return line;
+}
+
 }  // namespace
 
 QStringList ArgumentsAsText(int argc, const char* const* argv) {
@@ -188,8 +307,9 @@ QString ShownArgument(const QString& text) {
 
 QString UsageText() {
   return QStringLiteral(
-             "Usage: %1 [FOLDER | FOLDER/dann.txt]\n       %1 --export DIR [--format LIST] [FOLDER]\n       %1 --help "
-             "| --version\n")
+             "Usage: %1 [FOLDER | FOLDER/dann.txt]\n       %1 --export DIR [--format LIST] [FOLDER]\n"
+             "       %1 --class DIR [--out OUT] [--format LIST|none]\n       %1 --make-samples N --seed S OUT\n"
+             "       %1 --help | --version\n")
       .arg(ProgramName);
 }
 
@@ -210,10 +330,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.Message = QStringLiteral("%1 %2\n").arg(ProgramName, QStringLiteral(DESCSTAT_VERSION));
     return line;
   }
-  for (const QCommandLineOption* once : {&options.exportTo, &options.format}) {
+  for (const QCommandLineOption* once :
+       {&options.exportTo, &options.format, &options.classOf, &options.out, &options.makeSamples, &options.seed}) {
     if (parser.values(*once).size() > 1)
       return Error(QStringLiteral("--%1 is given more than once.").arg(once->names().back()));
   }
+  if (parser.isSet(options.makeSamples)) return ParseMakeSamples(parser, options);
+  if (parser.isSet(options.seed)) return Error(QStringLiteral("--seed is only for --make-samples."));
+  if (parser.isSet(options.classOf)) return ParseClass(parser, options);
+  if (parser.isSet(options.out)) return Error(QStringLiteral("--out is only for --class."));
 
   const QStringList positional = parser.positionalArguments();
   if (positional.size() > 1) return Error(QStringLiteral("Only one FOLDER may be given."));
@@ -244,7 +369,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   }
 
   if (parser.isSet(options.format) && !parser.isSet(options.exportTo)) {
-    return Error(QStringLiteral("--format is only for --export."));
+    return Error(QStringLiteral("--format is only for --export and --class."));
   }
   if (!parser.isSet(options.exportTo)) return line;
 
@@ -252,20 +377,6 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const std::string exportFolder = ArgumentBytes(parser.value(options.exportTo));
   if (exportFolder.empty()) return Error(QStringLiteral("--export needs a folder."));
   line.ExportFolder = Absolute(exportFolder);
-  if (!parser.isSet(options.format)) {
-    line.Formats.assign(std::begin(AllChartImageFormats), std::end(AllChartImageFormats));
-    return line;
-  }
-  for (const QString& name : parser.value(options.format).split(QLatin1Char(','))) {
-    if (name.trimmed().isEmpty()) {
-      return Error(QStringLiteral("--format has an empty item: name png, svg or pdf, separated by commas."));
-    }
-    const auto format = ChartImageFormatNamed(name.trimmed());
-    if (!format) {
-      return Error(QStringLiteral("Unknown chart format '%1': use png, svg or pdf.").arg(ShownArgument(name)));
-    }
-    if (std::find(line.Formats.begin(), line.Formats.end(), *format) == line.Formats.end())
-      line.Formats.push_back(*format);
-  }
+  if (const auto problem = ParseFormats(parser, options, false, line)) return Error(*problem);
   return line;
 }

@@ -2,6 +2,7 @@
 // so that an export can choose a platform that needs no display.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 #include "kit/chart/ChartImageFormat.h"
 
 struct CommandLine {
-  enum class Action { Windows, Export, Help, Version, UsageError };
+  enum class Action { Windows, Export, Class, MakeSamples, Help, Version, UsageError };
 
   Action What = Action::Windows;
   // The folder of "dann.txt" and "dann.rez", absolute: a relative one is
@@ -22,7 +23,14 @@ struct CommandLine {
   std::string Folder;
   std::string ExportFolder;               // --export DIR, absolute
   std::vector<ChartImageFormat> Formats;  // --format, in the order given
-  QString Message;                        // the usage error, or the help or version text
+  // --class DIR and --out OUT, absolute and without a trailing slash, as
+  // bytes too; OUT is also --make-samples' folder.
+  std::string ClassFolder, OutFolder;
+  bool WriteResults = true;  // false for --format none: class.csv alone
+  int SampleCount = 0;       // --make-samples N
+  std::uint64_t Seed = 0;    // --seed S
+  bool Report = true;        // --format's "report": report.pdf (and class.pdf)
+  QString Message;           // the usage error, or the help or version text
   // A usage error in FOLDER: what is wrong with it, and the path as given.
   // Started from a desktop, the user sees no stderr: the windows say it.
   enum class PathProblem { None, Missing, NotASample, Unreadable };

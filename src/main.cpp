@@ -14,7 +14,10 @@
 
 #include "CommandLine.h"
 #include "config/descstat_config.h"
+#include "export/ClassRun.h"
 #include "export/Export.h"
+#include "export/FolderReport.h"
+#include "export/MakeSamples.h"
 #include "kit/application/Application.h"
 #include "kit/application/ErrorLine.h"
 #include "kit/application/StartupCheck.h"
@@ -33,9 +36,11 @@ int RunWindows(int& argc, char** argv, const std::string& folder) {
   // Before any window exists, so that each is grouped under the icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(DESCSTAT_APP_ID));
   EndFatalToolkitErrorsWithStatusOne();
+  FolderReport report;  // outlives the windows that use it
   Program program(argc, argv);
   TForm1& form1 = *program.Windows().Form1;
   form1.SetFolder(Unit2::SampleFolder(folder));
+  form1.SetReportMaker(&report);
   form1.LookForSample();
   return program.Run();
 }
@@ -97,6 +102,8 @@ int main(int argc, char** argv) {
         }
         return UsageErrorStatus;
       case CommandLine::Action::Export:
+      case CommandLine::Action::Class:
+      case CommandLine::Action::MakeSamples:
       case CommandLine::Action::Windows:
         break;
     }
@@ -105,7 +112,15 @@ int main(int argc, char** argv) {
       PrintErrorLine(QString::fromStdString(*problem));
       return 1;
     }
-    if (!windows) return RunExport(toolkit.Count, toolkit.Values, {line.Folder, line.ExportFolder, line.Formats});
+    if (line.What == CommandLine::Action::Class) {
+      return RunClass(toolkit.Count, toolkit.Values,
+                      {line.ClassFolder, line.OutFolder, line.Formats, line.WriteResults, line.Report});
+    }
+    if (line.What == CommandLine::Action::MakeSamples) {
+      return RunMakeSamples(toolkit.Count, toolkit.Values, {line.OutFolder, line.SampleCount, line.Seed});
+    }
+    if (!windows)
+      return RunExport(toolkit.Count, toolkit.Values, {line.Folder, line.ExportFolder, line.Formats, line.Report});
     return RunWindows(toolkit.Count, toolkit.Values, line.Folder);
   } catch (const LayoutError& error) {
     // A broken layout is a build fault, not a user's: say what and where.

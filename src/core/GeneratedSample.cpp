@@ -1,5 +1,7 @@
 #include "core/GeneratedSample.h"
 
+#include <algorithm>
+
 #include "core/FormatInt.h"
 #include "core/SampleRandom.h"
 
@@ -54,6 +56,11 @@ GeneratedValues GenerateSample(std::uint64_t seed, std::uint64_t student, std::u
         break;
       }
     }
+  }
+  const std::int32_t smallest = *std::min_element(values.begin(), values.end());
+  if (smallest > HighestSmallest) {
+    const std::int32_t shift = smallest - InRange(random, GeneratedLowest, HighestSmallest);
+    for (std::int32_t& value : values) value -= shift;
   }
   return values;
 }

@@ -23,6 +23,14 @@ inline constexpr std::int32_t GeneratedHeadValue2 = IntervalWidth;
 inline constexpr std::int32_t GeneratedLowest = 280;
 inline constexpr std::int32_t GeneratedHighest = GeneratedLowest + IntervalCount * IntervalWidth;
 
+// The smallest value is at most GeneratedLowest + 20, so that the
+// polygon's last point, at the smallest value + 220 (the sixth interval's
+// midpoint), still lies on the charts' axis: a sample drawn with a larger
+// smallest value is moved down, whole, to a smallest value drawn in
+// [GeneratedLowest, HighestSmallest]. So nothing of it is off a chart.
+inline constexpr std::int32_t HighestSmallest =
+    GeneratedHighest - (IntervalCount - 1) * IntervalWidth - IntervalWidth / 2;
+
 // Each student's centre and spread (the standard deviation, in tenths).
 inline constexpr std::int32_t LowestCentre = 360;
 inline constexpr std::int32_t HighestCentre = 440;

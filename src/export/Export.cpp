@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <future>
+#include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -14,139 +17,38 @@
 #include "core/SampleFacts.h"
 #include "core/SampleFileNames.h"
 #include "core/Unit2.h"
+#include "export/ExerciseResults.h"
+#include "export/ReportLayout.h"
+#include "export/ReportPage.h"
 #include "export/ResultFiles.h"
 #include "export/ResultTexts.h"
 #include "export/SummaryJson.h"
 #include "export/TablesCsv.h"
-#include "kit/Controls.h"
-#include "kit/StringGrid.h"
 #include "kit/application/Application.h"
 #include "kit/application/ErrorLine.h"
 #include "kit/chart/Chart.h"
+#include "kit/chart/PngWriter.h"
 #include "windows/NoticeTexts.h"
 #include "windows/Program.h"
-#include "windows/TablesGrid.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
 
 namespace {
 
-// Row `row` of a tables panel grid: its label cell and its values.
-ResultRow Row(const TStringGrid& grid, int row) {
-  ResultRow texts{grid.Cell(TablesGrid::LabelColumn, row), {}};
-  for (int col = TablesGrid::LabelColumn + 1; col < grid.ColCount(); ++col) texts.Values << grid.Cell(col, row);
-  return texts;
+// What the numbers rest on, for machines: how many numbers the read found,
+// and the sample as it was sorted and grouped.
+SampleNumbers NumbersOf(const Unit2::SampleState& sample) {
+  SampleNumbers numbers;
+  const std::optional<Unit2::ShortFileFacts> shortFile = Unit2::ShortFile(sample);
+  numbers.NumbersRead = shortFile ? shortFile->NumbersFound : Unit2::NumbersRead;
+  numbers.Smallest = Unit2::At(sample.SortedGrid, 1);
+  numbers.Largest = Unit2::At(sample.SortedGrid, Unit2::SampleSize);
+  for (const double count : sample.IntervalTable.Counts) numbers.CountSum += static_cast<int>(count);
+  return numbers;
 }
 
-// Adds what the command just run said on the notice line, each text once.
-void CollectNotices(const TForm1& form1, QStringList& warnings) {
-  for (const QString& notice : form1.Notices()) {
-    if (!warnings.contains(notice)) warnings << notice;
-  }
-}
-
-// What a command that reads "dann.txt" saw: the file's identity and last
-// change, and the sample it left. A file replaced or written while the
-// export runs changes one of them, so that no result mixes two samples.
-struct SampleSeen {
-  dev_t Device = 0;
-  ino_t Inode = 0;
-  off_t Size = 0;
-  std::int64_t Modified = 0, Changed = 0;  // nanoseconds
-  std::int32_t HeadValue1 = 0, HeadValue2 = 0;
-  Unit2::Grid SortedGrid{};
-  bool operator==(const SampleSeen&) const = default;
-};
-
-constexpr std::int64_t NanosecondsPerSecond = 1000000000;
-
-SampleSeen Seen(const Unit2::SampleFolder& folder, const Unit2::SampleState& sample) {
-  SampleSeen seen;
-  struct stat status {};
-  if (::stat(folder.FilePath(Unit2::SampleFileName).c_str(), &status) == 0) {
-    seen.Device = status.st_dev;
-    seen.Inode = status.st_ino;
-    seen.Size = status.st_size;
-    seen.Modified = status.st_mtim.tv_sec * NanosecondsPerSecond + status.st_mtim.tv_nsec;
-    seen.Changed = status.st_ctim.tv_sec * NanosecondsPerSecond + status.st_ctim.tv_nsec;
-  }
-  seen.HeadValue1 = sample.HeadValue1;
-  seen.HeadValue2 = sample.HeadValue2;
-  seen.SortedGrid = sample.SortedGrid;
-  return seen;
-}
-
-class SampleChanged : public std::runtime_error {
- public:
-  explicit SampleChanged(const Unit2::SampleFolder& folder)
-      : std::runtime_error(folder.FilePath(Unit2::SampleFileName) +
-                           " changed while the export read it; no results were written (run it again)") {}
-};
-
-// Throws SampleChanged when the file or the sample differs from `first`.
-void CheckSameSample(const SampleSeen& first, const Unit2::SampleFolder& folder, const Unit2::SampleState& sample) {
-  SampleSeen now = Seen(folder, sample);
-  if (!(now == first)) throw SampleChanged(folder);
-}
-
-// What the windows show after the four commands, read off the windows,
-// with what each command said on the notice line. Each command that reads
-// the sample must see the same file and the same sample as the first; the
-// charts window command reads none.
-ResultTexts RunCommands(const Program& program) {
-  TForm1& form1 = *program.Windows().Form1;
-  TForm4& form4 = *program.Windows().Form4;
-  SampleSeen before = Seen(form1.Folder(), program.Sample());
-  ResultTexts texts;
-  form1.BitBtn1Click(nullptr);  // chart
-  CollectNotices(form1, texts.Warnings);
-  SampleSeen first = Seen(form1.Folder(), program.Sample());
-  // The file is the one seen before the first read: whatever changed it
-  // in between changed its stamp.
-  before.HeadValue1 = first.HeadValue1;
-  before.HeadValue2 = first.HeadValue2;
-  before.SortedGrid = first.SortedGrid;
-  if (!(before == first)) throw SampleChanged(form1.Folder());
-  form1.BitBtn3Click(nullptr);  // tables
-  CollectNotices(form1, texts.Warnings);
-  CheckSameSample(first, form1.Folder(), program.Sample());
-  form1.BitBtn5Click(nullptr);  // charts window
-  CollectNotices(form1, texts.Warnings);
-  form1.Button1Click(nullptr);  // moments
-  CollectNotices(form1, texts.Warnings);
-  CheckSameSample(first, form1.Folder(), program.Sample());
-  texts.Range = form1.Edit1->text();
-  texts.Headings = Row(*form1.StringGrid1, TablesGrid::HeadingRow);
-  texts.Counts = Row(*form1.StringGrid1, TablesGrid::ValueRow);
-  texts.RelFreqs = Row(*form1.StringGrid2, TablesGrid::ValueRow);
-  texts.Densities = Row(*form1.StringGrid3, TablesGrid::ValueRow);
-  texts.Mean = form4.Edit1->text();
-  texts.Variance = form4.Edit2->text();
-  texts.StdDev = form4.Edit3->text();
-  return texts;
-}
-
-std::vector<ResultFile> Files(const ResultTexts& texts, TForm1& form1, TForm3& form3,
-                              const std::vector<ChartImageFormat>& formats) {
-  std::vector<ResultFile> files{{QLatin1String(SummaryResultName), SummaryJson(texts)},
-                                {QLatin1String(TablesResultName), TablesCsv(texts)}};
-  const std::pair<const char*, TChart*> charts[] = {
-      {ChartResultNames[0], form1.Chart1}, {ChartResultNames[1], form3.Chart1}, {ChartResultNames[2], form3.Chart2}};
-  // Every chart is drawn while the PNG files of those before it are still
-  // being encoded.
-  std::vector<ChartFiles> rendered;
-  for (const auto& [name, chart] : charts) rendered.push_back(StartRenderChart(*chart, formats));
-  for (std::size_t c = 0; c < std::size(charts); ++c) {
-    const char* name = charts[c].first;
-    std::vector<QByteArray> pictures = rendered[c].Take();
-    for (std::size_t i = 0; i < formats.size(); ++i) {
-      files.push_back(
-          {QStringLiteral("%1.%2").arg(QLatin1String(name), ChartImageSuffix(formats[i])), std::move(pictures[i])});
-    }
-  }
-  return files;
-}
+}  // namespace
 
 // A run that succeeds prints nothing but its warnings: the platform's notes
 // (the offscreen platform's remarks on window hints, say) are dropped, and
@@ -158,7 +60,80 @@ void KeepOnlyCriticalMessages(QtMsgType type, const QMessageLogContext& context,
   if (type == QtFatalMsg) std::_Exit(1);  // a file step's status, never an abort
 }
 
-}  // namespace
+ResultTexts RunSample(Program& program, const std::string& folder) {
+  TForm1& form1 = *program.Windows().Form1;
+  form1.SetFolder(Unit2::SampleFolder(folder));
+  ResultTexts texts = RunExercise(program.Windows(), program.Sample());
+  const SampleSeen read = Seen(form1.Folder(), program.Sample());
+  // Shown as text: a name that is no UTF-8 shows U+FFFD where its bytes are.
+  texts.Folder = folder.empty() ? QDir::currentPath() : QFile::decodeName(folder.c_str());
+  texts.Numbers = NumbersOf(program.Sample());
+  CheckSameSample(read, form1.Folder(), program.Sample());
+  return texts;
+}
+
+DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::vector<ChartImageFormat>& formats,
+                         bool report) {
+  DrawnResults drawn{{QLatin1String(SummaryResultName), SummaryJson(texts), QImage()},
+                     {QLatin1String(TablesResultName), TablesCsv(texts), QImage()}};
+  const ProgramWindows& windows = program.Windows();
+  const std::pair<const char*, TChart*> charts[] = {{ChartResultNames[0], windows.Form1->Chart1},
+                                                    {ChartResultNames[1], windows.Form3->Chart1},
+                                                    {ChartResultNames[2], windows.Form3->Chart2}};
+  for (const auto& [name, chart] : charts) {
+    std::vector<ChartPicture> pictures = DrawChart(*chart, formats);
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+      drawn.push_back({QStringLiteral("%1.%2").arg(QLatin1String(name), ChartImageSuffix(formats[i])),
+                       std::move(pictures[i].Bytes), std::move(pictures[i].Image)});
+    }
+  }
+  // The report draws the charts already drawn for the pictures above.
+  if (report) {
+    const ReportContent content{texts, ReportChartsOf(windows), ReportDate()};
+    drawn.push_back({QLatin1String(ReportResultName), ReportPdf(LoadReportLayout(), content), QImage()});
+  }
+  return drawn;
+}
+
+// The PNG files are encoded at once, each on a thread of its own: the
+// encoding is libpng and zlib on pixels, most of an export's time, and needs
+// no GUI thread. Where the system starts no thread, an image is encoded
+// when its bytes are taken. Every encoding is waited for before the first
+// failure, if any, is passed on.
+void PlaceDrawnResults(const std::string& folder, DrawnResults drawn) {
+  std::vector<std::optional<std::future<QByteArray>>> encoded(drawn.size());
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    if (drawn[i].Image.isNull()) continue;
+    // Each image's memory goes once it is encoded.
+    encoded[i] = std::async(std::launch::async | std::launch::deferred, [image = std::move(drawn[i].Image)]() mutable {
+      QByteArray bytes = EncodePng(image);
+      image = QImage();
+      return bytes;
+    });
+  }
+  std::vector<ResultFile> files;
+  files.reserve(drawn.size());
+  std::exception_ptr failure;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    QByteArray bytes = std::move(drawn[i].Bytes);
+    if (encoded[i]) {
+      try {
+        bytes = encoded[i]->get();
+      } catch (...) {
+        if (!failure) failure = std::current_exception();
+      }
+    }
+    files.push_back({drawn[i].Name, std::move(bytes)});
+  }
+  if (failure) std::rethrow_exception(failure);
+  PlaceResultFiles(folder, files);
+}
+
+ResultTexts ExportSample(Program& program, const ExportRequest& request) {
+  ResultTexts texts = RunSample(program, request.Folder);
+  PlaceDrawnResults(request.ExportFolder, DrawResults(texts, program, request.Formats, request.Report));
+  return texts;
+}
 
 int RunExport(int& argc, char** argv, const ExportRequest& request) {
   // Before the application object: no window of this run reaches a screen,
@@ -166,20 +141,12 @@ int RunExport(int& argc, char** argv, const ExportRequest& request) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(KeepOnlyCriticalMessages);
   Program program(argc, argv);
-  TForm1& form1 = *program.Windows().Form1;
-  TForm3& form3 = *program.Windows().Form3;
-  form1.SetFolder(Unit2::SampleFolder(request.Folder));
   try {
-    ResultTexts texts = RunCommands(program);
-    const SampleSeen read = Seen(form1.Folder(), program.Sample());
-    // Shown as text: a name that is no UTF-8 shows U+FFFD where its bytes are.
-    texts.Folder = request.Folder.empty() ? QDir::currentPath() : QFile::decodeName(request.Folder.c_str());
-    CheckSameSample(read, form1.Folder(), program.Sample());
+    const ResultTexts texts = ExportSample(program, request);
     for (const QString& warning : texts.Warnings) PrintErrorLine(warning);
-    PlaceResultFiles(request.ExportFolder, Files(texts, form1, form3, request.Formats));
   } catch (const Unit2::EInOutError& error) {
     // Where and why, with the folder's path, then the error box's text.
-    PrintErrorLine(NoticeTexts::ReadFault(Unit2::DescribeReadFault(error, form1.Folder())));
+    PrintErrorLine(NoticeTexts::ReadFault(Unit2::DescribeReadFault(error, program.Windows().Form1->Folder())));
     PrintErrorLine(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));
     return 1;
   } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 #include "windows/Program.h"
 
+#include <QCoreApplication>
+
 #include "windows/ResultsWindow.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
@@ -19,4 +21,12 @@ Program::Program(int& argc, char** argv) : app_(argc, argv) {
     return form;
   });
   app_.CreateForm(windows_.Results);
+}
+
+void Program::StartAfresh() {
+  windows_.Form1->StartClean();
+  // What the commands before posted (showing and hiding windows, updates)
+  // is delivered now, to windows hidden again, as a message loop would: a
+  // run without one would otherwise keep every folder's events queued.
+  QCoreApplication::sendPostedEvents();
 }

@@ -22,6 +22,12 @@ class Program {
 
   TApplication& App() { return app_; }
   const ProgramWindows& Windows() const { return windows_; }
+  // Back to what start-up made, as a new program would be (the main
+  // window's clean start: no point, no text, no window but the main one,
+  // the sample state zero). A run over many folders uses one program so,
+  // folder after folder.
+  void StartAfresh();
+
   // The sample as the last command left it.
   const Unit2::SampleState& Sample() const { return sample_; }
 

@@ -18,5 +18,5 @@ struct ProgramWindows {
   TResultsForm* Results = nullptr;  // every result as one text
   // The checking window, made when it is first opened: the start builds
   // no window it does not show.
-  FormOnFirstUse<TForm5> Form5;
+  FormOnFirstUse<TForm5> Form5{};
 };

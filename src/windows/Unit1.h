@@ -14,6 +14,7 @@
 #include "windows/ProgramWindows.h"
 
 class QObject;
+class ReportMaker;
 class TAreaSeries;
 class TBitBtn;
 class TButton;
@@ -76,6 +77,9 @@ class TForm1 : public TForm {
   // "Начать заново" in the same menu: every chart, grid and box as at
   // start-up, on the same folder. The folder command starts so too.
   void StartAgainClick(QObject* Sender);
+  // What a program started afresh shows: no point, no text, no window but
+  // this; the sample state zero. Also what a class run does between folders.
+  void StartClean();
   // "Открыть пример": a copy of the installed example sample in a folder of
   // the user's (ExampleFolder; an earlier copy is kept as the user left it),
   // opened as the folder command opens one.
@@ -102,6 +106,14 @@ class TForm1 : public TForm {
   // result as plain sentences in the results window.
   void AllResultsClick(QObject* Sender);
 
+  // The report commands of the main window's menu: "Сохранить отчёт…"
+  // asks where to save the page (a PDF) and "Печать…" prints it through the
+  // system's print dialog, both for the folder's sample. They do nothing
+  // until a maker is handed in; it must outlive the window.
+  void SetReportMaker(ReportMaker* maker) { reportMaker_ = maker; }
+  void SaveReportClick(QObject* Sender);
+  void PrintReportClick(QObject* Sender);
+
  protected:
   QString LayoutResource() const override;
   void Bind(FormBinding& binding) override;
@@ -120,12 +132,11 @@ class TForm1 : public TForm {
   void SayChartsWindowFindings();
   void SayMomentsFindings();
   void SayReadFault(const Unit2::EInOutError& error);
-  // What a program started afresh shows: no point, no text, no window but this.
-  void StartClean();
   QString FolderPath() const;
 
   Unit2::SampleState& sample_;
   const ProgramWindows& windows_;
+  ReportMaker* reportMaker_ = nullptr;
   QString startEdit1_;  // Edit1's text at start-up
   // The samples each chart's points come from.
   Unit2::ChartSampleCount distributionSamples_;

@@ -35,7 +35,7 @@ std::string ClassTexts(std::uint64_t seed) {
 TEST(GeneratedSample, SameBytesForTheSameSeedOnEveryCpu) {
   EXPECT_EQ(ClassTexts(ClassSeed), ClassTexts(ClassSeed));
   EXPECT_NE(ClassTexts(ClassSeed), ClassTexts(ClassSeed + 1));
-  EXPECT_EQ(Digest(ClassTexts(ClassSeed)), 0x267cd4888186c857u);
+  EXPECT_EQ(Digest(ClassTexts(ClassSeed)), 0x4e67beac24a52213u);
 }
 
 TEST(GeneratedSample, RandomSequenceIsPinned) {
@@ -78,6 +78,7 @@ TEST_F(GeneratedSampleFile, ReadsBackInsideTheIntervalsWithVariedCentresAndSprea
     SortSample(state);
     BuildIntervals(state);
     EXPECT_GE(At(state.SortedGrid, 1), GeneratedLowest);
+    EXPECT_LE(At(state.SortedGrid, 1), HighestSmallest);
     EXPECT_LE(At(state.SortedGrid, SampleSize), GeneratedHighest);
     double counted = 0;
     for (const double count : state.IntervalTable.Counts) counted += count;

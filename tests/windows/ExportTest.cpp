@@ -83,6 +83,8 @@ struct SampleCase {
   std::string text;      // "dann.txt"
   QStringList warnings;  // among the warnings; none at all for a sample the windows' charts and tables fit
   bool quiet;
+  // What summary.json's numbers add: numbers read, smallest, largest, sum of nj.
+  int numbersRead, smallest, largest, countSum;
 };
 
 std::string SampleText(const std::vector<std::int32_t>& values) {
@@ -92,17 +94,33 @@ std::string SampleText(const std::vector<std::int32_t>& values) {
 }
 
 const SampleCase SampleCases[] = {
-    {"example", Bytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString(), {}, true},
-    {"smallest value 283", SampleText(Runs({{283, 10}, {300, 40}, {390, 30}, {500, 20}})), {}, true},
-    {"negative values", SampleText(Runs({{-50, 25}, {-13, 25}, {0, 25}, {7, 25}})), {}, false},
+    {"example", Bytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString(), {}, true, 102, 280, 520, 100},
+    {"smallest value 283",
+     SampleText(Runs({{283, 10}, {300, 40}, {390, 30}, {500, 20}})),
+     {},
+     true,
+     102,
+     283,
+     500,
+     100},
+    {"negative values", SampleText(Runs({{-50, 25}, {-13, 25}, {0, 25}, {7, 25}})), {}, false, 102, -50, 7, 100},
+    // The 40 zeros come first; the values from 300 on lie beyond the last interval.
     {"ends after 60 sample values",
      SampleText(Range(300, 359)),
      {QStringLiteral("В «dann.txt» только 62 числа из 102: последние 40 значений выборки прочитаны как 0.")},
-     false},
+     false,
+     62,
+     0,
+     359,
+     40},
     {"empty",
      "",
      {QStringLiteral("В «dann.txt» нет ни одного числа: все 100 значений выборки прочитаны как 0.")},
-     false},
+     false,
+     0,
+     0,
+     0,
+     100},
 };
 
 // Each sample is exported by the program, then shown by the windows of
@@ -119,7 +137,7 @@ TEST_F(Export, WritesTheWindowsTextsForEverySample) {
     const QByteArray rez = RezBytes().value_or("").c_str();
 
     const QJsonObject summary = QJsonDocument::fromJson(Bytes(out.filePath(QStringLiteral("summary.json")))).object();
-    EXPECT_EQ(summary.keys().size(), 10);
+    EXPECT_EQ(summary.keys().size(), 11);
     EXPECT_EQ(summary[QStringLiteral("folder")].toString(), folder);
     const QStringList warnings = Strings(summary[QStringLiteral("warnings")]);
     EXPECT_EQ(warnings.isEmpty(), sample.quiet) << warnings.join('\n').toStdString();
@@ -154,6 +172,25 @@ TEST_F(Export, WritesTheWindowsTextsForEverySample) {
     EXPECT_EQ(summary[QStringLiteral("variance")].toString(), Form4->Edit2->text());
     EXPECT_EQ(summary[QStringLiteral("sd")].toString(), Form4->Edit3->text());
 
+    // The same as numbers: integers for counts, the texts' own digits for the rest.
+    const QJsonObject numbers = summary[QStringLiteral("numbers")].toObject();
+    EXPECT_EQ(numbers[QStringLiteral("numbers_read")].toInt(-1), sample.numbersRead);
+    EXPECT_EQ(numbers[QStringLiteral("min")].toInt(-1), sample.smallest);
+    EXPECT_EQ(numbers[QStringLiteral("max")].toInt(-1), sample.largest);
+    EXPECT_EQ(numbers[QStringLiteral("sum_nj")].toInt(-1), sample.countSum);
+    EXPECT_EQ(numbers[QStringLiteral("range")].toInt(-1), Form1->Edit1->text().toInt());
+    const std::pair<const char*, const TStringGrid*> rows[] = {
+        {"nj", Form1->StringGrid1}, {"pj", Form1->StringGrid2}, {"fj", Form1->StringGrid3}};
+    for (const auto& [key, grid] : rows) {
+      const QJsonArray values = numbers[QLatin1String(key)].toArray();
+      ASSERT_EQ(values.size(), 6) << key;
+      for (int k = 0; k < 6; ++k) EXPECT_EQ(values[k].toDouble(-1), grid->Cell(k + 1, 1).toDouble()) << key << k;
+    }
+    const std::pair<const char*, const TEdit*> moments[] = {
+        {"mean", Form4->Edit1}, {"variance", Form4->Edit2}, {"sd", Form4->Edit3}};
+    for (const auto& [key, edit] : moments)
+      EXPECT_EQ(numbers[QLatin1String(key)].toDouble(-1), edit->text().toDouble()) << key;
+
     const QString csv = QStringLiteral(",%1\r\nnj,%2\r\np*j,%3\r\nf*(xi),%4\r\n")
                             .arg(Values(*Form1->StringGrid1, 0).join(','), Values(*Form1->StringGrid1, 1).join(','),
                                  Values(*Form1->StringGrid2, 1).join(','), Values(*Form1->StringGrid3, 1).join(','));
@@ -171,6 +208,21 @@ TEST_F(Export, WritesTheWindowsTextsForEverySample) {
       EXPECT_TRUE(png == shown) << name;
     }
   }
+}
+
+// Numbers are written with the digits the windows show: 0.20 stays 0.20.
+// The folder is named without a trailing slash, however it was given.
+TEST_F(Export, NumbersKeepTheShownDigitsAndTheFolderNoTrailingSlash) {
+  WriteFile("dann.txt", Bytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString());
+  QTemporaryDir out;
+  ASSERT_EQ(Run({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), QStringLiteral("svg"),
+                 FolderPath() + QLatin1Char('/')})
+                .status,
+            0);
+  const QByteArray json = Bytes(out.filePath(QStringLiteral("summary.json")));
+  EXPECT_TRUE(json.contains("\"pj\": [0.08, 0.20, 0.30, 0.24, 0.15, 0.03]")) << json.toStdString();
+  EXPECT_TRUE(json.contains("\"mean\": 392.310,")) << json.toStdString();
+  EXPECT_EQ(QJsonDocument::fromJson(json).object()[QStringLiteral("folder")].toString(), FolderPath());
 }
 
 TEST_F(Export, ChartsInEachFormatAreWhatTheyClaim) {
@@ -301,7 +353,7 @@ TEST_F(Export, ResultsGetTheModesThatDannRezGets) {
     return status.st_mode & 07777;
   };
   const QStringList results = Files(out.path());
-  EXPECT_EQ(results.size(), 11);
+  EXPECT_EQ(results.size(), 12);  // with report.pdf
   for (const QString& name : results) EXPECT_EQ(mode(out.filePath(name)), 0644u) << name.toStdString();
   EXPECT_EQ(mode(InFolder(QStringLiteral("dann.rez"))), 0644u);
 

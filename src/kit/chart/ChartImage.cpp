@@ -1,7 +1,5 @@
 #include "kit/chart/ChartImage.h"
 
-#include <exception>
-#include <future>
 #include <stdexcept>
 
 #include <QBuffer>
@@ -27,24 +25,10 @@ std::runtime_error DrawingFailed(const char* format) {
   return std::runtime_error(std::string("The chart could not be drawn as ") + format);
 }
 
-// The image is drawn here; its encoding runs on a thread of its own, or,
-// where no thread can be started, when its bytes are taken.
-std::future<QByteArray> Png(QCustomPlot& plot, QSize size) {
+QImage PngImage(QCustomPlot& plot, QSize size) {
   QImage image = plot.toPixmap(size.width(), size.height(), PngScale).toImage();
   if (image.isNull()) throw DrawingFailed("PNG");
-  // The pixels are let go as soon as they are encoded: the thread's state,
-  // and with it the function it ran, lives on until the bytes are taken.
-  return std::async(std::launch::async | std::launch::deferred, [image = std::move(image)]() mutable {
-    QByteArray bytes = EncodePng(image);
-    image = QImage();
-    return bytes;
-  });
-}
-
-std::future<QByteArray> Done(QByteArray bytes) {
-  std::promise<QByteArray> done;
-  done.set_value(std::move(bytes));
-  return done.get_future();
+  return image;
 }
 
 QByteArray Svg(QCustomPlot& plot, QSize size, const QString& title) {
@@ -91,52 +75,51 @@ QByteArray Pdf(QCustomPlot& plot, QSize size, const QString& title) {
 
 // The plot is brought up to date first (fitted ranges, legend), so that
 // the picture shows what the chart shows now, also while it is hidden.
-ChartFiles StartRenderChart(TChart& chart, std::span<const ChartImageFormat> formats) {
+std::vector<ChartPicture> DrawChart(TChart& chart, std::span<const ChartImageFormat> formats) {
   chart.Refresh();
   QCustomPlot& plot = *chart.Plot();
   const QSize size = chart.size();
   const QString title = chart.Title().join(QLatin1Char(' '));
-  ChartFiles files;
+  std::vector<ChartPicture> pictures;
   for (const ChartImageFormat format : formats) {
     switch (format) {
       case ChartImageFormat::Png:
-        files.files_.push_back(Png(plot, size));
+        pictures.push_back({QByteArray(), PngImage(plot, size)});
         break;
       case ChartImageFormat::Svg:
-        files.files_.push_back(Done(Svg(plot, size, title)));
+        pictures.push_back({Svg(plot, size, title), QImage()});
         break;
       case ChartImageFormat::Pdf:
-        files.files_.push_back(Done(Pdf(plot, size, title)));
+        pictures.push_back({Pdf(plot, size, title), QImage()});
         break;
     }
   }
-  return files;
+  return pictures;
 }
 
 std::vector<QByteArray> RenderChart(TChart& chart, std::span<const ChartImageFormat> formats) {
-  return StartRenderChart(chart, formats).Take();
-}
-
-// Every file is waited for, also after one has failed, before the first
-// failure is passed on.
-std::vector<QByteArray> ChartFiles::Take() {
-  std::vector<QByteArray> bytes;
-  std::exception_ptr failure;
-  for (std::future<QByteArray>& file : files_) {
-    try {
-      bytes.push_back(file.get());
-    } catch (...) {
-      if (!failure) failure = std::current_exception();
-    }
-  }
-  files_.clear();
-  if (failure) std::rethrow_exception(failure);
-  return bytes;
+  std::vector<QByteArray> files;
+  for (ChartPicture& picture : DrawChart(chart, formats))
+    files.push_back(picture.Image.isNull() ? std::move(picture.Bytes) : EncodePng(picture.Image));
+  return files;
 }
 
 QImage ChartImage(TChart& chart, double scale) {
   chart.Refresh();
   return chart.Plot()->toPixmap(chart.width(), chart.height(), scale).toImage();
+}
+
+void PaintChart(TChart& chart, QCPPainter& painter, const QRectF& target, double zoom) {
+  chart.RefreshIfStale();
+  const QSize logical = (target.size() * zoom).toSize();
+  if (logical.isEmpty()) return;  // no room to lay the plot out in
+  painter.save();
+  painter.translate(target.topLeft());
+  painter.scale(target.width() / logical.width(), target.height() / logical.height());
+  painter.setMode(QCPPainter::pmVectorized);
+  painter.setMode(QCPPainter::pmNoCaching);
+  chart.Plot()->toPainter(&painter, logical.width(), logical.height());
+  painter.restore();
 }
 
 void SaveChartImage(TChart& chart, const QString& path, ChartImageFormat format) {

@@ -2,7 +2,6 @@
 // size, as PNG (at PngScale times the pixels, for print), SVG or PDF.
 #pragma once
 
-#include <future>
 #include <optional>
 #include <span>
 #include <vector>
@@ -14,32 +13,32 @@
 
 #include "kit/chart/ChartImageFormat.h"
 
+class QCPPainter;
+class QRectF;
 class TChart;
 
 inline constexpr double PngScale = 2.0;
 
-// A chart's files being made: drawn at once, the PNG ones still being
-// encoded, each on a thread of its own, so that the caller can draw the
-// next picture meanwhile. The drawing needs the GUI thread; encoding is
-// libpng and zlib on pixels, and most of a PNG's time.
-class ChartFiles {
- public:
-  // The bytes in each format, in their order, once every file is done.
-  // Throws std::runtime_error when one failed.
-  std::vector<QByteArray> Take();
-
- private:
-  friend ChartFiles StartRenderChart(TChart& chart, std::span<const ChartImageFormat> formats);
-  std::vector<std::future<QByteArray>> files_;
-};
-
-// Draws the chart in each of `formats` from one refresh of the plot.
-// Throws std::runtime_error when the drawing fails.
-ChartFiles StartRenderChart(TChart& chart, std::span<const ChartImageFormat> formats);
-// The same, waiting for the files.
+// The file's bytes in each of `formats`, in their order, from one refresh
+// of the plot. Throws std::runtime_error when the drawing fails.
 std::vector<QByteArray> RenderChart(TChart& chart, std::span<const ChartImageFormat> formats);
+
+// The same pictures drawn but a PNG not yet encoded: its image, which
+// EncodePng (kit/chart/PngWriter.h) turns into the file's bytes on any
+// thread (the drawing needs the chart's thread, the encoding does not).
+struct ChartPicture {
+  QByteArray Bytes;  // SVG and PDF
+  QImage Image;      // PNG, at PngScale times the pixels
+};
+std::vector<ChartPicture> DrawChart(TChart& chart, std::span<const ChartImageFormat> formats);
 // The chart as an image at `scale` times its pixels.
 QImage ChartImage(TChart& chart, double scale);
+
+// Draws the chart into `target` of a page that `painter` is drawing (a
+// report, a print), as vectors: the plot is laid out at `zoom` logical
+// pixels to one unit of the page, so that its texts keep their size while
+// the chart is smaller than on screen, and scaled into the target.
+void PaintChart(TChart& chart, QCPPainter& painter, const QRectF& target, double zoom);
 
 // Writes the picture to `path` through ReplaceFiles: a temporary file in the same folder,
 // renamed into place: the file holds the old picture or the new one.

@@ -107,4 +107,25 @@ TEST(ColumnSummary, StartsOverWhenTheRecordOfAppendedPointsIsGone) {
   }
 }
 
+// A model cleared and filled again with more points than before: the
+// summary's mark from before the clear must not pass for a mark in the new
+// points, so the summary starts over and matches the fresh line.
+TEST(ColumnSummary, StartsOverAfterTheModelIsCleared) {
+  std::mt19937 random(11);
+  SeriesModel model;
+  ColumnSummary summary;
+  const LinearAxisMap key{true, 0, 100, 240, 40};
+  const LinearAxisMap value{false, 0, 100, 180, 200};
+  for (int run = 0; run < 3; ++run)
+    for (const SeriesPoint& point : ShiftedSteps(random, run)) model.Add(point);
+  summary.Update(model, key, value);
+  model.Clear();
+  EXPECT_TRUE(model.Empty());
+  for (int run = 0; run < 5; ++run)
+    for (const SeriesPoint& point : ShiftedSteps(random, run + 10)) model.Add(point);
+  std::vector<PlotVertex> fresh;
+  ThinDrawPath(model, key, value, fresh);
+  ExpectSameVertices(summary.Update(model, key, value), fresh, "after the clear");
+}
+
 }  // namespace

@@ -1,0 +1,174 @@
+#include "export/ClassRun.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <future>
+#include <malloc.h>
+#include <memory>
+#include <system_error>
+#include <thread>
+
+#include <QDir>
+#include <QFile>
+#include <QThreadPool>
+
+#include "core/ReplaceFiles.h"
+#include "export/ClassCsv.h"
+#include "export/ClassPages.h"
+#include "export/ClassProgress.h"
+#include "export/Export.h"
+#include "export/Student.h"
+#include "export/StudentFolders.h"
+#include "windows/Program.h"
+
+namespace {
+
+void PrintLine(const QString& text) { std::fprintf(stderr, "descstat: %s\n", text.toLocal8Bit().constData()); }
+
+// How many folders ended in each status.
+struct ClassTally {
+  std::size_t ok = 0, warnings = 0, errors = 0;
+
+  void Count(ClassStatus status) {
+    switch (status) {
+      case ClassStatus::Ok:
+        ++ok;
+        break;
+      case ClassStatus::Warning:
+        ++warnings;
+        break;
+      case ClassStatus::Error:
+        ++errors;
+        break;
+    }
+  }
+};
+
+// Folders whose files are still being encoded and placed: enough threads
+// to keep up with the windows (a folder's PNGs take a few times as long as
+// drawing it), and one thread of the machine left to them.
+constexpr unsigned MostPendingFolders = 2;
+
+std::size_t PendingFolders() {
+  const unsigned processors = std::thread::hardware_concurrency();
+  return std::clamp(processors > 1 ? processors - 1 : 1u, 1u, MostPendingFolders);
+}
+
+// A folder's images are freed on another thread than the one that made
+// them, between the windows' smaller allocations; the pages they leave free
+// in the middle of the heap go back to the system after each folder, so
+// that the process does not keep the largest mix it ever had.
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+  ::malloc_trim(0);
+#endif
+}
+
+QString Summary(const ClassTally& tally, const QString& table) {
+  return QStringLiteral("%1 folders: %2 ok, %3 with warnings, %4 with errors; the class table is %5")
+      .arg(tally.ok + tally.warnings + tally.errors)
+      .arg(tally.ok)
+      .arg(tally.warnings)
+      .arg(tally.errors)
+      .arg(QDir::toNativeSeparators(table));
+}
+
+}  // namespace
+
+QString MadeFolder(const std::string& folder) {
+  std::error_code failed;
+  std::filesystem::create_directories(folder, failed);
+  if (!failed && std::filesystem::is_directory(folder, failed)) return QString();
+  return QStringLiteral("Cannot create the folder %1: %2")
+      .arg(QFile::decodeName(folder.c_str()),
+           QString::fromLocal8Bit(failed ? failed.message().c_str() : "not a folder"));
+}
+
+int RunClass(int& argc, char** argv, const ClassRequest& request) {
+  // As for one export: no window reaches a screen, no display is needed.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(KeepOnlyCriticalMessages);
+  // One program for the run, started afresh for every folder.
+  Program program(argc, argv);
+
+  const QString out = QFile::decodeName(request.OutFolder.c_str());
+  const QString table = QDir(out).filePath(QLatin1String(ClassTableName));
+  if (const QString problem = MadeFolder(request.OutFolder); !problem.isEmpty()) {
+    PrintLine(problem);
+    return 1;
+  }
+
+  const std::vector<StudentFolder> students = StudentFolders(request.ClassFolder);
+  // Every page of the class in folder order, painted as each folder is done.
+  std::unique_ptr<ClassPages> pages;
+  if (request.WriteResults && request.Report) pages = std::make_unique<ClassPages>(request.OutFolder);
+  QString pagesFailed;
+  QByteArray csv = ClassCsvHead();
+  ClassTally tally;
+  const auto record = [&](const ClassRow& row) {
+    csv += ClassCsvRecord(row);
+    tally.Count(row.Status);
+  };
+  {
+    // A folder's PNGs are encoded and its files placed on a thread of
+    // their own while the windows go on with the next folders; rows are
+    // recorded in folder order, and only a few folders are ever pending,
+    // so memory does not grow with the class.
+    std::deque<std::future<ClassRow>> pending;
+    const std::size_t mostPending = PendingFolders();
+    // Threads that live as long as the run, so that their memory is reused
+    // folder after folder rather than taken afresh by new threads.
+    QThreadPool workers;
+    workers.setMaxThreadCount(static_cast<int>(mostPending));
+    workers.setExpiryTimeout(-1);
+    ClassProgress progress(students.size());
+    for (std::size_t i = 0; i < students.size(); ++i) {
+      progress.Show(i, students[i].Name);
+      auto work = std::make_shared<StudentWork>(MarkStudent(program, students[i], request));
+      if (pages && work->Row.Results) {
+        try {
+          pages->Add(*work->Row.Results, program.Windows());
+        } catch (const std::exception& error) {
+          pagesFailed = QFile::decodeName(error.what());
+          pages.reset();
+        }
+      }
+      auto row = std::make_shared<std::promise<ClassRow>>();
+      pending.push_back(row->get_future());
+      if (work->Results.empty()) {
+        row->set_value(std::move(work->Row));
+      } else {
+        workers.start([work, row] { row->set_value(FinishStudent(std::move(*work))); });
+      }
+      while (pending.size() > mostPending) {
+        record(pending.front().get());
+        pending.pop_front();
+        GiveBackFreedMemory();
+      }
+    }
+    for (std::future<ClassRow>& row : pending) record(row.get());
+  }
+
+  try {
+    const Unit2::NewFile file[] = {{ClassTableName, {csv.constData(), static_cast<std::size_t>(csv.size())}}};
+    Unit2::ReplaceFiles(request.OutFolder, file);
+  } catch (const std::exception& error) {
+    PrintLine(QFile::decodeName(error.what()));  // names the file and the system's reason
+    return 1;
+  }
+  if (pages) {
+    try {
+      pages->Finish();
+    } catch (const std::exception& error) {
+      pagesFailed = QFile::decodeName(error.what());
+    }
+  }
+  if (!pagesFailed.isEmpty()) {
+    PrintLine(pagesFailed);  // class.csv is written; the pages are not
+    return 1;
+  }
+  PrintLine(Summary(tally, table));
+  return 0;
+}
