@@ -14,13 +14,16 @@
 #                                    (bare: the baseline; text, chart: references;
 #                                    exercise: to the end of the six commands;
 #                                    export, exportpng: descstat --export, all
-#                                    formats and PNG only, start to exit)
+#                                    formats and the report, PNG only, start to exit)
+#   report MILLIS                    report.pdf made once in an export-like
+#                                    process, after the charts' files
 #   png NAME NANOSECONDS             the three charts' PNGs: drawn, encoded, written
 #   reference PROGRAM MILLIS KIB     start to exit: exportpng, python, r
 #   class FORMAT MILLIS              descstat --class over 200 folders, per folder
 #                                    (none: class.csv alone; all: every format)
 #   classmemory FOLDERS KIB          peak memory of a class run, every format
 BEGIN {
+  ReportTarget = 0.5
   CoreTarget = 1.2; AccumulatedTarget = 2; StartupTarget = 1.5
   ChangingTarget = 5; ChangingMemoryTarget = 2; ExerciseTarget = 1.8; StartupChartTarget = 1.15
   ExportTarget = 3.0; ExportMemoryTarget = 1.2
@@ -66,6 +69,7 @@ $1 == "click"   { click[$2, $3] = $4; clicksSeen = 1 }
 $1 == "points"  { points[$2] = $3 }
 $1 == "memory"  { memoryStart = $3; memoryPeak = $4; memoryPoints = $5 }
 $1 == "startup" { startMillis[$2] = $3; startKiB[$2] = $4 }
+$1 == "report"  { reportMillis = $2 }
 $1 == "png"     { png[$2] = $3 }
 $1 == "reference" { referenceMillis[$2] = $3; referenceKiB[$2] = $4 }
 $1 == "class"   { classMillis[$2] = $3 }
@@ -186,11 +190,18 @@ END {
   # The export against the bare chart program's start-up, in the same run.
   if ("export" in startMillis && "chart" in startMillis) {
     r = startMillis["export"] / startMillis["chart"]
-    row("--export, all formats (4 commands, 11 files)", sprintf("%.1f ms", startMillis["export"]),
+    row("--export, all formats (4 commands, 12 files)", sprintf("%.1f ms", startMillis["export"]),
         sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r), sprintf("<= %.1f", ExportTarget), verdict(r, ExportTarget))
     r = startMillis["exportpng"] / startMillis["chart"]
     row("--export, PNG only (4 commands, 5 files)", sprintf("%.1f ms", startMillis["exportpng"]),
         sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r), "", "")
+    # What report.pdf adds: it draws the charts the export has drawn already.
+    if (reportMillis != "") {
+      r = reportMillis / startMillis["chart"]
+      row("report.pdf's share of --export", sprintf("%.1f ms", reportMillis),
+          sprintf("bare chart %.1f ms", startMillis["chart"]), sprintf("%.2f", r), "<= " ReportTarget,
+          verdict(r, ReportTarget))
+    }
     r = startKiB["export"] / startKiB["chart"]
     row("--export peak memory, all formats", sprintf("%.1f MiB", startKiB["export"] / 1024),
         sprintf("bare chart %.1f MiB", startKiB["chart"] / 1024), sprintf("%.2f", r),

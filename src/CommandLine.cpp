@@ -17,20 +17,24 @@
 namespace {
 
 const QString ProgramName = QStringLiteral("descstat");
+// The format word of report.pdf, beside the chart formats.
+const QString ReportFormatName = QStringLiteral("report");
 
 struct Options {
   QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")};
   QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                              QStringLiteral("Show the version and exit.")};
-  QCommandLineOption exportTo{QStringLiteral("export"),
-                              QStringLiteral("Open no window: run the chart, tables, charts window and moments "
-                                             "commands once on FOLDER's sample and write the results into DIR "
-                                             "(created if missing): summary.json, tables.csv and the three charts."),
-                              QStringLiteral("DIR")};
+  QCommandLineOption exportTo{
+      QStringLiteral("export"),
+      QStringLiteral("Open no window: run the chart, tables, charts window and moments "
+                     "commands once on FOLDER's sample and write the results into DIR "
+                     "(created if missing): summary.json, tables.csv, the three charts and report.pdf."),
+      QStringLiteral("DIR")};
   QCommandLineOption format{QStringLiteral("format"),
-                            QStringLiteral("With --export or --class: the chart formats, a comma-separated list of "
-                                           "png, svg and pdf (default: all three); with --class, none writes "
-                                           "class.csv alone."),
+                            QStringLiteral("With --export or --class: a comma-separated list of the chart "
+                                           "formats png, svg and pdf, and report (one page with the working "
+                                           "shown; default: all four); with --class, none writes class.csv "
+                                           "alone."),
                             QStringLiteral("LIST")};
   QCommandLineOption classOf{QStringLiteral("class"),
                              QStringLiteral("Open no window: mark a class. Every subfolder of DIR is one student's "
@@ -176,15 +180,21 @@ std::optional<QString> ParseFormats(const QCommandLineParser& parser, const Opti
   const QString list = parser.value(options.format);
   if (noneAllowed && list.trimmed() == QLatin1String("none")) {
     line.WriteResults = false;
+    line.Report = false;
     return std::nullopt;
   }
-  const QString allowed =
-      noneAllowed ? QStringLiteral("png, svg and pdf, or none alone") : QStringLiteral("png, svg or pdf");
+  const QString allowed = noneAllowed ? QStringLiteral("png, svg, pdf and report, or none alone")
+                                      : QStringLiteral("png, svg, pdf or report");
+  line.Report = false;
   for (const QString& name : list.split(QLatin1Char(','))) {
     if (name.trimmed().isEmpty())
       return QStringLiteral("--format has an empty item: name %1, separated by commas.").arg(allowed);
+    if (name.trimmed().compare(ReportFormatName, Qt::CaseInsensitive) == 0) {
+      line.Report = true;
+      continue;
+    }
     const auto format = ChartImageFormatNamed(name.trimmed());
-    if (!format) return QStringLiteral("Unknown chart format '%1': use %2.").arg(ShownArgument(name), allowed);
+    if (!format) return QStringLiteral("Unknown format '%1': use %2.").arg(ShownArgument(name), allowed);
     if (std::find(line.Formats.begin(), line.Formats.end(), *format) == line.Formats.end())
       line.Formats.push_back(*format);
   }

@@ -29,6 +29,7 @@ struct CommandLine {
   bool WriteResults = true;  // false for --format none: class.csv alone
   int SampleCount = 0;       // --make-samples N
   std::uint64_t Seed = 0;    // --seed S
+  bool Report = true;        // --format's "report": report.pdf (and class.pdf)
   QString Message;           // the usage error, or the help or version text
   // A usage error in FOLDER: what is wrong with it, and the path as given.
   // Started from a desktop, the user sees no stderr: the windows say it.

@@ -16,6 +16,7 @@
 #include "config/descstat_config.h"
 #include "export/ClassRun.h"
 #include "export/Export.h"
+#include "export/FolderReport.h"
 #include "export/MakeSamples.h"
 #include "kit/application/Application.h"
 #include "kit/application/ErrorLine.h"
@@ -35,9 +36,11 @@ int RunWindows(int& argc, char** argv, const std::string& folder) {
   // Before any window exists, so that each is grouped under the icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(DESCSTAT_APP_ID));
   EndFatalToolkitErrorsWithStatusOne();
+  FolderReport report;  // outlives the windows that use it
   Program program(argc, argv);
   TForm1& form1 = *program.Windows().Form1;
   form1.SetFolder(Unit2::SampleFolder(folder));
+  form1.SetReportMaker(&report);
   form1.LookForSample();
   return program.Run();
 }
@@ -111,12 +114,13 @@ int main(int argc, char** argv) {
     }
     if (line.What == CommandLine::Action::Class) {
       return RunClass(toolkit.Count, toolkit.Values,
-                      {line.ClassFolder, line.OutFolder, line.Formats, line.WriteResults});
+                      {line.ClassFolder, line.OutFolder, line.Formats, line.WriteResults, line.Report});
     }
     if (line.What == CommandLine::Action::MakeSamples) {
       return RunMakeSamples(toolkit.Count, toolkit.Values, {line.OutFolder, line.SampleCount, line.Seed});
     }
-    if (!windows) return RunExport(toolkit.Count, toolkit.Values, {line.Folder, line.ExportFolder, line.Formats});
+    if (!windows)
+      return RunExport(toolkit.Count, toolkit.Values, {line.Folder, line.ExportFolder, line.Formats, line.Report});
     return RunWindows(toolkit.Count, toolkit.Values, line.Folder);
   } catch (const LayoutError& error) {
     // A broken layout is a build fault, not a user's: say what and where.

@@ -16,6 +16,7 @@
 
 #include "core/ReplaceFiles.h"
 #include "export/ClassCsv.h"
+#include "export/ClassPages.h"
 #include "export/ClassProgress.h"
 #include "export/Export.h"
 #include "export/Student.h"
@@ -100,6 +101,10 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
   }
 
   const std::vector<StudentFolder> students = StudentFolders(request.ClassFolder);
+  // Every page of the class in folder order, painted as each folder is done.
+  std::unique_ptr<ClassPages> pages;
+  if (request.WriteResults && request.Report) pages = std::make_unique<ClassPages>(request.OutFolder);
+  QString pagesFailed;
   QByteArray csv = ClassCsvHead();
   ClassTally tally;
   const auto record = [&](const ClassRow& row) {
@@ -122,6 +127,14 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
     for (std::size_t i = 0; i < students.size(); ++i) {
       progress.Show(i, students[i].Name);
       auto work = std::make_shared<StudentWork>(MarkStudent(program, students[i], request));
+      if (pages && work->Row.Results) {
+        try {
+          pages->Add(*work->Row.Results, program.Windows());
+        } catch (const std::exception& error) {
+          pagesFailed = QFile::decodeName(error.what());
+          pages.reset();
+        }
+      }
       auto row = std::make_shared<std::promise<ClassRow>>();
       pending.push_back(row->get_future());
       if (work->Results.empty()) {
@@ -143,6 +156,17 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
     Unit2::ReplaceFiles(request.OutFolder, file);
   } catch (const std::exception& error) {
     PrintLine(QFile::decodeName(error.what()));  // names the file and the system's reason
+    return 1;
+  }
+  if (pages) {
+    try {
+      pages->Finish();
+    } catch (const std::exception& error) {
+      pagesFailed = QFile::decodeName(error.what());
+    }
+  }
+  if (!pagesFailed.isEmpty()) {
+    PrintLine(pagesFailed);  // class.csv is written; the pages are not
     return 1;
   }
   PrintLine(Summary(tally, table));

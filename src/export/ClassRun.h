@@ -17,6 +17,7 @@ struct ClassRequest {
   std::string OutFolder;    // class.csv and a results folder per student
   std::vector<ChartImageFormat> Formats;
   bool WriteResults = true;  // false: class.csv alone
+  bool Report = true;        // each student's report.pdf, and class.pdf with every page
 };
 
 // Makes `folder` and the folders above it that are missing; empty when

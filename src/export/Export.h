@@ -22,6 +22,7 @@ struct ExportRequest {
   std::string Folder;        // of "dann.txt" and "dann.rez", absolute; empty: the current one
   std::string ExportFolder;  // where the results go, absolute
   std::vector<ChartImageFormat> Formats;
+  bool Report = true;  // "report.pdf" too
 };
 
 // Returns the exit status: 0 done, 1 a file step failed or "dann.txt"
@@ -50,7 +51,9 @@ struct DrawnFile {
   QImage Image;  // a PNG's, to encode; null for the others
 };
 using DrawnResults = std::vector<DrawnFile>;
-DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::vector<ChartImageFormat>& formats);
+// With `report`, report.pdf too, drawn from the same charts.
+DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::vector<ChartImageFormat>& formats,
+                         bool report);
 void PlaceDrawnResults(const std::string& folder, DrawnResults drawn);
 
 // Messages that a successful run does not print: only Qt's critical and

@@ -13,6 +13,7 @@ const std::vector<std::string>& ExportResultNames() {
         all.push_back(std::string(chart) + "." + ChartImageSuffix(format).toStdString());
       }
     }
+    all.push_back(ReportResultName);
     return all;
   }();
   return names;

@@ -26,9 +26,11 @@ inline constexpr const char* SummaryResultName = "summary.json";
 inline constexpr const char* TablesResultName = "tables.csv";
 // The charts' files are "NAME.SUFFIX", a name of these and a format's suffix.
 inline constexpr const char* ChartResultNames[] = {"distribution", "polygon", "histogram"};
+// The page to hand in (the format word "report").
+inline constexpr const char* ReportResultName = "report.pdf";
 
-// Every name an export may write: the two texts and each chart in each
-// format. A name of these that the new set does not hold goes with the old
+// Every name an export may write: the two texts, each chart in each
+// format and the report. A name of these that the new set does not hold goes with the old
 // set, so that every result in the folder comes from one run.
 const std::vector<std::string>& ExportResultNames();
 

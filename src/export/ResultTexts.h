@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,18 @@ struct ResultTexts {
   QString Mean, Variance, StdDev;  // the moments window's three boxes
   QStringList Warnings;
   SampleNumbers Numbers;
+
+  // What the report adds, each number in the form the windows and
+  // "dann.rez" write it.
+  std::vector<QStringList> SortedRows;  // the sorted sample, 10 rows of 10, as "dann.rez" holds it
+  QString SampleSize;                   // n
+  QString Smallest, Largest;            // the first and the last sorted value
+  QString IntervalWidth;                // h
+  QStringList Intervals;                // with their ends: "[280; 320]", "(320; 360]", ...
+  // The tables' checks: Σnj, Σp*j and Σf*(xi)·h, in their rows' formats.
+  QString CountTotal, RelFreqTotal, DensityTotal;
+  // The working of the moments: exact sums.
+  QString SumOfValues, SumOfSquares, SquaredSum, SquaredSumOverN, SquaredDeviations, Divisor;
 
   // The tables panel as one grid, top to bottom.
   std::array<const ResultRow*, 4> TableRows() const { return {&Headings, &Counts, &RelFreqs, &Densities}; }

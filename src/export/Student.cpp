@@ -31,7 +31,7 @@ StudentWork MarkStudent(Program& program, const StudentFolder& student, const Cl
     ResultTexts texts = RunSample(program, student.Path);
     work.Row.Status = texts.Warnings.isEmpty() ? ClassStatus::Ok : ClassStatus::Warning;
     work.Row.Reason = WarningReason(texts);
-    if (request.WriteResults) work.Results = DrawResults(texts, program, request.Formats);
+    if (request.WriteResults) work.Results = DrawResults(texts, program, request.Formats, request.Report);
     work.Row.Results = std::move(texts);
   } catch (const Unit2::EInOutError& error) {
     // Where and why, with the folder's path, as the export says it.

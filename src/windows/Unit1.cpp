@@ -46,6 +46,8 @@ void TForm1::Bind(FormBinding& binding) {
   binding.Handler("OpenExampleClick", &TForm1::OpenExampleClick);
   binding.Handler("CheckAnswersClick", &TForm1::CheckAnswersClick);
   binding.Handler("AllResultsClick", &TForm1::AllResultsClick);
+  binding.Handler("SaveReportClick", &TForm1::SaveReportClick);
+  binding.Handler("PrintReportClick", &TForm1::PrintReportClick);
 }
 
 namespace {

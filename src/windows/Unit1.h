@@ -14,6 +14,7 @@
 #include "windows/ProgramWindows.h"
 
 class QObject;
+class ReportMaker;
 class TAreaSeries;
 class TBitBtn;
 class TButton;
@@ -105,6 +106,14 @@ class TForm1 : public TForm {
   // result as plain sentences in the results window.
   void AllResultsClick(QObject* Sender);
 
+  // The report commands of the main window's menu: "Сохранить отчёт…"
+  // asks where to save the page (a PDF) and "Печать…" prints it through the
+  // system's print dialog, both for the folder's sample. They do nothing
+  // until a maker is handed in; it must outlive the window.
+  void SetReportMaker(ReportMaker* maker) { reportMaker_ = maker; }
+  void SaveReportClick(QObject* Sender);
+  void PrintReportClick(QObject* Sender);
+
  protected:
   QString LayoutResource() const override;
   void Bind(FormBinding& binding) override;
@@ -127,6 +136,7 @@ class TForm1 : public TForm {
 
   Unit2::SampleState& sample_;
   const ProgramWindows& windows_;
+  ReportMaker* reportMaker_ = nullptr;
   QString startEdit1_;  // Edit1's text at start-up
   // The samples each chart's points come from.
   Unit2::ChartSampleCount distributionSamples_;

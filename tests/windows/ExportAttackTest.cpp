@@ -258,7 +258,7 @@ TEST_F(ExportAttack, AnEmptyFormatItemIsAUsageError) {
   const ShellRun run = Run(QStringLiteral("\"$D\" --export o --format png, A"));
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(run.err.startsWith(
-      QStringLiteral("descstat: --format has an empty item: name png, svg or pdf, separated by commas.\n")));
+      QStringLiteral("descstat: --format has an empty item: name png, svg, pdf or report, separated by commas.\n")));
 }
 
 }  // namespace

@@ -353,7 +353,7 @@ TEST_F(Export, ResultsGetTheModesThatDannRezGets) {
     return status.st_mode & 07777;
   };
   const QStringList results = Files(out.path());
-  EXPECT_EQ(results.size(), 11);
+  EXPECT_EQ(results.size(), 12);  // with report.pdf
   for (const QString& name : results) EXPECT_EQ(mode(out.filePath(name)), 0644u) << name.toStdString();
   EXPECT_EQ(mode(InFolder(QStringLiteral("dann.rez"))), 0644u);
 

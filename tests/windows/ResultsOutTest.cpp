@@ -72,7 +72,8 @@ TEST_F(ResultsOut, CommandsWorkInTheChosenFolder) {
   EXPECT_EQ(
       RightClickMenu(*Form1, QPoint(740, 300)),
       QStringList({QStringLiteral("Открыть папку…"), QStringLiteral("Начать заново"), QStringLiteral("Открыть пример"),
-                   QStringLiteral("Проверить мои ответы"), QStringLiteral("Все результаты текстом")}));
+                   QStringLiteral("Проверить мои ответы"), QStringLiteral("Все результаты текстом"),
+                   QStringLiteral("Сохранить отчёт…"), QStringLiteral("Печать…")}));
   bool bound = false;
   for (const QAction* action : Form1->actions())
     bound = bound || action->shortcut() == QKeySequence(QKeySequence::Open);

@@ -157,6 +157,11 @@ void TChart::Refresh() {
   plot_->replot(QCustomPlot::rpImmediateRefresh);
 }
 
+void TChart::RefreshIfStale() {
+  FitPlot();  // a change of size makes the drawing stale
+  if (drawingStale_) plot_->replot(QCustomPlot::rpImmediateRefresh);
+}
+
 // A hidden widget gets its resize event only when shown; the plot must take
 // the chart's size at once, so that a hidden chart lays out and renders
 // (tests, screenshots) at its designed size.

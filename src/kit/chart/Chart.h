@@ -66,6 +66,9 @@ class TChart : public QWidget {
   // Changes are otherwise drawn at the next paint, once however many
   // points were appended in between.
   void Refresh();
+  // The same, only when points or settings changed since the plot was last
+  // drawn: a drawing already up to date is reused as it is.
+  void RefreshIfStale();
   // The drawing, for tests and screenshots.
   QCustomPlot* Plot() const;
 

@@ -109,6 +109,19 @@ QImage ChartImage(TChart& chart, double scale) {
   return chart.Plot()->toPixmap(chart.width(), chart.height(), scale).toImage();
 }
 
+void PaintChart(TChart& chart, QCPPainter& painter, const QRectF& target, double zoom) {
+  chart.RefreshIfStale();
+  const QSize logical = (target.size() * zoom).toSize();
+  if (logical.isEmpty()) return;  // no room to lay the plot out in
+  painter.save();
+  painter.translate(target.topLeft());
+  painter.scale(target.width() / logical.width(), target.height() / logical.height());
+  painter.setMode(QCPPainter::pmVectorized);
+  painter.setMode(QCPPainter::pmNoCaching);
+  chart.Plot()->toPainter(&painter, logical.width(), logical.height());
+  painter.restore();
+}
+
 void SaveChartImage(TChart& chart, const QString& path, ChartImageFormat format) {
   const QByteArray bytes = RenderChart(chart, {&format, 1}).front();
   const QFileInfo info(path);

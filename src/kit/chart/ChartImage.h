@@ -13,6 +13,8 @@
 
 #include "kit/chart/ChartImageFormat.h"
 
+class QCPPainter;
+class QRectF;
 class TChart;
 
 inline constexpr double PngScale = 2.0;
@@ -31,6 +33,12 @@ struct ChartPicture {
 std::vector<ChartPicture> DrawChart(TChart& chart, std::span<const ChartImageFormat> formats);
 // The chart as an image at `scale` times its pixels.
 QImage ChartImage(TChart& chart, double scale);
+
+// Draws the chart into `target` of a page that `painter` is drawing (a
+// report, a print), as vectors: the plot is laid out at `zoom` logical
+// pixels to one unit of the page, so that its texts keep their size while
+// the chart is smaller than on screen, and scaled into the target.
+void PaintChart(TChart& chart, QCPPainter& painter, const QRectF& target, double zoom);
 
 // Writes the picture to `path` through ReplaceFiles: a temporary file in the same folder,
 // renamed into place: the file holds the old picture or the new one.

@@ -1,0 +1,37 @@
+// "class.pdf": every student's report page in folder order, in one file,
+// for a teacher who prints the class at once. Each student's page is
+// painted right after that folder's commands, while the windows still show
+// its sample, and goes to the file as it is painted, so that memory does
+// not grow with the class.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <QSaveFile>
+
+#include "export/ReportPage.h"
+
+struct ProgramWindows;
+struct ResultTexts;
+
+inline constexpr const char* ClassPagesName = "class.pdf";
+
+class ClassPages {
+ public:
+  // The file is made under a temporary name in `outFolder` (bytes, as the
+  // file system takes them) and renamed into place by Finish.
+  explicit ClassPages(const std::string& outFolder);
+  ~ClassPages();
+
+  // The student's page, from `windows` as the student's commands left them.
+  void Add(const ResultTexts& texts, const ProgramWindows& windows);
+  // Puts class.pdf in place when it holds a page (and leaves an older one
+  // as it was otherwise). Throws std::runtime_error naming the file and the
+  // reason when it cannot be written.
+  void Finish();
+
+ private:
+  QSaveFile file_;
+  std::unique_ptr<ReportBook> book_;
+};
