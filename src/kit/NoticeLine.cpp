@@ -1,8 +1,11 @@
 #include "kit/NoticeLine.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -15,16 +18,11 @@ constexpr int Spacing = 4;  // pixels between the paragraphs and the buttons
 
 }  // namespace
 
-TNoticeLine::TNoticeLine(QWidget* parent, int top, int width, int margin)
-    : QFrame(parent),
-      top_(top),
-      width_(width),
-      margin_(margin),
-      label_(new QLabel(this)),
-      layout_(new QVBoxLayout(this)) {
-  setObjectName(QStringLiteral("NoticeLine"));
+TNoticeLine::TNoticeLine(QWidget* parent) : QFrame(parent), label_(new QLabel(this)), layout_(new QVBoxLayout(this)) {
   setFrameShape(QFrame::StyledPanel);
   setAutoFillBackground(true);
+  // Filled and written in roles of their own, so that the buttons on it
+  // keep the window's palette.
   setBackgroundRole(QPalette::ToolTipBase);
   label_->setForegroundRole(QPalette::ToolTipText);
   label_->setWordWrap(true);
@@ -37,7 +35,29 @@ TNoticeLine::TNoticeLine(QWidget* parent, int top, int width, int margin)
   hide();
 }
 
-void TNoticeLine::Say(const QStringList& texts, std::vector<Action> actions) {
+void TNoticeLine::SetPlace(const QRect& designed, bool keepsToRightEdge) {
+  designed_ = designed;
+  keepsToRightEdge_ = keepsToRightEdge;
+  const QWidget* parent = parentWidget();
+  rightMargin_ = parent->width() - (designed.left() + designed.width());
+  bottomMargin_ = parent->height() - (designed.top() + designed.height());
+  if (isVisible()) Place();
+}
+
+void TNoticeLine::SetColors(const QColor& background, const QColor& text) {
+  QPalette own = palette();
+  own.setColor(QPalette::ToolTipBase, background);
+  setPalette(own);
+  QPalette label = label_->palette();
+  label.setColor(QPalette::ToolTipText, text);
+  label_->setPalette(label);
+}
+
+void TNoticeLine::AddAction(const QString& name, const QString& caption, std::function<void(QObject*)> run) {
+  actions_.push_back({name, caption, std::move(run)});
+}
+
+void TNoticeLine::Say(const QStringList& texts, const QStringList& actions) {
   // Out of the layout at once, so that the new size leaves them out; deleted
   // later, since one of them may be running its click.
   for (QPushButton* button : buttons_) {
@@ -49,10 +69,13 @@ void TNoticeLine::Say(const QStringList& texts, std::vector<Action> actions) {
   const bool changed = texts != texts_;
   texts_ = texts;
   label_->setText(texts.join(QStringLiteral("\n\n")));
-  for (Action& action : actions) {
-    auto* button = new TButton(this);  // Enter presses it, and it shows its focus mark
-    button->setText(action.Caption);
-    connect(button, &QPushButton::clicked, this, [run = std::move(action.Run)] { run(); });
+  for (const QString& name : actions) {
+    const auto action =
+        std::find_if(actions_.begin(), actions_.end(), [&name](const Action& a) { return a.Name == name; });
+    if (action == actions_.end()) continue;  // the layout gives no such button
+    auto* button = new TButton(this);        // Enter presses it, and it shows its focus mark
+    button->setText(action->Caption);
+    connect(button, &QPushButton::clicked, this, [run = action->Run, button] { run(button); });
     layout_->addWidget(button);
     buttons_.push_back(button);
   }
@@ -96,6 +119,9 @@ bool TNoticeLine::eventFilter(QObject* watched, QEvent* event) {
 
 void TNoticeLine::Place() {
   const QWidget* parent = parentWidget();
-  const int height = std::min(layout_->totalHeightForWidth(width_), std::max(0, parent->height() - top_ - margin_));
-  setGeometry(parent->width() - margin_ - width_, top_, width_, height);
+  const int width = designed_.width();
+  const int left = keepsToRightEdge_ ? parent->width() - rightMargin_ - width : designed_.left();
+  const int room = keepsToRightEdge_ ? parent->height() - designed_.top() - bottomMargin_ : designed_.height();
+  const int height = std::min(layout_->totalHeightForWidth(width), std::max(0, room));
+  setGeometry(left, designed_.top(), width, height);
 }

@@ -251,8 +251,6 @@ QString PathNotOpened(const QString& path, PathFault fault) {
   return what + QStringLiteral(" Программа открывает папку, в которой лежит %1, или сам файл %1.").arg(SampleName());
 }
 
-QString NoticeLineName() { return QStringLiteral("Уведомление"); }
-
 QString StartAgainCaption() { return QStringLiteral("Начать заново"); }
 QString OpenExampleCaption() { return QStringLiteral("Открыть пример"); }
 QString OpenFolderCaption() { return QStringLiteral("Открыть папку…"); }

@@ -34,9 +34,6 @@ QString ExampleNotCopied(const QString& copy, const QString& reason);
 enum class PathFault { Missing, NotASample, Unreadable };
 QString PathNotOpened(const QString& path, PathFault fault);
 
-// What assistive technology calls the notice line.
-QString NoticeLineName();
-
 // The menu items the notices name, as the main window's menu shows them.
 QString StartAgainCaption();   // "Начать заново"
 QString OpenExampleCaption();  // "Открыть пример"

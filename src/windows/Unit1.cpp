@@ -6,6 +6,7 @@
 #include "core/FormatInt.h"
 #include "core/Unit2.h"
 #include "kit/Controls.h"
+#include "kit/NoticeLine.h"
 #include "kit/StringGrid.h"
 #include "kit/chart/Chart.h"
 #include "kit/chart/Series.h"
@@ -34,6 +35,7 @@ void TForm1::Bind(FormBinding& binding) {
   binding.Field("BitBtn4", BitBtn4);
   binding.Field("BitBtn5", BitBtn5);
   binding.Field("Button1", Button1);
+  binding.Field("NoticeLine", NoticeLine);
 
   binding.Handler("BitBtn1Click", &TForm1::BitBtn1Click);
   binding.Handler("BitBtn2Click", &TForm1::BitBtn2Click);

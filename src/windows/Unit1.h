@@ -87,7 +87,7 @@ class TForm1 : public TForm {
 
   // The notice line: what the last command found about the sample its
   // numbers rest on, or where and why its file step failed. Hidden while
-  // there is nothing to say. Made once the layout is loaded.
+  // there is nothing to say. Placed, and its buttons given, by the layout.
   TNoticeLine* NoticeLine = nullptr;
   QStringList Notices() const;
   // Says so on the notice line when the folder holds no "dann.txt", with

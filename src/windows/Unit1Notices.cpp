@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,12 +24,6 @@
 #include "windows/Unit4.h"
 
 namespace {
-
-// The notice line's place: right of the chart and the tables panel, from
-// their top down, keeping to the window's right edge.
-constexpr int NoticeTop = 88;
-constexpr int NoticeWidth = 131;
-constexpr int NoticeMargin = 8;
 
 // The installed example, relative to the program's folder and to the data folders.
 const QString ExampleInShare = QStringLiteral("descstat/dann.txt");
@@ -55,8 +48,6 @@ void ClearGrid(TStringGrid& grid) {
 
 void TForm1::Loaded() {
   startEdit1_ = Edit1->text();
-  NoticeLine = new TNoticeLine(Client(), NoticeTop, NoticeWidth, NoticeMargin);
-  NoticeLine->setAccessibleName(NoticeTexts::NoticeLineName());
   ExampleSamples = {QCoreApplication::applicationDirPath() + ExampleBesideProgram};
   for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
     ExampleSamples << QDir(folder).filePath(ExampleInShare);
@@ -83,15 +74,13 @@ void TForm1::Say(const Unit2::SampleFindings& findings) { NoticeLine->Say(Notice
 void TForm1::SayReadFault(const Unit2::EInOutError& error) {
   const Unit2::ReadFaultFacts facts = Unit2::DescribeReadFault(error, folder_);
   QStringList texts{NoticeTexts::ReadFault(facts)};
-  std::vector<TNoticeLine::Action> actions;
+  QStringList actions;
   if (facts.ErrorCode == Unit2::EInOutError::FileNotFound && facts.NameBeside.empty()) {
     texts = QStringList{NoticeTexts::NoSample(FolderPath())};
-    actions.push_back({NoticeTexts::OpenExampleCaption(),
-                       [this] { RunHandler([this](QObject*) { OpenExampleClick(nullptr); }, nullptr); }});
-    actions.push_back({NoticeTexts::OpenFolderCaption(),
-                       [this] { RunHandler([this](QObject*) { OpenFolderClick(nullptr); }, nullptr); }});
+    // The notice line's buttons, as the layout names them.
+    actions = QStringList{QStringLiteral("OpenExample"), QStringLiteral("OpenFolder")};
   }
-  NoticeLine->Say(texts, std::move(actions));
+  NoticeLine->Say(texts, actions);
 }
 
 void TForm1::LookForSample() {

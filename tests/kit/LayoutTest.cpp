@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "kit/NoticeLine.h"
 #include "kit/PopupMenu.h"
 #include "kit/layout/Layout.h"
 #include "kit/layout/LayoutError.h"
@@ -90,6 +91,26 @@ TEST_F(LayoutTest, FieldsAndHandlersAreBoundByName) {
   form_.Panel1->show();
   Find<TBitBtn>("BitBtn4")->click();  // a handler bound inside the panel
   EXPECT_TRUE(form_.Panel1->isHidden());
+}
+
+TEST_F(LayoutTest, NoticeLineTakesItsPlaceColoursAndButtonsFromTheLayout) {
+  auto* notice = Find<TNoticeLine>("Notice1");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->isHidden());  // until it has something to say
+  EXPECT_EQ(notice->accessibleName(), QStringLiteral("Уведомление"));
+  EXPECT_EQ(notice->palette().color(QPalette::ToolTipBase), QColor(Qt::white));
+  form_.show();
+  notice->Say({QStringLiteral("Текст")}, {QStringLiteral("Again"), QStringLiteral("NoSuchAction")});
+  EXPECT_EQ(notice->ActionCaptions(), QStringList{QStringLiteral("Ещё раз")});
+  const QRect shown = notice->geometry();
+  EXPECT_EQ(shown.topLeft(), QPoint(673, 88));
+  EXPECT_EQ(shown.width(), 131);
+  EXPECT_LT(shown.height(), 604);  // as high as its text and button
+  ASSERT_TRUE(notice->Press(QStringLiteral("Ещё раз")));
+  EXPECT_NE(qobject_cast<QPushButton*>(form_.lastSender), nullptr);
+  // A wider window: it keeps its 8 pixels from the right edge.
+  form_.resize(1012, 800);
+  EXPECT_EQ(notice->geometry(), shown.translated(200, 0));
 }
 
 TEST_F(LayoutTest, LaterControlsLieAboveEarlierOnes) {
@@ -206,6 +227,16 @@ TEST(LayoutErrors, NameTheFileTheEntryAndTheProblem) {
        R"(, entry "Edit1": only a control on the form itself can grow with the window)"},
       {R"(, { "Kind": "TEdit", "Name": "Edit1", "GrowsWithWindow": 1 })",
        R"(, entry "Edit1": property "GrowsWithWindow" must be true or false)"},
+      {R"(, { "Kind": "TNoticeLine", "Name": "Notice1", "Actions": [ { "Name": "A", "Caption": "a", "OnClick": "Clack" } ] })",
+       R"(, entry "Notice1": unknown handler "Clack")"},
+      {R"(, { "Kind": "TNoticeLine", "Name": "Notice1", "Actions": [ { "Name": "A", "OnClick": "Click" } ] })",
+       R"(, entry "Notice1": missing property "Actions[0].Caption")"},
+      {R"(, { "Kind": "TNoticeLine", "Name": "Notice1", "Actions": [ { "Name": "A", "Caption": "a", "OnClick": "Click", "Key": "x" } ] })",
+       R"(, entry "Notice1": unknown property "Actions[0].Key")"},
+      {R"(, { "Kind": "TNoticeLine", "Name": "Notice1", "Actions": [ 1 ] })",
+       R"(, entry "Notice1": property "Actions[0]" is not a JSON object)"},
+      {R"(, { "Kind": "TNoticeLine", "Name": "Notice1", "Visible": true })",
+       R"(, entry "Notice1": unknown property "Visible")"},
   };
   ExpectLayoutErrors(form, button, cases);
 }

@@ -19,6 +19,7 @@ const ComponentKind Kinds[] = {
     {"TStringGrid", KindFamily::Control, true, MakeStringGrid},
     {"TCheckBox", KindFamily::Control, true, MakeCheckBox},
     {"TMemo", KindFamily::Control, true, MakeMemo},
+    {"TNoticeLine", KindFamily::Control, false, MakeNoticeLine},
     {"TChart", KindFamily::Chart, true},
     {"TAreaSeries", KindFamily::Series, false, nullptr, MakeSeries<TAreaSeries>, {true, true, true}},
     {"TLineSeries", KindFamily::Series, false, nullptr, MakeSeries<TLineSeries>, {true, true, false}},

@@ -12,6 +12,7 @@
 
 #include "kit/Controls.h"
 #include "kit/Form.h"
+#include "kit/NoticeLine.h"
 #include "kit/PopupMenu.h"
 #include "kit/StringGrid.h"
 #include "kit/layout/ChartLayout.h"
@@ -141,6 +142,7 @@ class Loader {
       QWidget* control = component.type->makeControl(container, entry);
       control->setObjectName(component.name);
       if (auto* button = qobject_cast<QPushButton*>(control)) BindClick(*button, entry);
+      if (auto* notice = qobject_cast<TNoticeLine*>(control)) BindNoticeActions(*notice, entry);
       component.object = control;
     } else {
       component.object = CreateChartComponent(component.kind, parent, json, file_);
@@ -198,6 +200,31 @@ class Loader {
     QObject::connect(&button, &QPushButton::clicked, &button, [&form = form_, handler = it->second, sender = &button] {
       form.RunHandler(handler, sender, TForm::Cursor::Busy);
     });
+  }
+
+  const FormBinding::HandlerFn& Handler(const LayoutEntry& entry, const QString& name) const {
+    const auto it = binding_.Handlers().find(name);
+    if (it == binding_.Handlers().end()) entry.Fail(QStringLiteral("unknown handler \"%1\"").arg(name));
+    return it->second;
+  }
+
+  // "Actions": the buttons a notice line may show, each with its Name (by
+  // which the form asks for it), Caption and OnClick. A notice's button
+  // runs its handler as a menu item does, since it may open a dialog.
+  void BindNoticeActions(TNoticeLine& notice, LayoutEntry& entry) const {
+    const QString key = QStringLiteral("Actions");
+    const auto actions = entry.Array(key);
+    if (!actions) return;
+    for (int i = 0; i < actions->size(); ++i) {
+      const QString path = QStringLiteral("%1[%2]").arg(key).arg(i);
+      if (!actions->at(i).isObject()) entry.Fail(QStringLiteral("property \"%1\" is not a JSON object").arg(path));
+      LayoutEntry action(entry.File(), entry.Entry(), actions->at(i).toObject(), path);
+      const QString name = action.RequiredString(QStringLiteral("Name"));
+      const QString caption = action.RequiredString(QStringLiteral("Caption"));
+      const FormBinding::HandlerFn& handler = Handler(action, action.RequiredString(QStringLiteral("OnClick")));
+      action.RejectUnknown();
+      notice.AddAction(name, caption, [&form = form_, handler](QObject* sender) { form.RunHandler(handler, sender); });
+    }
   }
 
   QObject* Find(const QString& name) const {

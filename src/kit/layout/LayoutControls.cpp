@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include <QJsonArray>
 #include <QPalette>
@@ -11,6 +12,7 @@
 #include "kit/Controls.h"
 #include "kit/Fonts.h"
 #include "kit/Memo.h"
+#include "kit/NoticeLine.h"
 #include "kit/StringGrid.h"
 #include "kit/layout/LayoutEntry.h"
 
@@ -191,4 +193,25 @@ QWidget* MakeMemo(QWidget* parent, LayoutEntry& entry) {
   if (const auto text = entry.String(QStringLiteral("Text"))) memo->SetText(*text);
   ApplyControlProperties(*memo, entry);
   return memo;
+}
+
+QWidget* MakeNoticeLine(QWidget* parent, LayoutEntry& entry) {
+  auto* notice = new TNoticeLine(parent);
+  // Its colours, where the layout gives them; the fill and the text keep
+  // the palette's tooltip colours otherwise.
+  const auto background = entry.Color(QStringLiteral("Color"));
+  std::optional<QColor> text;
+  if (auto font = entry.Child(QStringLiteral("Font"))) {
+    text = font->Color(QStringLiteral("Color"));
+    font->RejectUnknown();
+  }
+  if (background || text) {
+    const QPalette palette = notice->palette();
+    notice->SetColors(background.value_or(palette.color(QPalette::ToolTipBase)),
+                      text.value_or(palette.color(QPalette::ToolTipText)));
+  }
+  const bool keepsToRightEdge = entry.Bool(QStringLiteral("KeepsToRightEdge")).value_or(false);
+  notice->SetPlace(ReadGeometry(entry, QRect(), 0), keepsToRightEdge);
+  ApplyAccessibleTexts(*notice, entry);
+  return notice;
 }

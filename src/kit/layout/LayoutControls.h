@@ -12,7 +12,8 @@ class QWidget;
 
 // Each makes a control of its kind as a child of parent and applies the
 // entry's properties but for Kind, Name, Parent, TabOrder, GrowsWithWindow
-// and the event handlers, which the loader resolves itself.
+// and the event handlers (a notice line's Actions among them), which the
+// loader resolves itself.
 QWidget* MakeLabel(QWidget* parent, LayoutEntry& entry);
 QWidget* MakeEdit(QWidget* parent, LayoutEntry& entry);
 QWidget* MakeButton(QWidget* parent, LayoutEntry& entry);
@@ -21,6 +22,11 @@ QWidget* MakePanel(QWidget* parent, LayoutEntry& entry);
 QWidget* MakeStringGrid(QWidget* parent, LayoutEntry& entry);
 QWidget* MakeCheckBox(QWidget* parent, LayoutEntry& entry);
 QWidget* MakeMemo(QWidget* parent, LayoutEntry& entry);
+// A notice line: Left, Top, Width and its most Height; KeepsToRightEdge
+// (it keeps its distance from the parent's right and bottom edges as the
+// parent grows); Color, its fill, and Font.Color, its text; and the
+// accessible texts. It starts hidden: it shows while it has something to say.
+QWidget* MakeNoticeLine(QWidget* parent, LayoutEntry& entry);
 
 // The properties every control has: Left, Top, Width, Height, Visible,
 // Enabled, Font, Color, AccessibleName and AccessibleDescription. (TabOrder
