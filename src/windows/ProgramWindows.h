@@ -1,5 +1,7 @@
 // The program's three windows, by their names. They are created once, at
-// start-up, in this order, and live until the program ends.
+// start-up, in this order, and live until the program ends. The windows
+// made apart for a report (FreshWindows) have no checking window and no
+// results window: those two are null there.
 #pragma once
 
 class TForm1;
