@@ -291,8 +291,13 @@ TEST_F(Notices, ThePathGivenNamesTheFolder) {
       {QStringLiteral("dann.txt"), 0, {}},
       {folder + QStringLiteral("/notes.txt"), 2, QStringLiteral("is neither a folder nor a dann.txt")},
       {folder + QStringLiteral("/missing"), 2, QStringLiteral("does not exist")},
-      {folder + QStringLiteral("/missing/dann.txt"), 2, QStringLiteral("does not exist")},
+      {folder + QStringLiteral("/missing/dann.txt"), 2,
+       QStringLiteral("The folder '%1/missing' does not exist.").arg(folder)},
+      {folder + QStringLiteral("/empty/dann.txt"), 2,
+       QStringLiteral("The file '%1/empty/dann.txt' does not exist: the folder '%1/empty' holds no dann.txt.")
+           .arg(folder)},
   };
+  ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("empty")));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path.toStdString());
     QTemporaryDir out;
