@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 #include <QCommandLineParser>
@@ -44,6 +46,16 @@ struct Options {
   QCommandLineOption out{QStringLiteral("out"),
                          QStringLiteral("With --class: where the results go (default: DIR-results beside DIR)."),
                          QStringLiteral("OUT")};
+  QCommandLineOption answers{QStringLiteral("answers"),
+                             QStringLiteral("With --class: the students' own answers, a CSV file with a folder "
+                                            "column and any of class.csv's answer columns (range, nj1..nj6, "
+                                            "p1..p6, f1..f6, mean, variance, sd). Each answer is marked against "
+                                            "its folder's sample into OUT/marks.csv, and class.csv gets a score "
+                                            "column."),
+                             QStringLiteral("ANSWERS")};
+  QCommandLineOption fewerDecimals{QStringLiteral("fewer-decimals"),
+                                   QStringLiteral("With --answers: an answer with fewer decimals than the program "
+                                                  "shows is right when it is the program's value rounded to them.")};
   QCommandLineOption makeSamples{QStringLiteral("make-samples"),
                                  QStringLiteral("Write N students' folders student01... into OUT, each with a "
                                                 "dann.txt of its own, and OUT/key.csv, the class table of them."),
@@ -60,8 +72,9 @@ void Declare(QCommandLineParser& parser, const Options& options) {
                      "them sorted to FOLDER/dann.rez, and shows the distribution function, the interval tables, "
                      "the polygon and histogram, and the moments."));
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  for (const QCommandLineOption* option : {&options.help, &options.version, &options.exportTo, &options.format,
-                                           &options.classOf, &options.out, &options.makeSamples, &options.seed}) {
+  for (const QCommandLineOption* option :
+       {&options.help, &options.version, &options.exportTo, &options.format, &options.classOf, &options.out,
+        &options.answers, &options.fewerDecimals, &options.makeSamples, &options.seed}) {
     parser.addOption(*option);
   }
   parser.addPositionalArgument(
@@ -239,6 +252,19 @@ CommandLine ParseClass(const QCommandLineParser& parser, const Options& options)
   if (line.OutFolder == line.ClassFolder || line.OutFolder.starts_with(line.ClassFolder + '/'))
     return Error(QStringLiteral("--out must lie outside the class folder."));
   if (const auto problem = ParseFormats(parser, options, true, line)) return Error(*problem);
+  if (parser.isSet(options.answers)) {
+    const std::string answers = ArgumentBytes(parser.value(options.answers));
+    const QString shown = ShownArgument(parser.value(options.answers));
+    std::error_code error;
+    if (answers.empty() || !std::filesystem::exists(answers, error))
+      return Error(QStringLiteral("The answers file '%1' does not exist.").arg(shown));
+    if (!std::filesystem::is_regular_file(answers, error))
+      return Error(QStringLiteral("'%1' is not a file.").arg(shown));
+    line.AnswersFile = Absolute(answers);
+    line.FewerDecimals = parser.isSet(options.fewerDecimals);
+  } else if (parser.isSet(options.fewerDecimals)) {
+    return Error(QStringLiteral("--fewer-decimals is only for --answers."));
+  }
   return line;
 }
 
@@ -321,7 +347,8 @@ QString ShownArgument(const QString& text) {
 QString UsageText() {
   return QStringLiteral(
              "Usage: %1 [FOLDER | FOLDER/dann.txt]\n       %1 --export DIR [--format LIST] [FOLDER]\n"
-             "       %1 --class DIR [--out OUT] [--format LIST|none]\n       %1 --make-samples N --seed S OUT\n"
+             "       %1 --class DIR [--out OUT] [--format LIST|none] [--answers ANSWERS [--fewer-decimals]]\n"
+             "             %1 --make-samples N --seed S OUT\n"
              "       %1 --help | --version\n")
       .arg(ProgramName);
 }
@@ -343,8 +370,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     line.Message = QStringLiteral("%1 %2\n").arg(ProgramName, QStringLiteral(DESCSTAT_VERSION));
     return line;
   }
-  for (const QCommandLineOption* once :
-       {&options.exportTo, &options.format, &options.classOf, &options.out, &options.makeSamples, &options.seed}) {
+  for (const QCommandLineOption* once : {&options.exportTo, &options.format, &options.classOf, &options.out,
+                                         &options.answers, &options.makeSamples, &options.seed}) {
     if (parser.values(*once).size() > 1)
       return Error(QStringLiteral("--%1 is given more than once.").arg(once->names().back()));
   }
@@ -352,6 +379,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (parser.isSet(options.seed)) return Error(QStringLiteral("--seed is only for --make-samples."));
   if (parser.isSet(options.classOf)) return ParseClass(parser, options);
   if (parser.isSet(options.out)) return Error(QStringLiteral("--out is only for --class."));
+  if (parser.isSet(options.answers)) return Error(QStringLiteral("--answers is only for --class."));
+  if (parser.isSet(options.fewerDecimals)) return Error(QStringLiteral("--fewer-decimals is only for --answers."));
 
   const QStringList positional = parser.positionalArguments();
   if (positional.size() > 1) return Error(QStringLiteral("Only one FOLDER may be given."));

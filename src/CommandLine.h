@@ -26,11 +26,13 @@ struct CommandLine {
   // --class DIR and --out OUT, absolute and without a trailing slash, as
   // bytes too; OUT is also --make-samples' folder.
   std::string ClassFolder, OutFolder;
-  bool WriteResults = true;  // false for --format none: class.csv alone
-  int SampleCount = 0;       // --make-samples N
-  std::uint64_t Seed = 0;    // --seed S
-  bool Report = true;        // --format's "report": report.pdf (and class.pdf)
-  QString Message;           // the usage error, or the help or version text
+  bool WriteResults = true;    // false for --format none: class.csv alone
+  std::string AnswersFile;     // --answers ANSWERS, absolute bytes; empty when not given
+  bool FewerDecimals = false;  // --fewer-decimals
+  int SampleCount = 0;         // --make-samples N
+  std::uint64_t Seed = 0;      // --seed S
+  bool Report = true;          // --format's "report": report.pdf (and class.pdf)
+  QString Message;             // the usage error, or the help or version text
   // A usage error in FOLDER: what is wrong with it, and the path as given.
   // Started from a desktop, the user sees no stderr: the windows say it.
   enum class PathProblem { None, Missing, NotASample, Unreadable };

@@ -114,7 +114,8 @@ int main(int argc, char** argv) {
     }
     if (line.What == CommandLine::Action::Class) {
       return RunClass(toolkit.Count, toolkit.Values,
-                      {line.ClassFolder, line.OutFolder, line.Formats, line.WriteResults, line.Report});
+                      {line.ClassFolder, line.OutFolder, line.Formats, line.WriteResults, line.Report, line.AnswersFile,
+                       line.FewerDecimals});
     }
     if (line.What == CommandLine::Action::MakeSamples) {
       return RunMakeSamples(toolkit.Count, toolkit.Values, {line.OutFolder, line.SampleCount, line.Seed});

@@ -157,6 +157,7 @@ AnswersFile ReadAnswersCsv(const QByteArray& bytes) {
     AnswerRow row;
     row.Row = record.Row;
     row.Folder = record.Fields.value(*folderColumn).trimmed();
+    while (row.Folder.size() > 1 && row.Folder.endsWith(QLatin1Char('/'))) row.Folder.chop(1);  // "student1/" too
     if (row.Folder.isEmpty()) {
       file.Problems << QStringLiteral("row %1, column folder: empty; the row is not marked").arg(record.Row);
       continue;

@@ -39,9 +39,13 @@ QStringList ClassCsvColumns() {
          Numbered("nj") + Numbered("p") + Numbered("f") + QStringList{"sum_nj", "mean", "variance", "sd"};
 }
 
-QByteArray ClassCsvHead() { return QByteArray(ByteOrderMark) + Record(ClassCsvColumns()); }
+QByteArray ClassCsvHead(bool scored) {
+  QStringList columns = ClassCsvColumns();
+  if (scored) columns << QLatin1String(ScoreColumn);
+  return QByteArray(ByteOrderMark) + Record(columns);
+}
 
-QByteArray ClassCsvRecord(const ClassRow& row) {
+QByteArray ClassCsvRecord(const ClassRow& row, bool scored) {
   QStringList fields{row.Folder, StatusWord(row.Status), row.Reason};
   if (row.Results) {
     const ResultTexts& texts = *row.Results;
@@ -53,5 +57,6 @@ QByteArray ClassCsvRecord(const ClassRow& row) {
   }
   static const qsizetype columns = ClassCsvColumns().size();
   while (fields.size() < columns) fields << QString();
+  if (scored) fields << (row.Score ? QString::number(*row.Score) : QString());
   return Record(fields);
 }

@@ -13,7 +13,12 @@
 // max, range, interval1..6, nj1..6, p1..6, f1..6, sum_nj, mean, variance, sd.
 QStringList ClassCsvColumns();
 
-// The byte-order mark and the header line.
-QByteArray ClassCsvHead();
+// The column that --answers adds last: how many of a student's answers
+// are right.
+inline constexpr const char* ScoreColumn = "score";
+
+// The byte-order mark and the header line, with the score column when
+// `scored`.
+QByteArray ClassCsvHead(bool scored = false);
 // One row's record, CR LF at its end.
-QByteArray ClassCsvRecord(const ClassRow& row);
+QByteArray ClassCsvRecord(const ClassRow& row, bool scored = false);

@@ -16,6 +16,9 @@ struct ClassRow {
   QString Reason;
   // What the windows show for the sample; none when a file step failed.
   std::optional<ResultTexts> Results;
+  // With --answers: how many of the student's answers are right; none when
+  // the answers file has no row for the folder or its sample failed.
+  std::optional<int> Score;
 };
 
 // "ok", "warning" or "error".

@@ -7,14 +7,17 @@
 #include <future>
 #include <malloc.h>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
 #include <QThreadPool>
 
 #include "core/ReplaceFiles.h"
+#include "export/ClassAnswers.h"
 #include "export/ClassCsv.h"
 #include "export/ClassPages.h"
 #include "export/ClassProgress.h"
@@ -100,15 +103,26 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
     return 1;
   }
 
+  // The answers are read before the run: a file that cannot be used stops
+  // it before any folder is done.
+  std::optional<ClassAnswers> answers;
+  if (!request.AnswersFile.empty()) {
+    answers.emplace(request.AnswersFile, request.FewerDecimals);
+    if (!answers->Usable()) {
+      for (const QString& problem : answers->Problems()) PrintLine(problem);
+      return 1;
+    }
+  }
+
   const std::vector<StudentFolder> students = StudentFolders(request.ClassFolder);
   // Every page of the class in folder order, painted as each folder is done.
   std::unique_ptr<ClassPages> pages;
   if (request.WriteResults && request.Report) pages = std::make_unique<ClassPages>(request.OutFolder);
   QString pagesFailed;
-  QByteArray csv = ClassCsvHead();
+  QByteArray csv = ClassCsvHead(answers.has_value());
   ClassTally tally;
   const auto record = [&](const ClassRow& row) {
-    csv += ClassCsvRecord(row);
+    csv += ClassCsvRecord(row, answers.has_value());
     tally.Count(row.Status);
   };
   {
@@ -127,6 +141,11 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
     for (std::size_t i = 0; i < students.size(); ++i) {
       progress.Show(i, students[i].Name);
       auto work = std::make_shared<StudentWork>(MarkStudent(program, students[i], request));
+      // On the folder's own sample, which the program holds until the next folder.
+      if (answers) {
+        const bool hasSample = work->Row.Status != ClassStatus::Error;
+        work->Row.Score = answers->Mark(students[i].Name, hasSample ? &program.Sample() : nullptr);
+      }
       if (pages && work->Row.Results) {
         try {
           pages->Add(*work->Row.Results, program.Windows());
@@ -151,9 +170,16 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
     for (std::future<ClassRow>& row : pending) record(row.get());
   }
 
+  std::vector<Unit2::NewFile> files{{ClassTableName, {csv.constData(), static_cast<std::size_t>(csv.size())}}};
+  QByteArray marks;
+  if (answers) {
+    answers->Finish();
+    for (const QString& problem : answers->Problems()) PrintLine(problem);
+    marks = answers->MarksCsv();
+    files.push_back({MarksTableName, {marks.constData(), static_cast<std::size_t>(marks.size())}});
+  }
   try {
-    const Unit2::NewFile file[] = {{ClassTableName, {csv.constData(), static_cast<std::size_t>(csv.size())}}};
-    Unit2::ReplaceFiles(request.OutFolder, file);
+    Unit2::ReplaceFiles(request.OutFolder, files);
   } catch (const std::exception& error) {
     PrintLine(QFile::decodeName(error.what()));  // names the file and the system's reason
     return 1;
@@ -170,5 +196,10 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
     return 1;
   }
   PrintLine(Summary(tally, table));
+  if (answers) {
+    PrintLine(QStringLiteral("the answers are marked in %2 (folders marked: %1)")
+                  .arg(answers->MarkedFolders())
+                  .arg(QDir::toNativeSeparators(QDir(out).filePath(QLatin1String(MarksTableName)))));
+  }
   return 0;
 }

@@ -16,8 +16,10 @@ struct ClassRequest {
   std::string ClassFolder;  // its subfolders are the students'
   std::string OutFolder;    // class.csv and a results folder per student
   std::vector<ChartImageFormat> Formats;
-  bool WriteResults = true;  // false: class.csv alone
-  bool Report = true;        // each student's report.pdf, and class.pdf with every page
+  bool WriteResults = true;    // false: class.csv alone
+  bool Report = true;          // each student's report.pdf, and class.pdf with every page
+  std::string AnswersFile{};   // the students' answers, absolute; empty: none
+  bool FewerDecimals = false;  // the answers' fewer decimals allowed
 };
 
 // Makes `folder` and the folders above it that are missing; empty when
@@ -26,6 +28,8 @@ QString MadeFolder(const std::string& folder);
 
 // The class table's name in the results folder.
 inline constexpr const char* ClassTableName = "class.csv";
+// The answers' marks beside it, with --answers.
+inline constexpr const char* MarksTableName = "marks.csv";
 
 // Returns the exit status: 0 when class.csv was written (each folder's
 // fate is in its row), 1 when it could not be (the reason on stderr).

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -93,13 +95,37 @@ DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::
   return drawn;
 }
 
+// The PNG files are encoded at once, each on a thread of its own: the
+// encoding is libpng and zlib on pixels, most of an export's time, and needs
+// no GUI thread. Where the system starts no thread, an image is encoded
+// when its bytes are taken. Every encoding is waited for before the first
+// failure, if any, is passed on.
 void PlaceDrawnResults(const std::string& folder, DrawnResults drawn) {
+  std::vector<std::optional<std::future<QByteArray>>> encoded(drawn.size());
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    if (drawn[i].Image.isNull()) continue;
+    // Each image's memory goes once it is encoded.
+    encoded[i] = std::async(std::launch::async | std::launch::deferred, [image = std::move(drawn[i].Image)]() mutable {
+      QByteArray bytes = EncodePng(image);
+      image = QImage();
+      return bytes;
+    });
+  }
   std::vector<ResultFile> files;
   files.reserve(drawn.size());
-  for (DrawnFile& file : drawn) {
-    files.push_back({file.Name, file.Image.isNull() ? std::move(file.Bytes) : EncodePng(file.Image)});
-    file.Image = QImage();  // each image's memory goes once it is encoded
+  std::exception_ptr failure;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    QByteArray bytes = std::move(drawn[i].Bytes);
+    if (encoded[i]) {
+      try {
+        bytes = encoded[i]->get();
+      } catch (...) {
+        if (!failure) failure = std::current_exception();
+      }
+    }
+    files.push_back({drawn[i].Name, std::move(bytes)});
   }
+  if (failure) std::rethrow_exception(failure);
   PlaceResultFiles(folder, files);
 }
 

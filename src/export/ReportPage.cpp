@@ -146,16 +146,26 @@ class ReportPainter {
   // One line of text in `box`, in the painter's font; a text wider than the
   // box (the bounds of a sample of ten-digit values, say) is narrowed to
   // fit rather than run over its neighbours, and stays text.
-  void FittedText(const QRectF& box, int flags, const QString& text) {
-    const double width = QFontMetricsF(painter_.font(), painter_.device()).horizontalAdvance(text);
-    if (width <= box.width()) {
-      painter_.drawText(box, flags, text);
+  void FittedText(const QRectF& box, Qt::Alignment alignment, const QString& text) {
+    // Placed by hand on its baseline: a single line needs none of the
+    // formatted drawing's layout, which would shape the text once more.
+    const QFontMetricsF metrics(painter_.font(), painter_.device());
+    const double width = metrics.horizontalAdvance(text);
+    const double scale = width > box.width() ? box.width() / width : 1;
+    const double shown = width * scale;
+    double x = box.left();
+    if (alignment & Qt::AlignRight) x = box.right() - shown;
+    if (alignment & Qt::AlignHCenter) x = box.left() + (box.width() - shown) / 2;
+    double baseline = box.top() + metrics.ascent();
+    if (alignment & Qt::AlignVCenter) baseline = box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
+    if (scale == 1) {
+      painter_.drawText(QPointF(x, baseline), text);
       return;
     }
     painter_.save();
-    painter_.translate(box.left(), 0);
-    painter_.scale(box.width() / width, 1);
-    painter_.drawText(QRectF(0, box.top(), width, box.height()), flags, text);
+    painter_.translate(x, baseline);
+    painter_.scale(scale, 1);
+    painter_.drawText(QPointF(0, 0), text);
     painter_.restore();
   }
 
@@ -181,8 +191,11 @@ class ReportPainter {
     const double height = LineHeight(layout_.NumbersFont);
     for (const QStringList& row : content_.Texts.SortedRows) {
       const double column = std::min(widest + gap, width_ / std::max<qsizetype>(row.size(), 1));
+      // Each number ends a blank short of its column's end, so that two
+      // never touch, however narrowed.
+      const double blank = gap / 2;
       for (qsizetype c = 0; c < row.size(); ++c) {
-        FittedText(QRectF(layout_.Margin + static_cast<double>(c) * column, y, column, height),
+        FittedText(QRectF(layout_.Margin + static_cast<double>(c) * column, y, column - blank, height),
                    Qt::AlignRight | Qt::AlignTop, row[c]);
       }
       y += height + layout_.LineGap;

@@ -15,7 +15,11 @@ Program::Program(int& argc, char** argv) : app_(argc, argv) {
   app_.CreateForm(windows_.Form1, sample_, windows_);
   app_.CreateForm(windows_.Form3);
   app_.CreateForm(windows_.Form4);
-  app_.CreateForm(windows_.Form5, windows_.Form1->Folder());
+  windows_.Form5.SetMaker([this] {
+    TForm5* form = nullptr;
+    app_.CreateForm(form, windows_.Form1->Folder());
+    return form;
+  });
   app_.CreateForm(windows_.Results);
 }
 

@@ -1,6 +1,7 @@
 // The program as start-up makes it: the application object, the sample
 // state that every command shares, and the three windows, created in the
-// order Form1 (the main window, shown by Run), Form3 and Form4 (hidden).
+// order Form1 (the main window, shown by Run), Form3 and Form4 (hidden);
+// the checking window, Form5, is made when it is first opened.
 // The entry point, the window tests, the click bench and the start-up probe
 // all start the program through this one class.
 #pragma once

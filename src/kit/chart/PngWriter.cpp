@@ -6,6 +6,7 @@
 #include <png.h>
 #include <stdexcept>
 #include <string>
+#include <vector>
 #include <zlib.h>
 
 namespace {
@@ -39,15 +40,27 @@ void Error(png_structp png, png_const_charp message) {
 
 void Warning(png_structp, png_const_charp) {}
 
-// The rows in PNG's sample order: R, G, B (and A), a byte each.
+// The rows as 32-bit pixels, 0xAARRGGBB (not premultiplied), the format a
+// chart is drawn in, so that it needs no converted copy.
 QImage Rows(const QImage& image) {
-  return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+  return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
+// One row in PNG's sample order, R, G, B (and A), a byte each.
+void PackRow(const QRgb* pixels, int width, bool alpha, unsigned char* out) {
+  for (int x = 0; x < width; ++x) {
+    const QRgb pixel = pixels[x];
+    *out++ = static_cast<unsigned char>(qRed(pixel));
+    *out++ = static_cast<unsigned char>(qGreen(pixel));
+    *out++ = static_cast<unsigned char>(qBlue(pixel));
+    if (alpha) *out++ = static_cast<unsigned char>(qAlpha(pixel));
+  }
 }
 
 // The encoding itself, between setjmp and the jumps libpng may make to it:
 // it holds no object with a destructor, so a jump back skips none. Returns
 // false when libpng reported an error.
-bool Encode(const QImage& rows, Output& output) {
+bool Encode(const QImage& rows, unsigned char* row, Output& output) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &output, Error, Warning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -62,15 +75,19 @@ bool Encode(const QImage& rows, Output& output) {
   png_set_write_fn(png, &output, Append, Flush);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
   png_set_compression_level(png, Z_DEFAULT_COMPRESSION);
-  const int colorType = rows.format() == QImage::Format_RGBA8888 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
-  png_set_IHDR(png, info, static_cast<png_uint_32>(rows.width()), static_cast<png_uint_32>(rows.height()), 8, colorType,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  const bool alpha = rows.format() == QImage::Format_ARGB32;
+  png_set_IHDR(png, info, static_cast<png_uint_32>(rows.width()), static_cast<png_uint_32>(rows.height()), 8,
+               alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+               PNG_FILTER_TYPE_BASE);
   if (rows.dotsPerMeterX() > 0 && rows.dotsPerMeterY() > 0) {
     png_set_pHYs(png, info, static_cast<png_uint_32>(rows.dotsPerMeterX()),
                  static_cast<png_uint_32>(rows.dotsPerMeterY()), PNG_RESOLUTION_METER);
   }
   png_write_info(png, info);
-  for (int y = 0; y < rows.height(); ++y) png_write_row(png, rows.constScanLine(y));
+  for (int y = 0; y < rows.height(); ++y) {
+    PackRow(reinterpret_cast<const QRgb*>(rows.constScanLine(y)), rows.width(), alpha, row);
+    png_write_row(png, row);
+  }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return true;
@@ -81,8 +98,10 @@ bool Encode(const QImage& rows, Output& output) {
 QByteArray EncodePng(const QImage& image) {
   if (image.isNull()) throw std::runtime_error("No image to encode as PNG");
   const QImage rows = Rows(image);
+  constexpr int MostBytesPerPixel = 4;
+  std::vector<unsigned char> row(static_cast<std::size_t>(rows.width()) * MostBytesPerPixel);
   Output output;
-  if (!Encode(rows, output)) {
+  if (!Encode(rows, row.data(), output)) {
     throw std::runtime_error("The image could not be encoded as PNG" +
                              (output.error.empty() ? "" : ": " + output.error));
   }
