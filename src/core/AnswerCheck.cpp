@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "core/DistributionPoints.h"
 #include "core/Extended.h"
@@ -288,7 +289,21 @@ AnswerKey::AnswerKey(const Grid& sorted) {
 
 const std::string& AnswerKey::CorrectText(AnswerField field) const { return fields_.at(IndexOf(field)).CorrectText; }
 
+namespace {
+
+// True when the written number has a non-zero digit after its point.
+bool HasFraction(const GivenNumber& given) {
+  const std::string_view digits = given.Digits;
+  return digits.substr(digits.size() - static_cast<std::size_t>(given.Decimals)).find_first_not_of('0') !=
+         std::string_view::npos;
+}
+
+}  // namespace
+
 bool AnswerKey::ShowsAs(const GivenNumber& given, const Shown& shown, CheckOptions options) {
+  // A count or a range is a whole number: 7.5 observations is no answer
+  // that rounds to 8, whatever the rounding of the other fields allows.
+  if (shown.Format.decimals == 0 && HasFraction(given)) return false;
   const int decimals =
       options.FewerDecimals && given.Decimals < shown.Format.decimals ? given.Decimals : shown.Format.decimals;
   return RoundedText(given, decimals) == ComparableText(FormatFixed(shown.Value, 0, decimals));

@@ -9,7 +9,7 @@
 #include "core/FormatInt.h"
 #include "core/IntervalHeading.h"
 #include "core/PolygonAndHistogramPoints.h"
-#include "windows/ShownFormats.h"
+#include "core/ShownFormats.h"
 
 namespace {
 
@@ -78,7 +78,9 @@ QString SampleCountText(int count) {
 QString DistributionChartText(const Unit2::Grid& sorted, int samples) {
   const std::int32_t smallest = sorted[0][0];
   const Unit2::BoundCountList counts = Unit2::CountsUpToBounds(sorted);
-  const auto share = [](double count) { return Text(FormatShown(count / SampleSizeDouble, RelFreqFormat)); };
+  const auto share = [](double count) {
+    return Text(Unit2::FormatShown(count / SampleSizeDouble, Unit2::RelFreqFormat));
+  };
   QStringList values;
   for (int k = 0; k <= Unit2::IntervalCount; ++k)
     values << QStringLiteral("F*(%1) = %2").arg(Text(Unit2::FormatInt(Bound(smallest, k))), share(counts[k]));
@@ -98,24 +100,24 @@ QString PolygonChartText(std::int32_t smallest, const Unit2::TIntervalTable& tab
   QStringList pairs;
   for (const Unit2::Point& point : points) {
     pairs << QStringLiteral("%1: %2").arg(Text(Unit2::FormatInt(static_cast<std::int64_t>(point.x))),
-                                          Text(FormatShown(point.y, RelFreqFormat)));
+                                          Text(Unit2::FormatShown(point.y, Unit2::RelFreqFormat)));
   }
   const double peak = *std::max_element(table.RelFreqs.begin(), table.RelFreqs.end());
   return SamplesText(samples) + QStringLiteral("Точки полигона, середина интервала и p*j: ") +
          pairs.join(QStringLiteral(", ")) + QLatin1Char('.') +
          PeakText(QStringLiteral("Наибольшая относительная частота — "), table.RelFreqs, smallest,
-                  Text(FormatShown(peak, RelFreqFormat)));
+                  Text(Unit2::FormatShown(peak, Unit2::RelFreqFormat)));
 }
 
 QString HistogramChartText(std::int32_t smallest, const Unit2::TIntervalTable& table, int samples) {
   QStringList pairs;
   for (int k = 1; k <= Unit2::IntervalCount; ++k) {
     pairs << QStringLiteral("%1: %2").arg(Heading(smallest, k),
-                                          Text(FormatShown(table.Densities[k - 1], DensityFormat)));
+                                          Text(Unit2::FormatShown(table.Densities[k - 1], Unit2::DensityFormat)));
   }
   const double peak = *std::max_element(table.Densities.begin(), table.Densities.end());
   return SamplesText(samples) + QStringLiteral("Плотность f*(xi) по интервалам: ") + pairs.join(QStringLiteral(", ")) +
          QLatin1Char('.') +
          PeakText(QStringLiteral("Наибольшая плотность — "), table.Densities, smallest,
-                  Text(FormatShown(peak, DensityFormat)));
+                  Text(Unit2::FormatShown(peak, Unit2::DensityFormat)));
 }

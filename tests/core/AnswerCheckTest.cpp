@@ -126,6 +126,13 @@ const AnswerCase AnswerCases[] = {
     {Count(3), "58", Wrong, Mistake::Cumulated},
     {RelFreq(6), "1", Wrong, Mistake::Cumulated},
     {Count(1), "8", Right, Mistake::None},
+    // Counts and the range are whole numbers: a fraction that would round
+    // to the right one is wrong, a zero fraction is not.
+    {Count(1), "8.0", Right, Mistake::None},
+    {Count(1), "7.5", Wrong, Mistake::NoRuleFits},
+    {Count(2), "19,6", Wrong, Mistake::NoRuleFits},
+    {Count(6), "0.000001", Wrong, Mistake::NoRuleFits},
+    {Range, "239.5", Wrong, Mistake::NoRuleFits},
     {RelFreq(1), "8", Wrong, Mistake::Percent},
     {RelFreq(1), "8 %", Wrong, Mistake::Percent},
     {RelFreq(1), "0.08%", Wrong, Mistake::NoRuleFits},  // a percent sign is never right
