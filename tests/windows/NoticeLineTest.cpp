@@ -21,6 +21,7 @@
 #include "kit/StringGrid.h"
 #include "kit/chart/Chart.h"
 #include "kit/chart/Series.h"
+#include "tests/windows/DescstatProcess.h"
 #include "tests/windows/ProgramFixture.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
@@ -28,33 +29,16 @@
 
 namespace {
 
+// Started in `folder`, as from a shell there.
+ProcessRun Descstat(const QString& folder, const QStringList& arguments) {
+  return RunDescstat(arguments, {.folder = folder, .asNobody = false, .timeoutMs = 60000});
+}
+
 class Notices : public ProgramFixture {
  protected:
   QString FolderPath() const { return QFile::decodeName(Folder().c_str()); }
   QString InFolder(const QString& name) const { return QDir(FolderPath()).filePath(name); }
 };
-
-struct ProcessRun {
-  int status = -1;
-  QString err;
-};
-
-// The program as a process started in `folder`, with no display, so that
-// no window can open.
-ProcessRun Descstat(const QString& folder, const QStringList& arguments) {
-  QProcess process;
-  process.setWorkingDirectory(folder);
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
-  process.setProcessEnvironment(env);
-  process.start(QStringLiteral(DESCSTAT_PROGRAM), arguments);
-  process.waitForFinished(60000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromLocal8Bit(process.readAllStandardError())};
-}
 
 QJsonObject Summary(const QString& folder) {
   QFile file(QDir(folder).filePath(QStringLiteral("summary.json")));
