@@ -182,6 +182,19 @@ std::optional<QString> FolderProblem(const std::string& folder, const QString& s
   return std::nullopt;
 }
 
+// Why a FOLDER/dann.txt that names no file cannot be opened: its folder is
+// missing, is no folder, or holds no "dann.txt". `shown` is the path as
+// given, `folder` its folder's bytes.
+QString MissingSampleFile(const QString& shown, const std::string& folder) {
+  const qsizetype slash = shown.lastIndexOf(QLatin1Char('/'));
+  const QString shownFolder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : shown.left(slash);
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) != 0) return QStringLiteral("The folder '%1' does not exist.").arg(shownFolder);
+  if (!S_ISDIR(status.st_mode)) return QStringLiteral("'%1' is not a folder.").arg(shownFolder);
+  return QStringLiteral("The file '%1' does not exist: the folder '%2' holds no %3.")
+      .arg(shown, shownFolder, QLatin1String(Unit2::SampleFileName));
+}
+
 // --format's list: every format once, in the order given; with --class,
 // `none` alone means no result files but the class table.
 std::optional<QString> ParseFormats(const QCommandLineParser& parser, const Options& options, bool noneAllowed,
@@ -376,8 +389,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     std::string folder = ArgumentBytes(positional.front());
     struct stat status {};
     if (folder.empty() || ::stat(folder.c_str(), &status) != 0) {
+      const auto sampleFolder = SampleFileFolder(folder);
       return PathError(CommandLine::PathProblem::Missing, shown,
-                       QStringLiteral("The folder '%1' does not exist.").arg(shown));
+                       sampleFolder ? MissingSampleFile(shown, *sampleFolder)
+                                    : QStringLiteral("The folder '%1' does not exist.").arg(shown));
     }
     if (const auto sampleFolder = SampleFileFolder(folder); !S_ISDIR(status.st_mode) && sampleFolder) {
       folder = *sampleFolder;

@@ -1,6 +1,8 @@
 // The program's windows, by their names. The main, charts, moments and
 // results windows are created at start-up, in this order; the checking
-// window when it is first opened. Each lives until the program ends.
+// window when it is first opened. Each lives until the program ends. The
+// windows made apart for a report (FreshWindows) have no results window
+// (null there) and never make a checking window.
 #pragma once
 
 #include "kit/FormOnFirstUse.h"

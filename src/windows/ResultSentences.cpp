@@ -1,55 +1,58 @@
 #include "windows/ResultSentences.h"
 
-#include <QString>
+#include <string>
 
-#include "kit/Controls.h"
-#include "kit/StringGrid.h"
-#include "kit/chart/Series.h"
+#include "core/FormatInt.h"
+#include "core/IntervalHeading.h"
+#include "core/ShownFormats.h"
 #include "windows/TablesGrid.h"
-#include "windows/Unit1.h"
-#include "windows/Unit4.h"
 
 namespace {
 
-QString NotYet(const QString& what, const QPushButton& button) {
-  return QStringLiteral("%1 ещё не найдены: их даёт кнопка «%2».").arg(what, button.text());
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QString Shown(double value, Unit2::ShownFormat format) { return Text(Unit2::FormatShown(value, format)); }
+
+QString NotYet(const QString& what, const QString& button) {
+  return QStringLiteral("%1 ещё не найдены: их даёт кнопка «%2».").arg(what, button);
 }
 
 // "Интервал [280..320]: nj 8, p*j 0.08, f*(xi) 0.200."
-QString IntervalSentence(const TForm1& form1, int col) {
-  QStringList values;
-  for (const TStringGrid* grid : {form1.StringGrid1, form1.StringGrid2, form1.StringGrid3}) {
-    values << grid->Cell(TablesGrid::LabelColumn, TablesGrid::ValueRow) + QLatin1Char(' ') +
-                  grid->Cell(col, TablesGrid::ValueRow);
-  }
+QString IntervalSentence(const CompletedResults::Tables& tables, int c) {
+  const int k = c - 1;
+  const Unit2::TIntervalTable& table = tables.Table;
+  const QStringList values{
+      QStringLiteral("%1 %2").arg(QLatin1String(TablesGrid::CountsLabel), Shown(table.Counts[k], Unit2::CountFormat)),
+      QStringLiteral("%1 %2").arg(QLatin1String(TablesGrid::RelFreqsLabel),
+                                  Shown(table.RelFreqs[k], Unit2::RelFreqFormat)),
+      QStringLiteral("%1 %2").arg(QLatin1String(TablesGrid::DensitiesLabel),
+                                  Shown(table.Densities[k], Unit2::DensityFormat))};
   return QStringLiteral("Интервал %1: %2.")
-      .arg(form1.StringGrid1->Cell(col, TablesGrid::HeadingRow), values.join(QStringLiteral(", ")));
+      .arg(Text(Unit2::IntervalHeading(tables.Smallest, c)), values.join(QStringLiteral(", ")));
 }
 
 }  // namespace
 
-QStringList ResultSentences(const TForm1& form1, const TForm4& form4) {
+QStringList ResultSentences(const CompletedResults& results, const ResultButtons& buttons) {
   QStringList lines;
-  // The range box shows a range once a chart command has drawn its points.
-  if (form1.Series1->Count() > 0)
-    lines << QStringLiteral("Размах %1.").arg(form1.Edit1->text());
+  if (results.Range)
+    lines << QStringLiteral("Размах %1.").arg(Text(Unit2::FormatInt(*results.Range)));
   else
-    lines << QStringLiteral("Размах ещё не найден: его даёт кнопка «%1».").arg(form1.BitBtn1->text());
+    lines << QStringLiteral("Размах ещё не найден: его даёт кнопка «%1».").arg(buttons.Chart);
 
-  // The tables command writes the row labels last.
-  if (form1.StringGrid1->Cell(TablesGrid::LabelColumn, TablesGrid::ValueRow).isEmpty()) {
-    lines << NotYet(QStringLiteral("Таблицы частот"), *form1.BitBtn3);
+  if (results.IntervalTables) {
+    for (int c = 1; c <= Unit2::IntervalCount; ++c) lines << IntervalSentence(*results.IntervalTables, c);
   } else {
-    for (int col = TablesGrid::LabelColumn + 1; col < form1.StringGrid1->ColCount(); ++col)
-      lines << IntervalSentence(form1, col);
+    lines << NotYet(QStringLiteral("Таблицы частот"), buttons.Tables);
   }
 
-  if (form4.Edit1->text().isEmpty() && form4.Edit2->text().isEmpty() && form4.Edit3->text().isEmpty()) {
-    lines << NotYet(QStringLiteral("Моменты выборки"), *form1.Button1);
+  if (const auto& moments = results.Moments) {
+    lines
+        << QStringLiteral("Математическое ожидание %1.").arg(Shown(moments->Mean, Unit2::MeanFormat))
+        << QStringLiteral("Дисперсия %1.").arg(Shown(moments->Variance, Unit2::SpreadFormat))
+        << QStringLiteral("Среднее квадратическое отклонение q*x %1.").arg(Shown(moments->StdDev, Unit2::SpreadFormat));
   } else {
-    lines << QStringLiteral("Математическое ожидание %1.").arg(form4.Edit1->text())
-          << QStringLiteral("Дисперсия %1.").arg(form4.Edit2->text())
-          << QStringLiteral("Среднее квадратическое отклонение q*x %1.").arg(form4.Edit3->text());
+    lines << NotYet(QStringLiteral("Моменты выборки"), buttons.Moments);
   }
   return lines;
 }

@@ -15,9 +15,13 @@ void TResultsForm::Bind(FormBinding& binding) {
   binding.Handler("Button1Click", &TResultsForm::Button1Click);
 }
 
-void TResultsForm::ShowLines(const QStringList& lines) {
+void TResultsForm::SetLines(const QStringList& lines) {
   Memo1->SetText(lines.join(QLatin1Char('\n')));
   Memo1->moveCursor(QTextCursor::Start);
+}
+
+void TResultsForm::ShowLines(const QStringList& lines) {
+  SetLines(lines);
   Show();
   raise();
   activateWindow();

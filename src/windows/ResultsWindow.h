@@ -22,6 +22,9 @@ class TResultsForm : public TForm {
   // Shows `lines` and brings the window to the front, the caret on the
   // first line.
   void ShowLines(const QStringList& lines);
+  // Puts `lines` in the box, the caret on the first line, and leaves the
+  // window as it is.
+  void SetLines(const QStringList& lines);
 
   void Button1Click(QObject* Sender);
 

@@ -10,4 +10,9 @@ inline constexpr int HeadingRow = 0;
 inline constexpr int ValueRow = 1;
 inline constexpr int LabelColumn = 0;
 
+// The row labels of the three grids, which the results text names too.
+inline constexpr const char* CountsLabel = "nj";
+inline constexpr const char* RelFreqsLabel = "p*j";
+inline constexpr const char* DensitiesLabel = "f*(xi)";
+
 }  // namespace TablesGrid

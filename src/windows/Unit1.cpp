@@ -74,8 +74,10 @@ void TForm1::BitBtn1Click(QObject* /*Sender*/) {
   // focus it has already announced.
   Edit1->setFocus(Qt::OtherFocusReason);
   Edit1->setText(QString::fromStdString(Unit2::FormatInt(points.RangeValue)));
+  results_.Range = points.RangeValue;
   SayChartFindings();
   Chart1->SetDataText(DistributionChartText(sample_.SortedGrid, distributionSamples_.Samples));
+  RefreshResults();
 }
 
 void TForm1::BitBtn2Click(QObject* /*Sender*/) {

@@ -12,6 +12,7 @@
 #include "core/Unit2.h"
 #include "kit/Form.h"
 #include "windows/ProgramWindows.h"
+#include "windows/ResultSentences.h"
 
 class QObject;
 class ReportMaker;
@@ -105,6 +106,9 @@ class TForm1 : public TForm {
   // The all-results command (Ctrl+T, or the background's menu): every
   // result as plain sentences in the results window.
   void AllResultsClick(QObject* Sender);
+  // The results text, from what the commands completed; the results window
+  // shows it and the commands refresh it there while the window is open.
+  QStringList ResultTexts() const;
 
   // The report commands of the main window's menu: "Сохранить отчёт…"
   // asks where to save the page (a PDF) and "Печать…" prints it through the
@@ -132,6 +136,8 @@ class TForm1 : public TForm {
   void SayChartsWindowFindings();
   void SayMomentsFindings();
   void SayReadFault(const Unit2::EInOutError& error);
+  // The results window, when it is open, shows what the last command left.
+  void RefreshResults();
   QString FolderPath() const;
 
   Unit2::SampleState& sample_;
@@ -141,4 +147,7 @@ class TForm1 : public TForm {
   // The samples each chart's points come from.
   Unit2::ChartSampleCount distributionSamples_;
   Unit2::ChartSampleCount chartsWindowSamples_;
+  // What each command left at its last completed run: the results text is
+  // made from these, never from the boxes, which a student can type into.
+  CompletedResults results_;
 };

@@ -28,5 +28,7 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   Form4.Edit1->setText(text(moments.Mean, Unit2::MeanFormat));
   Form4.Edit2->setText(text(moments.Variance, Unit2::SpreadFormat));
   Form4.Edit3->setText(text(moments.StdDev, Unit2::SpreadFormat));
+  results_.Moments = moments;
   SayMomentsFindings();
+  RefreshResults();
 }

@@ -19,9 +19,11 @@
 #include "kit/chart/Chart.h"
 #include "kit/chart/Series.h"
 #include "windows/NoticeTexts.h"
+#include "windows/ResultsWindow.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/Unit4.h"
+#include "windows/Unit5.h"
 
 namespace {
 
@@ -111,6 +113,11 @@ void TForm1::StartClean() {
   TForm4& Form4 = *windows_.Form4;
   for (TEdit* edit : {Form4.Edit1, Form4.Edit2, Form4.Edit3}) edit->clear();
   Form4.Hide();
+  results_ = {};
+  // Windows made apart for a report have no results window; a checking
+  // window not yet made is as at start-up.
+  if (windows_.Results != nullptr) windows_.Results->Hide();
+  if (windows_.Form5.Made()) windows_.Form5->Reset();
   NoticeLine->Clear();
 }
 

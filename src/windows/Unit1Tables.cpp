@@ -44,10 +44,12 @@ void TForm1::BitBtn3Click(QObject* /*Sender*/) {
     StringGrid2->SetCell(c, ValueRow, Text(Unit2::FormatShown(table.RelFreqs[k], Unit2::RelFreqFormat)));
     StringGrid3->SetCell(c, ValueRow, Text(Unit2::FormatShown(table.Densities[k], Unit2::DensityFormat)));
   }
-  StringGrid1->SetCell(LabelColumn, ValueRow, QStringLiteral("nj"));
-  StringGrid2->SetCell(LabelColumn, ValueRow, QStringLiteral("p*j"));
-  StringGrid3->SetCell(LabelColumn, ValueRow, QStringLiteral("f*(xi)"));
+  StringGrid1->SetCell(LabelColumn, ValueRow, QLatin1String(TablesGrid::CountsLabel));
+  StringGrid2->SetCell(LabelColumn, ValueRow, QLatin1String(TablesGrid::RelFreqsLabel));
+  StringGrid3->SetCell(LabelColumn, ValueRow, QLatin1String(TablesGrid::DensitiesLabel));
+  results_.IntervalTables = CompletedResults::Tables{smallest, table};
   SayTablesFindings();
+  RefreshResults();
   // Focus goes to the first table, so that a screen reader says it.
   StringGrid1->setFocus(Qt::OtherFocusReason);
 }

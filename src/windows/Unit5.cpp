@@ -172,6 +172,20 @@ void TForm5::Button1Click(QObject* /*Sender*/) {
   Memo1->SetText((QStringList{summary} + details).join(QLatin1Char('\n')));
 }
 
+void TForm5::Reset() {
+  Hide();
+  for (std::size_t i = 0; i < Unit2::AnswerFieldCount; ++i) {
+    AnswerBox(i)->clear();
+    SetAccessibleDescription(*AnswerBox(i), QString());
+    SetVerdict(*VerdictLabel(i), QString(), RightColor);
+  }
+  for (int k = FirstHeadingLabel; k < FirstRowLabel; ++k) {
+    Label.at(k)->clear();
+    SetAccessibleName(*Label.at(k), QString());
+  }
+  Memo1->SetText(QString());
+}
+
 void TForm5::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     Hide();

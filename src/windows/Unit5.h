@@ -45,6 +45,9 @@ class TForm5 : public TForm {
   // The check command: reads the sample, marks every box, writes the
   // verdicts, and moves focus to them so that a screen reader reads them.
   void Button1Click(QObject* Sender);
+  // As at start-up, for the next student: hidden, no answer, no verdict and
+  // no heading; the teacher's choice of decimals stays.
+  void Reset();
 
  protected:
   QString LayoutResource() const override;

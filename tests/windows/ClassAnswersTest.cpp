@@ -13,36 +13,14 @@
 #include <QTemporaryDir>
 
 #include "tests/support/CsvReader.h"
+#include "tests/windows/DescstatProcess.h"
 #include "tests/windows/ProgramFixture.h"
 
 namespace {
 
-struct ProcessRun {
-  int status = -1;
-  QString err;
-};
-
-// The user "nobody": the class run as another user than root, as a teacher
-// runs it (the class tests do the same).
-constexpr uid_t Nobody = 65534;
-constexpr gid_t NoGroup = 65534;
-
+// The class run as another user than root, as a teacher runs it.
 ProcessRun Descstat(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir::tempPath());
-  process.setProcessEnvironment(env);
-  if (::geteuid() == 0) {
-    process.setChildProcessModifier([] {
-      if (::setgroups(0, nullptr) != 0 || ::setgid(NoGroup) != 0 || ::setuid(Nobody) != 0) ::_exit(126);
-    });
-  }
-  process.start(QStringLiteral(DESCSTAT_PROGRAM), arguments);
-  process.waitForFinished(120000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromLocal8Bit(process.readAllStandardError())};
+  return RunDescstat(arguments, {.folder = {}, .asNobody = true, .timeoutMs = 120000});
 }
 
 void OpenToAll(const QString& path, mode_t mode = 0777) { ::chmod(QFile::encodeName(path).constData(), mode); }

@@ -20,45 +20,17 @@
 #include "kit/Controls.h"
 #include "kit/StringGrid.h"
 #include "tests/support/CsvReader.h"
+#include "tests/windows/DescstatProcess.h"
 #include "tests/windows/ProgramFixture.h"
 #include "windows/Unit1.h"
 #include "windows/Unit4.h"
 
 namespace {
 
-struct ProcessRun {
-  int status = -1;
-  QString out, err;
-};
-
-// The user "nobody": root reads every folder, so the unreadable folder is
-// only unreadable to another user.
-constexpr uid_t Nobody = 65534;
-constexpr gid_t NoGroup = 65534;
-
-// The program with no display; run as nobody when the tests run as root.
+// Run as nobody when the tests run as root: root reads every folder, so an
+// unreadable folder is only unreadable to another user.
 ProcessRun Descstat(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir::tempPath());
-  process.setProcessEnvironment(env);
-  if (::geteuid() == 0) {
-    process.setChildProcessModifier([] {
-      if (::setgroups(0, nullptr) != 0 || ::setgid(NoGroup) != 0 || ::setuid(Nobody) != 0) ::_exit(126);
-    });
-  }
-  process.start(QStringLiteral(DESCSTAT_PROGRAM), arguments);
-  process.waitForFinished(120000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromLocal8Bit(process.readAllStandardOutput()),
-          QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
-QByteArray Bytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  return RunDescstat(arguments, {.folder = {}, .asNobody = true, .timeoutMs = 120000});
 }
 
 void Copy(const QString& from, const QString& to) {
@@ -73,7 +45,7 @@ void OpenToAll(const QString& path) { ::chmod(QFile::encodeName(path).constData(
 QStringList Files(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
 std::vector<QStringList> ReadClassCsv(const QString& path) {
-  const QByteArray bytes = Bytes(path);
+  const QByteArray bytes = FileBytes(path);
   EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "no byte-order mark";
   return ReadCsv(QString::fromUtf8(bytes.mid(3)));
 }
@@ -215,7 +187,8 @@ TEST_F(Class, OneRowPerFolderWithItsFateAndTheWindowsTexts) {
             "240,[280..320],[320..360],[360..400],[400..440],[440..480],[480..520],8,20,30,24,15,3,0.08,0.20,0.30,0.24,"
             "0.15,0.03,0.200,0.500,0.750,0.600,0.375,0.075,100,392.310,2596.9837,50.9606");
   // The raw file keeps the field with the comma and quotes quoted.
-  EXPECT_TRUE(Bytes(QDir(Out()).filePath(QStringLiteral("class.csv"))).contains("\r\n\"Иванов, \"\"Петя\"\"\",ok,"));
+  EXPECT_TRUE(
+      FileBytes(QDir(Out()).filePath(QStringLiteral("class.csv"))).contains("\r\n\"Иванов, \"\"Петя\"\"\",ok,"));
 }
 
 // The last folder's charts are those of a program started on it alone: no
@@ -232,11 +205,11 @@ TEST_F(Class, EachFolderIsDoneAsByAFreshProgram) {
             0);
   for (const QString& file : Files(alone)) {
     if (file == QLatin1String("summary.json")) continue;  // names its folder
-    EXPECT_EQ(Bytes(QDir(QDir(Out()).filePath(OddName)).filePath(file)), Bytes(QDir(alone).filePath(file)))
+    EXPECT_EQ(FileBytes(QDir(QDir(Out()).filePath(OddName)).filePath(file)), FileBytes(QDir(alone).filePath(file)))
         << file.toStdString();
   }
   const QJsonObject summary =
-      QJsonDocument::fromJson(Bytes(QDir(QDir(Out()).filePath(OddName)).filePath(QStringLiteral("summary.json"))))
+      QJsonDocument::fromJson(FileBytes(QDir(QDir(Out()).filePath(OddName)).filePath(QStringLiteral("summary.json"))))
           .object();
   EXPECT_EQ(summary[QStringLiteral("folder")].toString(), Student(OddName));
 }
@@ -319,14 +292,14 @@ TEST_F(Class, GeneratedSamplesAreTheSameEveryRunAndTheKeyIsTheirClassTable) {
   EXPECT_EQ(files[1], QStringLiteral("student01/dann.txt"));
   EXPECT_EQ(files.back(), QStringLiteral("student30/dann.txt"));
   for (const QString& file : files)
-    EXPECT_EQ(Bytes(QDir(first).filePath(file)), Bytes(QDir(second).filePath(file))) << file.toStdString();
+    EXPECT_EQ(FileBytes(QDir(first).filePath(file)), FileBytes(QDir(second).filePath(file))) << file.toStdString();
 
   const ProcessRun marked =
       Descstat({QStringLiteral("--class"), first, QStringLiteral("--format"), QStringLiteral("none")});
   ASSERT_EQ(marked.status, 0) << marked.err.toStdString();
   EXPECT_TRUE(marked.err.contains(QLatin1String("30 folders: 30 ok"))) << marked.err.toStdString();
-  EXPECT_EQ(Bytes(first + QStringLiteral("-results/class.csv")),
-            Bytes(QDir(first).filePath(QStringLiteral("key.csv"))));
+  EXPECT_EQ(FileBytes(first + QStringLiteral("-results/class.csv")),
+            FileBytes(QDir(first).filePath(QStringLiteral("key.csv"))));
   // Distinct samples, all 100 values in the six intervals.
   const std::vector<QStringList> key = ReadClassCsv(QDir(first).filePath(QStringLiteral("key.csv")));
   ASSERT_EQ(key.size(), 31u);

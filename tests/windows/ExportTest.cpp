@@ -20,6 +20,7 @@
 #include "kit/StringGrid.h"
 #include "kit/chart/Chart.h"
 #include "kit/chart/ChartImage.h"
+#include "tests/windows/DescstatProcess.h"
 #include "tests/windows/ProgramFixture.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
@@ -27,32 +28,9 @@
 
 namespace {
 
-struct ProcessRun {
-  int status = -1;
-  QString out, err;
-};
-
-// Started in `folder`, as from a shell there. No display, and a platform
-// that would need one: the export must choose its own.
+// Started in `folder`, as from a shell there.
 ProcessRun Descstat(const QString& folder, const QStringList& arguments) {
-  QProcess process;
-  process.setWorkingDirectory(folder);
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
-  process.setProcessEnvironment(env);
-  process.start(QStringLiteral(DESCSTAT_PROGRAM), arguments);
-  process.waitForFinished(60000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromLocal8Bit(process.readAllStandardOutput()),
-          QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
-QByteArray Bytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  return RunDescstat(arguments, {.folder = folder, .asNobody = false, .timeoutMs = 60000});
 }
 
 QStringList Strings(const QJsonValue& value) {
@@ -94,7 +72,7 @@ std::string SampleText(const std::vector<std::int32_t>& values) {
 }
 
 const SampleCase SampleCases[] = {
-    {"example", Bytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString(), {}, true, 102, 280, 520, 100},
+    {"example", FileBytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString(), {}, true, 102, 280, 520, 100},
     {"smallest value 283",
      SampleText(Runs({{283, 10}, {300, 40}, {390, 30}, {500, 20}})),
      {},
@@ -136,7 +114,8 @@ TEST_F(Export, WritesTheWindowsTextsForEverySample) {
     EXPECT_EQ(run.out, QString());
     const QByteArray rez = RezBytes().value_or("").c_str();
 
-    const QJsonObject summary = QJsonDocument::fromJson(Bytes(out.filePath(QStringLiteral("summary.json")))).object();
+    const QJsonObject summary =
+        QJsonDocument::fromJson(FileBytes(out.filePath(QStringLiteral("summary.json")))).object();
     EXPECT_EQ(summary.keys().size(), 11);
     EXPECT_EQ(summary[QStringLiteral("folder")].toString(), folder);
     const QStringList warnings = Strings(summary[QStringLiteral("warnings")]);
@@ -194,7 +173,7 @@ TEST_F(Export, WritesTheWindowsTextsForEverySample) {
     const QString csv = QStringLiteral(",%1\r\nnj,%2\r\np*j,%3\r\nf*(xi),%4\r\n")
                             .arg(Values(*Form1->StringGrid1, 0).join(','), Values(*Form1->StringGrid1, 1).join(','),
                                  Values(*Form1->StringGrid2, 1).join(','), Values(*Form1->StringGrid3, 1).join(','));
-    EXPECT_EQ(QString::fromUtf8(Bytes(out.filePath(QStringLiteral("tables.csv")))), csv);
+    EXPECT_EQ(QString::fromUtf8(FileBytes(out.filePath(QStringLiteral("tables.csv")))), csv);
 
     // The PNG files hold the windows' charts, pixel for pixel. Only for the
     // first sample: the windows' series keep the points of every run, the
@@ -213,13 +192,13 @@ TEST_F(Export, WritesTheWindowsTextsForEverySample) {
 // Numbers are written with the digits the windows show: 0.20 stays 0.20.
 // The folder is named without a trailing slash, however it was given.
 TEST_F(Export, NumbersKeepTheShownDigitsAndTheFolderNoTrailingSlash) {
-  WriteFile("dann.txt", Bytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString());
+  WriteFile("dann.txt", FileBytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString());
   QTemporaryDir out;
   ASSERT_EQ(Run({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), QStringLiteral("svg"),
                  FolderPath() + QLatin1Char('/')})
                 .status,
             0);
-  const QByteArray json = Bytes(out.filePath(QStringLiteral("summary.json")));
+  const QByteArray json = FileBytes(out.filePath(QStringLiteral("summary.json")));
   EXPECT_TRUE(json.contains("\"pj\": [0.08, 0.20, 0.30, 0.24, 0.15, 0.03]")) << json.toStdString();
   EXPECT_TRUE(json.contains("\"mean\": 392.310,")) << json.toStdString();
   EXPECT_EQ(QJsonDocument::fromJson(json).object()[QStringLiteral("folder")].toString(), FolderPath());
@@ -252,12 +231,12 @@ TEST_F(Export, ChartsInEachFormatAreWhatTheyClaim) {
       {"histogram", QStringLiteral("Гистограмма")}};
   for (const auto& [name, title] : titled) {
     SCOPED_TRACE(name);
-    const QByteArray svg = Bytes(vectors.filePath(QLatin1String(name) + QStringLiteral(".svg")));
+    const QByteArray svg = FileBytes(vectors.filePath(QLatin1String(name) + QStringLiteral(".svg")));
     QXmlStreamReader xml(svg);
     while (!xml.atEnd()) xml.readNext();
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_TRUE(QString::fromUtf8(svg).contains(title));
-    EXPECT_TRUE(Bytes(vectors.filePath(QLatin1String(name) + QStringLiteral(".pdf"))).startsWith("%PDF-"));
+    EXPECT_TRUE(FileBytes(vectors.filePath(QLatin1String(name) + QStringLiteral(".pdf"))).startsWith("%PDF-"));
     EXPECT_FALSE(QFile::exists(vectors.filePath(QLatin1String(name) + QStringLiteral(".png"))));
   }
 }
@@ -304,9 +283,9 @@ TEST_F(Export, ALinkUnderAResultsNameIsReplacedNotWrittenThrough) {
       Run({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), QStringLiteral("png"), FolderPath()})
           .status,
       0);
-  EXPECT_EQ(Bytes(victim), QByteArray("keep me\n"));
+  EXPECT_EQ(FileBytes(victim), QByteArray("keep me\n"));
   EXPECT_FALSE(QFileInfo(out.filePath(QStringLiteral("summary.json"))).isSymLink());
-  EXPECT_TRUE(QJsonDocument::fromJson(Bytes(out.filePath(QStringLiteral("summary.json")))).isObject());
+  EXPECT_TRUE(QJsonDocument::fromJson(FileBytes(out.filePath(QStringLiteral("summary.json")))).isObject());
 }
 
 TEST_F(Export, UsageErrorsExitTwoWithTheUsage) {
@@ -377,7 +356,7 @@ TEST_F(Export, RelativeFoldersAreTheUsersCurrentOnes) {
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_TRUE(QFile::exists(InFolder(QStringLiteral("class/student1/dann.rez"))));
   EXPECT_FALSE(RezBytes().has_value());
-  const QJsonObject summary = QJsonDocument::fromJson(Bytes(InFolder(QStringLiteral("out/summary.json")))).object();
+  const QJsonObject summary = QJsonDocument::fromJson(FileBytes(InFolder(QStringLiteral("out/summary.json")))).object();
   EXPECT_EQ(summary[QStringLiteral("folder")].toString(), InFolder(QStringLiteral("class/student1")));
   EXPECT_EQ(summary[QStringLiteral("mean")].toString(), QStringLiteral("392.310"));
 }

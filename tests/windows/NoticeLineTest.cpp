@@ -21,6 +21,7 @@
 #include "kit/StringGrid.h"
 #include "kit/chart/Chart.h"
 #include "kit/chart/Series.h"
+#include "tests/windows/DescstatProcess.h"
 #include "tests/windows/ProgramFixture.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
@@ -28,33 +29,16 @@
 
 namespace {
 
+// Started in `folder`, as from a shell there.
+ProcessRun Descstat(const QString& folder, const QStringList& arguments) {
+  return RunDescstat(arguments, {.folder = folder, .asNobody = false, .timeoutMs = 60000});
+}
+
 class Notices : public ProgramFixture {
  protected:
   QString FolderPath() const { return QFile::decodeName(Folder().c_str()); }
   QString InFolder(const QString& name) const { return QDir(FolderPath()).filePath(name); }
 };
-
-struct ProcessRun {
-  int status = -1;
-  QString err;
-};
-
-// The program as a process started in `folder`, with no display, so that
-// no window can open.
-ProcessRun Descstat(const QString& folder, const QStringList& arguments) {
-  QProcess process;
-  process.setWorkingDirectory(folder);
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
-  process.setProcessEnvironment(env);
-  process.start(QStringLiteral(DESCSTAT_PROGRAM), arguments);
-  process.waitForFinished(60000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromLocal8Bit(process.readAllStandardError())};
-}
 
 QJsonObject Summary(const QString& folder) {
   QFile file(QDir(folder).filePath(QStringLiteral("summary.json")));
@@ -291,8 +275,13 @@ TEST_F(Notices, ThePathGivenNamesTheFolder) {
       {QStringLiteral("dann.txt"), 0, {}},
       {folder + QStringLiteral("/notes.txt"), 2, QStringLiteral("is neither a folder nor a dann.txt")},
       {folder + QStringLiteral("/missing"), 2, QStringLiteral("does not exist")},
-      {folder + QStringLiteral("/missing/dann.txt"), 2, QStringLiteral("does not exist")},
+      {folder + QStringLiteral("/missing/dann.txt"), 2,
+       QStringLiteral("The folder '%1/missing' does not exist.").arg(folder)},
+      {folder + QStringLiteral("/empty/dann.txt"), 2,
+       QStringLiteral("The file '%1/empty/dann.txt' does not exist: the folder '%1/empty' holds no dann.txt.")
+           .arg(folder)},
   };
+  ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("empty")));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path.toStdString());
     QTemporaryDir out;

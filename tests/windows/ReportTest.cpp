@@ -32,6 +32,7 @@
 #include "kit/Controls.h"
 #include "kit/chart/Chart.h"
 #include "kit/chart/Series.h"
+#include "tests/windows/DescstatProcess.h"
 #include "tests/windows/ProgramFixture.h"
 #include "windows/FreshWindows.h"
 #include "windows/Unit1.h"
@@ -40,10 +41,10 @@
 
 namespace {
 
-struct ProcessRun {
-  int status = -1;
-  QString out, err;
-};
+// Started in `folder`, as ExportTest runs it.
+ProcessRun Descstat(const QString& folder, const QStringList& arguments) {
+  return RunDescstat(arguments, {.folder = folder, .asNobody = false, .timeoutMs = 60000});
+}
 
 ProcessRun RunTool(const QString& program, const QStringList& arguments) {
   QProcess process;
@@ -51,26 +52,6 @@ ProcessRun RunTool(const QString& program, const QStringList& arguments) {
   process.waitForFinished(60000);
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
           QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
-
-// The export started in `folder`, with no display, as ExportTest runs it.
-ProcessRun Descstat(const QString& folder, const QStringList& arguments) {
-  QProcess process;
-  process.setWorkingDirectory(folder);
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("DISPLAY"));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
-  process.setProcessEnvironment(env);
-  process.start(QStringLiteral(DESCSTAT_PROGRAM), arguments);
-  process.waitForFinished(60000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromLocal8Bit(process.readAllStandardOutput()),
-          QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
-QByteArray Bytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool HavePoppler() { return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(); }
@@ -167,7 +148,8 @@ TEST_F(Report, ThePageHoldsEveryNumberAndTheWorking) {
     const QString pdf = out.filePath(QStringLiteral("report.pdf"));
     EXPECT_EQ(PageCount(pdf), 1);
     const QString text = PdfText(pdf);
-    const QJsonObject summary = QJsonDocument::fromJson(Bytes(out.filePath(QStringLiteral("summary.json")))).object();
+    const QJsonObject summary =
+        QJsonDocument::fromJson(FileBytes(out.filePath(QStringLiteral("summary.json")))).object();
     const auto has = [&text](const QString& part) {
       EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\nnot in\n" << text.toStdString();
     };
@@ -187,7 +169,7 @@ TEST_F(Report, ThePageHoldsEveryNumberAndTheWorking) {
     for (const QString& notice : notices) says(notice);
 
     // The sorted sample row for row as "dann.rez" holds it, and its ends.
-    const QByteArray rez = Bytes(folder + QStringLiteral("/dann.rez"));
+    const QByteArray rez = FileBytes(folder + QStringLiteral("/dann.rez"));
     for (const QByteArray& line : rez.split('\n')) {
       if (!line.trimmed().isEmpty()) has(QString::fromLatin1(line.trimmed()));
     }

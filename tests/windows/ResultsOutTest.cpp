@@ -9,12 +9,15 @@
 #include <QTest>
 
 #include "kit/Controls.h"
+#include "kit/Memo.h"
 #include "kit/StringGrid.h"
 #include "kit/chart/Chart.h"
 #include "tests/kit/OpenMenu.h"
 #include "tests/windows/ProgramFixture.h"
+#include "windows/ResultsWindow.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
+#include "windows/Unit4.h"
 
 namespace {
 
@@ -78,6 +81,54 @@ TEST_F(ResultsOut, CommandsWorkInTheChosenFolder) {
   for (const QAction* action : Form1->actions())
     bound = bound || action->shortcut() == QKeySequence(QKeySequence::Open);
   EXPECT_TRUE(bound);
+}
+
+// The results text says what the commands computed, whatever a student
+// types into the boxes that show it, and the open window follows each
+// command.
+TEST_F(ResultsOut, ResultsTextIsTheCommandsNotTheBoxes) {
+  WriteSample(Range(280, 379));
+  TResultsForm& results = *Windows().Results;
+  const auto lines = [&results] { return results.Memo1->toPlainText().split(QLatin1Char('\n')); };
+  const auto type = [](TEdit* box, const QString& text) {
+    box->setFocus();
+    QTest::keyClicks(box, text);
+  };
+
+  // Typed before any command: nothing is found yet.
+  type(Form1->Edit1, QStringLiteral("999"));
+  type(Form4->Edit2, QStringLiteral("5"));
+  Form1->AllResultsClick(nullptr);
+  ASSERT_TRUE(results.isVisible());
+  EXPECT_EQ(lines().size(), 3);
+  for (const QString& line : lines()) EXPECT_TRUE(line.contains(QStringLiteral("ещё не найден"))) << line.toStdString();
+
+  // Each command renews the open window: its line, then the lines after.
+  const struct {
+    QAbstractButton* button;
+    int line;
+    QString says;
+    int count;
+  } commands[] = {
+      {Form1->BitBtn1, 0, QStringLiteral("Размах 99."), 3},
+      {Form1->BitBtn3, 1, QStringLiteral("Интервал [280..320]: nj 41, p*j 0.41, f*(xi) 1.025."), 8},
+      {Form1->Button1, 7, QStringLiteral("Математическое ожидание 329.500."), 10},
+  };
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command.says.toStdString());
+    ClickOk(command.button);
+    ASSERT_EQ(lines().size(), command.count);
+    EXPECT_EQ(lines()[command.line], command.says);
+  }
+  EXPECT_EQ(lines()[8], QStringLiteral("Дисперсия 841.6667."));
+
+  // Typed after them: the text stays the program's.
+  const QString before = results.Memo1->toPlainText();
+  type(Form1->Edit1, QStringLiteral("999"));
+  Form4->Edit2->clear();
+  type(Form4->Edit2, QStringLiteral("1.0000"));
+  Form1->AllResultsClick(nullptr);
+  EXPECT_EQ(results.Memo1->toPlainText(), before);
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "tests/windows/DescstatProcess.h"
+
+#include <grp.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace {
+
+// The user and group "nobody" of Debian's base system.
+constexpr uid_t Nobody = 65534;
+constexpr gid_t NoGroup = 65534;
+// The child's status when it could not become nobody.
+constexpr int CouldNotSwitchUser = 126;
+
+}  // namespace
+
+ProcessRun RunDescstat(const QStringList& arguments, const ProcessStart& start) {
+  QProcess process;
+  if (!start.folder.isEmpty()) process.setWorkingDirectory(start.folder);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), start.folder.isEmpty() ? QDir::tempPath() : start.folder);
+  process.setProcessEnvironment(env);
+  if (start.asNobody && ::geteuid() == 0) {
+    process.setChildProcessModifier([] {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(NoGroup) != 0 || ::setuid(Nobody) != 0) ::_exit(CouldNotSwitchUser);
+    });
+  }
+  process.start(QStringLiteral(DESCSTAT_PROGRAM), arguments);
+  process.waitForFinished(start.timeoutMs);
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromLocal8Bit(process.readAllStandardOutput()),
+          QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
