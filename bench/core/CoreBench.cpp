@@ -13,6 +13,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench/common/BenchmarksOnSample.h"
 #include "core/DistributionPoints.h"
 #include "core/FormatInt.h"
 #include "core/IntervalHeading.h"
@@ -20,7 +21,6 @@
 #include "core/PolygonAndHistogramPoints.h"
 #include "core/ShownFormats.h"
 #include "core/Unit2.h"
-#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -191,22 +191,5 @@ BENCHMARK(MomentsCommandCore)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s [benchmark flags] SAMPLE\n", argv[0]);
-    return 2;
-  }
-  try {
-    // The benchmarks work on a copy of the sample, in a folder of their own.
-    ScratchFolder folder("descstat-bench");
-    std::filesystem::copy_file(argv[1], folder.Path() / "dann.txt");
-    folder.Enter();
-    (void)Example();
-    benchmark::RunSpecifiedBenchmarks();
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
-    return 1;
-  }
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarksOnSample(argc, argv, [] { (void)Example(); });
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -18,9 +19,9 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "bench/common/BenchmarksOnSample.h"
 #include "kit/chart/ChartImage.h"
 #include "kit/chart/PngWriter.h"
-#include "tests/support/ScratchFolder.h"
 #include "windows/Program.h"
 #include "windows/Unit1.h"
 #include "windows/Unit3.h"
@@ -106,23 +107,11 @@ BENCHMARK(WriteSameBytes)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s [benchmark flags] SAMPLE\n", argv[0]);
-    return 2;
-  }
-  try {
-    // The benchmarks work on a copy of the sample, in a folder of their own.
-    ScratchFolder folder("descstat-bench");
-    std::filesystem::copy_file(argv[1], folder.Path() / "dann.txt");
-    folder.Enter();
-    Program program(argc, argv);
-    Prepare(program.Windows());
-    benchmark::RunSpecifiedBenchmarks();
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
-    return 1;
-  }
-  benchmark::Shutdown();
-  return 0;
+  // The program's windows live while the benchmarks run, so they are made
+  // here and not inside `prepare`.
+  std::optional<Program> program;
+  return RunBenchmarksOnSample(argc, argv, [&] {
+    program.emplace(argc, argv);
+    Prepare(program->Windows());
+  });
 }

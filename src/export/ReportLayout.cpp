@@ -2,9 +2,6 @@
 
 #include <utility>
 
-#include <QFile>
-#include <QJsonDocument>
-
 #include "kit/Fonts.h"
 #include "kit/layout/LayoutEntry.h"
 #include "kit/layout/LayoutError.h"
@@ -12,21 +9,6 @@
 namespace {
 
 constexpr int LargestSize = 1000;  // points: larger than any page
-
-QJsonObject ReadDocument(const QString& file) {
-  QFile input(file);
-  if (!input.open(QIODevice::ReadOnly)) {
-    throw LayoutError(file, QString(), QStringLiteral("cannot be read: %1").arg(input.errorString()));
-  }
-  QJsonParseError error{};
-  const QJsonDocument document = QJsonDocument::fromJson(input.readAll(), &error);
-  if (error.error != QJsonParseError::NoError) {
-    throw LayoutError(file, QString(),
-                      QStringLiteral("not valid JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
-  }
-  if (!document.isObject()) throw LayoutError(file, QString(), QStringLiteral("is not a JSON object"));
-  return document.object();
-}
 
 QStringList Strings(LayoutEntry& entry, const QString& key) {
   QStringList strings;
@@ -150,7 +132,7 @@ ReportBlock ReadBlock(LayoutEntry& entry) {
 }  // namespace
 
 ReportLayout LoadReportLayout(const QString& file) {
-  const QJsonObject document = ReadDocument(file);
+  const QJsonObject document = ReadLayoutDocument(file);
   ReportLayout layout;
   layout.File = file;
   LayoutEntry whole(file, QString(), document);

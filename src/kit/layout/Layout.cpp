@@ -5,9 +5,7 @@
 #include <map>
 #include <vector>
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonParseError>
 
 #include "kit/Controls.h"
@@ -45,7 +43,7 @@ class Loader {
   Loader(TForm& form, const QString& file, const FormBinding& binding) : form_(form), file_(file), binding_(binding) {}
 
   void Load() {
-    LayoutEntry document(file_, QString(), ReadDocument());
+    LayoutEntry document(file_, QString(), ReadLayoutDocument(file_));
     auto formEntry = document.Child(FormEntry);
     if (!formEntry) document.Fail(QStringLiteral("missing property \"Form\""));
     const auto components = document.Array(QStringLiteral("Components"));
@@ -64,21 +62,6 @@ class Loader {
   }
 
  private:
-  QJsonObject ReadDocument() const {
-    QFile file(file_);
-    if (!file.open(QIODevice::ReadOnly)) {
-      throw LayoutError(file_, QString(), QStringLiteral("cannot be read: %1").arg(file.errorString()));
-    }
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError) {
-      throw LayoutError(file_, QString(),
-                        QStringLiteral("not valid JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
-    }
-    if (!document.isObject()) throw LayoutError(file_, QString(), QStringLiteral("is not a JSON object"));
-    return document.object();
-  }
-
   // The form's own properties; returns whether the form is to be shown.
   bool ApplyForm(LayoutEntry& outer) {
     const QString name = outer.Object().value(QStringLiteral("Name")).toString(FormEntry);

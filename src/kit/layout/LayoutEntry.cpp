@@ -3,6 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include <QFile>
+#include <QJsonDocument>
+
 #include "kit/Colors.h"
 #include "kit/layout/LayoutError.h"
 
@@ -79,4 +82,19 @@ void LayoutEntry::RejectUnknown() const {
       Fail(QStringLiteral("unknown property \"%1\"").arg(Qualified(it.key())));
     }
   }
+}
+
+QJsonObject ReadLayoutDocument(const QString& file) {
+  QFile input(file);
+  if (!input.open(QIODevice::ReadOnly)) {
+    throw LayoutError(file, QString(), QStringLiteral("cannot be read: %1").arg(input.errorString()));
+  }
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(input.readAll(), &error);
+  if (error.error != QJsonParseError::NoError) {
+    throw LayoutError(file, QString(),
+                      QStringLiteral("not valid JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
+  }
+  if (!document.isObject()) throw LayoutError(file, QString(), QStringLiteral("is not a JSON object"));
+  return document.object();
 }

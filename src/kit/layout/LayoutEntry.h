@@ -56,3 +56,7 @@ class LayoutEntry {
   QString path_;
   QSet<QString> used_;
 };
+
+// The JSON object a layout file holds; LayoutError names the file when it
+// cannot be read, is no JSON or holds no object.
+QJsonObject ReadLayoutDocument(const QString& file);
