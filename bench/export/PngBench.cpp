@@ -61,9 +61,17 @@ void DrawImages(benchmark::State& state) {
   }
 }
 
+// As the program encodes: each image's rows in pieces on several threads.
 void EncodeFixedFilter(benchmark::State& state) {
   for (auto _ : state) {
     for (const QImage& image : TheCharts().images) benchmark::DoNotOptimize(EncodePng(image));
+  }
+}
+
+// The same filter and level on one thread: what the pieces save.
+void EncodeFixedFilterOneThread(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const QImage& image : TheCharts().images) benchmark::DoNotOptimize(EncodePng(image, 1));
   }
 }
 
@@ -101,6 +109,7 @@ void WriteSameBytes(benchmark::State& state) {
 
 BENCHMARK(DrawImages)->UseRealTime();
 BENCHMARK(EncodeFixedFilter)->UseRealTime();
+BENCHMARK(EncodeFixedFilterOneThread)->UseRealTime();
 BENCHMARK(EncodeQtWriter)->UseRealTime();
 BENCHMARK(WriteSameBytes)->UseRealTime();
 

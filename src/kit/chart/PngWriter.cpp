@@ -7,7 +7,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-#include <zlib.h>
+
+#include "kit/chart/PngDeflate.h"
 
 namespace {
 
@@ -46,21 +47,12 @@ QImage Rows(const QImage& image) {
   return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
-// One row in PNG's sample order, R, G, B (and A), a byte each.
-void PackRow(const QRgb* pixels, int width, bool alpha, unsigned char* out) {
-  for (int x = 0; x < width; ++x) {
-    const QRgb pixel = pixels[x];
-    *out++ = static_cast<unsigned char>(qRed(pixel));
-    *out++ = static_cast<unsigned char>(qGreen(pixel));
-    *out++ = static_cast<unsigned char>(qBlue(pixel));
-    if (alpha) *out++ = static_cast<unsigned char>(qAlpha(pixel));
-  }
-}
-
-// The encoding itself, between setjmp and the jumps libpng may make to it:
-// it holds no object with a destructor, so a jump back skips none. Returns
-// false when libpng reported an error.
-bool Encode(const QImage& rows, unsigned char* row, Output& output) {
+// The framing, between setjmp and the jumps libpng may make to it: it holds
+// no object with a destructor, so a jump back skips none. libpng writes the
+// signature, the header and the resolution, and frames each part of the
+// image data as a chunk of its own; the image data itself is made beforehand.
+// Returns false when libpng reported an error.
+bool Frame(const QImage& rows, const std::vector<std::vector<unsigned char>>& data, Output& output) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &output, Error, Warning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -73,8 +65,6 @@ bool Encode(const QImage& rows, unsigned char* row, Output& output) {
     return false;
   }
   png_set_write_fn(png, &output, Append, Flush);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-  png_set_compression_level(png, Z_DEFAULT_COMPRESSION);
   const bool alpha = rows.format() == QImage::Format_ARGB32;
   png_set_IHDR(png, info, static_cast<png_uint_32>(rows.width()), static_cast<png_uint_32>(rows.height()), 8,
                alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
@@ -84,24 +74,32 @@ bool Encode(const QImage& rows, unsigned char* row, Output& output) {
                  static_cast<png_uint_32>(rows.dotsPerMeterY()), PNG_RESOLUTION_METER);
   }
   png_write_info(png, info);
-  for (int y = 0; y < rows.height(); ++y) {
-    PackRow(reinterpret_cast<const QRgb*>(rows.constScanLine(y)), rows.width(), alpha, row);
-    png_write_row(png, row);
+  static constexpr png_byte Idat[5] = {'I', 'D', 'A', 'T', '\0'};
+  static constexpr png_byte Iend[5] = {'I', 'E', 'N', 'D', '\0'};
+  for (const std::vector<unsigned char>& part : data) {
+    if (!part.empty()) png_write_chunk(png, Idat, part.data(), part.size());
   }
-  png_write_end(png, info);
+  png_write_chunk(png, Iend, nullptr, 0);
   png_destroy_write_struct(&png, &info);
   return true;
 }
 
 }  // namespace
 
-QByteArray EncodePng(const QImage& image) {
+QByteArray EncodePng(const QImage& image, int pieces) {
   if (image.isNull()) throw std::runtime_error("No image to encode as PNG");
   const QImage rows = Rows(image);
-  constexpr int MostBytesPerPixel = 4;
-  std::vector<unsigned char> row(static_cast<std::size_t>(rows.width()) * MostBytesPerPixel);
+  if (rows.isNull()) throw std::bad_alloc();  // the only way a conversion fails
+  const std::vector<std::vector<unsigned char>> data =
+      DeflateUpFilteredRows(rows, pieces == AutoPngPieces ? PngPieces(rows) : pieces);
   Output output;
-  if (!Encode(rows, row.data(), output)) {
+  // The signature, header, resolution and end, and each chunk's frame.
+  constexpr qsizetype FramingBytes = 8 + 25 + 21 + 12;
+  constexpr qsizetype ChunkFrameBytes = 12;
+  qsizetype size = FramingBytes;
+  for (const std::vector<unsigned char>& part : data) size += ChunkFrameBytes + static_cast<qsizetype>(part.size());
+  output.bytes.reserve(size);
+  if (!Frame(rows, data, output)) {
     throw std::runtime_error("The image could not be encoded as PNG" +
                              (output.error.empty() ? "" : ": " + output.error));
   }

@@ -13,5 +13,10 @@
 
 // 8-bit RGB, or RGBA where the image has an alpha channel (not premultiplied,
 // as PNG has it), with the image's resolution; the usual compression level.
-// Throws std::runtime_error when the image is null or the encoder fails.
-QByteArray EncodePng(const QImage& image);
+// The image data is compressed in `pieces` row ranges at once, each on a
+// thread of its own (kit/chart/PngDeflate.h); by default as many as suit the
+// image and the machine; one is the plain single-thread encoding.
+// Throws std::runtime_error when the image is null or the encoder fails,
+// std::bad_alloc when memory runs out.
+inline constexpr int AutoPngPieces = 0;
+QByteArray EncodePng(const QImage& image, int pieces = AutoPngPieces);

@@ -100,21 +100,35 @@ TEST(PngWriter, DecodesToTheImagesPixelsAsQtsWriterStoredThem) {
       {"translucent, straight alpha", Drawn(QImage::Format_ARGB32, {31, 17}, QColor(255, 255, 0, 1))},
       {"grey", Drawn(QImage::Format_Grayscale8, {50, 20}, Qt::gray)},
       {"one pixel", Drawn(QImage::Format_RGB32, {1, 1}, Qt::black)},
+      {"one row", Drawn(QImage::Format_RGB32, {300, 1}, Qt::white)},
+      {"two rows", Drawn(QImage::Format_ARGB32, {5, 2}, Qt::white)},
+      {"rows shorter than a dictionary", Drawn(QImage::Format_RGB32, {3, 4000}, Qt::white)},
+      {"a chart at print size", Drawn(QImage::Format_RGB32, {1298, 994}, Qt::white)},
       {"its own resolution", resolution},
   };
+  // One piece is the single-thread encoding; more than rows, one row each.
+  const int pieceCounts[] = {1, 2, 3, 4, 7, 16};
   for (const auto& [name, image] : cases) {
-    SCOPED_TRACE(name);
-    const QByteArray png = EncodePng(image);
-    const QImage decoded = Decoded(png);
-    EXPECT_EQ(Difference(decoded, image), "");
-    EXPECT_EQ(Difference(decoded, Decoded(QtWriterPng(image))), "");
-    EXPECT_EQ(decoded.hasAlphaChannel(), image.hasAlphaChannel());
-    EXPECT_EQ(decoded.dotsPerMeterX(), image.dotsPerMeterX());
-    EXPECT_EQ(decoded.dotsPerMeterY(), image.dotsPerMeterY());
-    // 2: "Up"; a single row has none above it, and libpng stores it as
-    // it is (0).
-    const int filter = image.height() == 1 ? 0 : 2;
-    EXPECT_EQ(RowFilters(png), std::vector<int>(std::size_t(image.height()), filter));
+    const QImage byQt = Decoded(QtWriterPng(image));
+    for (const int pieces : pieceCounts) {
+      SCOPED_TRACE(std::string(name) + ", " + std::to_string(pieces) + " pieces");
+      const QByteArray png = EncodePng(image, pieces);
+      const QImage decoded = Decoded(png);
+      EXPECT_EQ(Difference(decoded, image), "");
+      EXPECT_EQ(Difference(decoded, byQt), "");
+      EXPECT_EQ(decoded.hasAlphaChannel(), image.hasAlphaChannel());
+      EXPECT_EQ(decoded.dotsPerMeterX(), image.dotsPerMeterX());
+      EXPECT_EQ(decoded.dotsPerMeterY(), image.dotsPerMeterY());
+      // 2: "Up"; a single row has none above it, and is stored as it is (0).
+      const int filter = image.height() == 1 ? 0 : 2;
+      EXPECT_EQ(RowFilters(png), std::vector<int>(std::size_t(image.height()), filter));
+    }
+    // Split or not, the pieces keep the ratio: the dictionary each starts
+    // from is the window a single stream would have had there.
+    if (image.height() >= 100) {
+      const qsizetype single = EncodePng(image, 1).size();
+      EXPECT_LE(EncodePng(image, 4).size(), single + single / 20);
+    }
   }
 }
 
