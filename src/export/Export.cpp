@@ -48,6 +48,20 @@ SampleNumbers NumbersOf(const Unit2::SampleState& sample) {
   return numbers;
 }
 
+// Ends a run whose files are all placed without tearing the windows down:
+// the teardown frees, widget by widget, memory the system takes back at
+// once at exit, a few milliseconds of a run that has nothing left to do.
+// Builds with AddressSanitizer tear down as usual, so that their leak check
+// at exit still sees what the windows own.
+void EndWithoutTeardown(int status) {
+#ifndef __SANITIZE_ADDRESS__
+  std::fflush(nullptr);
+  std::_Exit(status);
+#else
+  static_cast<void>(status);
+#endif
+}
+
 }  // namespace
 
 // A run that succeeds prints nothing but its warnings: the platform's notes
@@ -72,58 +86,72 @@ ResultTexts RunSample(Program& program, const std::string& folder) {
   return texts;
 }
 
+namespace {
+
+// The PNG bytes of `image`, on a thread of its own where the system starts
+// one (else when they are taken); the image's memory goes once it is
+// encoded.
+std::future<QByteArray> StartEncoding(QImage image) {
+  return std::async(std::launch::async | std::launch::deferred, [image = std::move(image)]() mutable {
+    QByteArray bytes = EncodePng(image);
+    image = QImage();
+    return bytes;
+  });
+}
+
+}  // namespace
+
 DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::vector<ChartImageFormat>& formats,
-                         bool report) {
-  DrawnResults drawn{{QLatin1String(SummaryResultName), SummaryJson(texts), QImage()},
-                     {QLatin1String(TablesResultName), TablesCsv(texts), QImage()}};
+                         bool report, PngEncoding encoding) {
+  DrawnResults drawn;
+  drawn.push_back({QLatin1String(SummaryResultName), SummaryJson(texts), QImage(), {}});
+  drawn.push_back({QLatin1String(TablesResultName), TablesCsv(texts), QImage(), {}});
   const ProgramWindows& windows = program.Windows();
   const std::pair<const char*, TChart*> charts[] = {{ChartResultNames[0], windows.Form1->Chart1},
                                                     {ChartResultNames[1], windows.Form3->Chart1},
                                                     {ChartResultNames[2], windows.Form3->Chart2}};
+  // Should a drawing fail, the encodings already started are waited for
+  // (a future of std::async waits as it goes) before the failure goes on.
   for (const auto& [name, chart] : charts) {
     std::vector<ChartPicture> pictures = DrawChart(*chart, formats);
     for (std::size_t i = 0; i < formats.size(); ++i) {
-      drawn.push_back({QStringLiteral("%1.%2").arg(QLatin1String(name), ChartImageSuffix(formats[i])),
-                       std::move(pictures[i].Bytes), std::move(pictures[i].Image)});
+      DrawnFile file{QStringLiteral("%1.%2").arg(QLatin1String(name), ChartImageSuffix(formats[i])),
+                     std::move(pictures[i].Bytes),
+                     std::move(pictures[i].Image),
+                     {}};
+      if (encoding == PngEncoding::AtOnce && !file.Image.isNull()) file.Encoding = StartEncoding(std::move(file.Image));
+      drawn.push_back(std::move(file));
     }
   }
   // The report draws the charts already drawn for the pictures above.
   if (report) {
     const ReportContent content{texts, ReportChartsOf(windows), ReportDate()};
-    drawn.push_back({QLatin1String(ReportResultName), ReportPdf(LoadReportLayout(), content), QImage()});
+    drawn.push_back({QLatin1String(ReportResultName), ReportPdf(LoadReportLayout(), content), QImage(), {}});
   }
   return drawn;
 }
 
-// The PNG files are encoded at once, each on a thread of its own: the
-// encoding is libpng and zlib on pixels, most of an export's time, and needs
-// no GUI thread. Where the system starts no thread, an image is encoded
-// when its bytes are taken. Every encoding is waited for before the first
-// failure, if any, is passed on.
+// The PNG files not yet encoding are encoded at once, each on a thread of
+// its own: the encoding is libpng and zlib on pixels, most of an export's
+// time, and needs no GUI thread. Every encoding is waited for before the
+// first failure, if any, is passed on.
 void PlaceDrawnResults(const std::string& folder, DrawnResults drawn) {
-  std::vector<std::optional<std::future<QByteArray>>> encoded(drawn.size());
-  for (std::size_t i = 0; i < drawn.size(); ++i) {
-    if (drawn[i].Image.isNull()) continue;
-    // Each image's memory goes once it is encoded.
-    encoded[i] = std::async(std::launch::async | std::launch::deferred, [image = std::move(drawn[i].Image)]() mutable {
-      QByteArray bytes = EncodePng(image);
-      image = QImage();
-      return bytes;
-    });
+  for (DrawnFile& file : drawn) {
+    if (!file.Image.isNull()) file.Encoding = StartEncoding(std::move(file.Image));
   }
   std::vector<ResultFile> files;
   files.reserve(drawn.size());
   std::exception_ptr failure;
-  for (std::size_t i = 0; i < drawn.size(); ++i) {
-    QByteArray bytes = std::move(drawn[i].Bytes);
-    if (encoded[i]) {
+  for (DrawnFile& file : drawn) {
+    QByteArray bytes = std::move(file.Bytes);
+    if (file.Encoding.valid()) {
       try {
-        bytes = encoded[i]->get();
+        bytes = file.Encoding.get();
       } catch (...) {
         if (!failure) failure = std::current_exception();
       }
     }
-    files.push_back({drawn[i].Name, std::move(bytes)});
+    files.push_back({file.Name, std::move(bytes)});
   }
   if (failure) std::rethrow_exception(failure);
   PlaceResultFiles(folder, files);
@@ -131,7 +159,8 @@ void PlaceDrawnResults(const std::string& folder, DrawnResults drawn) {
 
 ResultTexts ExportSample(Program& program, const ExportRequest& request) {
   ResultTexts texts = RunSample(program, request.Folder);
-  PlaceDrawnResults(request.ExportFolder, DrawResults(texts, program, request.Formats, request.Report));
+  PlaceDrawnResults(request.ExportFolder,
+                    DrawResults(texts, program, request.Formats, request.Report, PngEncoding::AtOnce));
   return texts;
 }
 
@@ -144,6 +173,7 @@ int RunExport(int& argc, char** argv, const ExportRequest& request) {
   try {
     const ResultTexts texts = ExportSample(program, request);
     for (const QString& warning : texts.Warnings) PrintErrorLine(warning);
+    EndWithoutTeardown(0);
   } catch (const Unit2::EInOutError& error) {
     // Where and why, with the folder's path, then the error box's text.
     PrintErrorLine(NoticeTexts::ReadFault(Unit2::DescribeReadFault(error, program.Windows().Form1->Folder())));

@@ -4,6 +4,7 @@
 // written into a folder.
 #pragma once
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -48,12 +49,17 @@ ResultTexts RunSample(Program& program, const std::string& folder);
 struct DrawnFile {
   QString Name;
   QByteArray Bytes;
-  QImage Image;  // a PNG's, to encode; null for the others
+  QImage Image;                      // a PNG's, to encode; null for the others
+  std::future<QByteArray> Encoding;  // a PNG's bytes, where its encoding started when it was drawn
 };
 using DrawnResults = std::vector<DrawnFile>;
+// When a PNG's image is encoded: on the thread that places the files, or on
+// a thread of its own as soon as it is drawn, while the windows' thread
+// draws the next pictures.
+enum class PngEncoding { WhenPlaced, AtOnce };
 // With `report`, report.pdf too, drawn from the same charts.
 DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::vector<ChartImageFormat>& formats,
-                         bool report);
+                         bool report, PngEncoding encoding = PngEncoding::WhenPlaced);
 void PlaceDrawnResults(const std::string& folder, DrawnResults drawn);
 
 // Messages that a successful run does not print: only Qt's critical and
