@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -202,6 +204,37 @@ TEST_F(Export, NumbersKeepTheShownDigitsAndTheFolderNoTrailingSlash) {
   EXPECT_TRUE(json.contains("\"pj\": [0.08, 0.20, 0.30, 0.24, 0.15, 0.03]")) << json.toStdString();
   EXPECT_TRUE(json.contains("\"mean\": 392.310,")) << json.toStdString();
   EXPECT_EQ(QJsonDocument::fromJson(json).object()[QStringLiteral("folder")].toString(), FolderPath());
+}
+
+// The example's PNG files keep the pixels they have always had, however
+// the writer compresses them.
+TEST_F(Export, TheExamplesPngsKeepTheirPixels) {
+  WriteFile("dann.txt", FileBytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString());
+  QTemporaryDir out;
+  const ProcessRun run =
+      Run({QStringLiteral("--export"), out.path(), QStringLiteral("--format"), QStringLiteral("png"), FolderPath()});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QString fixture = QStringLiteral(DESCSTAT_FIXTURES "/example-export/png-pixels.txt");
+  const QList<QByteArray> lines = FileBytes(fixture).split('\n');
+  int checked = 0;
+  for (const QByteArray& line : lines) {
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    const QList<QByteArray> fields = line.split(' ');
+    ASSERT_EQ(fields.size(), 4) << line.toStdString();
+    SCOPED_TRACE(fields[0].toStdString());
+    const QImage image =
+        QImage(out.filePath(QString::fromLatin1(fields[0])), "PNG").convertToFormat(QImage::Format_RGB888);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(fields[1].toInt(), fields[2].toInt()));
+    QCryptographicHash pixels(QCryptographicHash::Sha256);
+    for (int y = 0; y < image.height(); ++y) {
+      pixels.addData(
+          QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), qsizetype(image.width()) * 3));
+    }
+    EXPECT_EQ(pixels.result().toHex(), fields[3]);
+    ++checked;
+  }
+  EXPECT_EQ(checked, 3) << fixture.toStdString();
 }
 
 TEST_F(Export, ChartsInEachFormatAreWhatTheyClaim) {
