@@ -162,6 +162,14 @@ void TChart::RefreshIfStale() {
   if (drawingStale_) plot_->replot(QCustomPlot::rpImmediateRefresh);
 }
 
+void TChart::PrepareForPicture() {
+  FitPlot();
+  if (!fittingStale_) return;
+  const bool drawingStale = drawingStale_;
+  Update();
+  drawingStale_ = drawingStale;
+}
+
 // A hidden widget gets its resize event only when shown; the plot must take
 // the chart's size at once, so that a hidden chart lays out and renders
 // (tests, screenshots) at its designed size.
@@ -187,6 +195,7 @@ void TChart::Adopt(std::unique_ptr<TChartSeries> owned) {
 // and a hidden chart, which gets no paint, is not drawn at all.
 void TChart::SeriesChanged() {
   drawingStale_ = true;
+  fittingStale_ = true;
   plot_->update();
 }
 
@@ -244,6 +253,7 @@ void TChart::ApplyAxes() {
 // fitted axis needs it the plot is laid out once with the bare ranges.
 void TChart::Update() {
   drawingStale_ = false;
+  fittingStale_ = false;
   DescriptionChanged();  // once for however many points came in
   ApplyLegend();
   if (FitRanges(false)) {

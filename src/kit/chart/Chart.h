@@ -69,6 +69,11 @@ class TChart : public QWidget {
   // The same, only when points or settings changed since the plot was last
   // drawn: a drawing already up to date is reused as it is.
   void RefreshIfStale();
+  // Only the fitted axis ranges and the legend, for a picture drawn from
+  // the plot (which lays the plot out afresh at the picture's size): the
+  // plot itself is not drawn, and what it shows stays stale until the
+  // chart is painted on screen.
+  void PrepareForPicture();
   // The drawing, for tests and screenshots.
   QCustomPlot* Plot() const;
 
@@ -111,4 +116,5 @@ class TChart : public QWidget {
   std::vector<TChartSeries*> series_;
   std::vector<SeriesPlottable*> plottables_;
   bool drawingStale_ = true;  // points or settings changed since the plot was last drawn
+  bool fittingStale_ = true;  // ... since the ranges and the legend were last fitted
 };

@@ -73,10 +73,11 @@ QByteArray Pdf(QCustomPlot& plot, QSize size, const QString& title) {
 
 }  // namespace
 
-// The plot is brought up to date first (fitted ranges, legend), so that
-// the picture shows what the chart shows now, also while it is hidden.
+// The plot's ranges and legend are brought up to date first, so that the
+// picture shows what the chart shows now, also while it is hidden; the
+// plot's own drawing on screen is not needed for it.
 std::vector<ChartPicture> DrawChart(TChart& chart, std::span<const ChartImageFormat> formats) {
-  chart.Refresh();
+  chart.PrepareForPicture();
   QCustomPlot& plot = *chart.Plot();
   const QSize size = chart.size();
   const QString title = chart.Title().join(QLatin1Char(' '));
@@ -110,7 +111,7 @@ QImage ChartImage(TChart& chart, double scale) {
 }
 
 void PaintChart(TChart& chart, QCPPainter& painter, const QRectF& target, double zoom) {
-  chart.RefreshIfStale();
+  chart.PrepareForPicture();
   const QSize logical = (target.size() * zoom).toSize();
   if (logical.isEmpty()) return;  // no room to lay the plot out in
   painter.save();
