@@ -101,8 +101,29 @@ std::future<QByteArray> StartEncoding(QImage image) {
 
 }  // namespace
 
+namespace {
+
+// A chart's files, in the order of `formats`; with DrawingPace::AtOnce, a
+// PNG's encoding starts as soon as its image is drawn.
+std::vector<DrawnFile> ChartFiles(const char* name, TChart& chart, const std::vector<ChartImageFormat>& formats,
+                                  DrawingPace pace) {
+  std::vector<DrawnFile> files;
+  for (const ChartImageFormat& format : formats) {
+    ChartPicture picture = std::move(DrawPreparedChart(chart, {&format, 1}).front());
+    DrawnFile file{QStringLiteral("%1.%2").arg(QLatin1String(name), ChartImageSuffix(format)),
+                   std::move(picture.Bytes),
+                   std::move(picture.Image),
+                   {}};
+    if (pace == DrawingPace::AtOnce && !file.Image.isNull()) file.Encoding = StartEncoding(std::move(file.Image));
+    files.push_back(std::move(file));
+  }
+  return files;
+}
+
+}  // namespace
+
 DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::vector<ChartImageFormat>& formats,
-                         bool report, PngEncoding encoding) {
+                         bool report, DrawingPace pace) {
   DrawnResults drawn;
   drawn.push_back({QLatin1String(SummaryResultName), SummaryJson(texts), QImage(), {}});
   drawn.push_back({QLatin1String(TablesResultName), TablesCsv(texts), QImage(), {}});
@@ -110,18 +131,30 @@ DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::
   const std::pair<const char*, TChart*> charts[] = {{ChartResultNames[0], windows.Form1->Chart1},
                                                     {ChartResultNames[1], windows.Form3->Chart1},
                                                     {ChartResultNames[2], windows.Form3->Chart2}};
-  // Should a drawing fail, the encodings already started are waited for
-  // (a future of std::async waits as it goes) before the failure goes on.
-  for (const auto& [name, chart] : charts) {
-    std::vector<ChartPicture> pictures = DrawChart(*chart, formats);
-    for (std::size_t i = 0; i < formats.size(); ++i) {
-      DrawnFile file{QStringLiteral("%1.%2").arg(QLatin1String(name), ChartImageSuffix(formats[i])),
-                     std::move(pictures[i].Bytes),
-                     std::move(pictures[i].Image),
-                     {}};
-      if (encoding == PngEncoding::AtOnce && !file.Image.isNull()) file.Encoding = StartEncoding(std::move(file.Image));
-      drawn.push_back(std::move(file));
+  // The windows' work on this thread: each chart's ranges and legend.
+  for (const auto& [name, chart] : charts) chart->PrepareForPicture();
+  // Each chart is then drawn on a thread of its own, the first (the
+  // largest) here, or all here one after another. Every drawing is waited
+  // for before the first failure, if any, is passed on; the encodings
+  // already started are waited for as their futures go.
+  std::vector<std::future<std::vector<DrawnFile>>> others;
+  for (std::size_t i = 1; pace == DrawingPace::AtOnce && i < std::size(charts); ++i) {
+    others.push_back(std::async(std::launch::async | std::launch::deferred, ChartFiles, charts[i].first,
+                                std::ref(*charts[i].second), std::cref(formats), pace));
+  }
+  std::vector<std::vector<DrawnFile>> files;
+  std::exception_ptr failure;
+  for (std::size_t i = 0; i < std::size(charts); ++i) {
+    try {
+      files.push_back(i == 0 || others.empty() ? ChartFiles(charts[i].first, *charts[i].second, formats, pace)
+                                               : others[i - 1].get());
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
     }
+  }
+  if (failure) std::rethrow_exception(failure);
+  for (std::vector<DrawnFile>& chartFiles : files) {
+    for (DrawnFile& file : chartFiles) drawn.push_back(std::move(file));
   }
   // The report draws the charts already drawn for the pictures above.
   if (report) {
@@ -160,7 +193,7 @@ void PlaceDrawnResults(const std::string& folder, DrawnResults drawn) {
 ResultTexts ExportSample(Program& program, const ExportRequest& request) {
   ResultTexts texts = RunSample(program, request.Folder);
   PlaceDrawnResults(request.ExportFolder,
-                    DrawResults(texts, program, request.Formats, request.Report, PngEncoding::AtOnce));
+                    DrawResults(texts, program, request.Formats, request.Report, DrawingPace::AtOnce));
   return texts;
 }
 

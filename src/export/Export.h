@@ -53,13 +53,14 @@ struct DrawnFile {
   std::future<QByteArray> Encoding;  // a PNG's bytes, where its encoding started when it was drawn
 };
 using DrawnResults = std::vector<DrawnFile>;
-// When a PNG's image is encoded: on the thread that places the files, or on
-// a thread of its own as soon as it is drawn, while the windows' thread
-// draws the next pictures.
-enum class PngEncoding { WhenPlaced, AtOnce };
+// How the files are drawn: the charts one after another on the windows'
+// thread, each PNG encoded when the files are placed; or each chart on a
+// thread of its own (the windows' thread only fits their ranges first),
+// each PNG encoded on a thread of its own as soon as it is drawn.
+enum class DrawingPace { OneByOne, AtOnce };
 // With `report`, report.pdf too, drawn from the same charts.
 DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::vector<ChartImageFormat>& formats,
-                         bool report, PngEncoding encoding = PngEncoding::WhenPlaced);
+                         bool report, DrawingPace pace = DrawingPace::OneByOne);
 void PlaceDrawnResults(const std::string& folder, DrawnResults drawn);
 
 // Messages that a successful run does not print: only Qt's critical and

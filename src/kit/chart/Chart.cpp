@@ -349,7 +349,12 @@ void TChart::ApplyFonts() {
 }
 
 // Outside the back wall the chart shows its panel colour.
-void TChart::ApplyColours() { plot_->setBackground(palette().brush(QPalette::Window)); }
+void TChart::ApplyColours() {
+  background_ = palette().brush(QPalette::Window);
+  plot_->setBackground(background_);
+}
+
+const QBrush& TChart::Background() const { return background_; }
 
 void TChart::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -74,6 +74,8 @@ class TChart : public QWidget {
   // plot itself is not drawn, and what it shows stays stale until the
   // chart is painted on screen.
   void PrepareForPicture();
+  // What the plot is filled with behind everything: the window's colour.
+  const QBrush& Background() const;
   // The drawing, for tests and screenshots.
   QCustomPlot* Plot() const;
 
@@ -116,5 +118,6 @@ class TChart : public QWidget {
   std::vector<TChartSeries*> series_;
   std::vector<SeriesPlottable*> plottables_;
   bool drawingStale_ = true;  // points or settings changed since the plot was last drawn
+  QBrush background_;
   bool fittingStale_ = true;  // ... since the ranges and the legend were last fitted
 };

@@ -25,9 +25,24 @@ std::runtime_error DrawingFailed(const char* format) {
   return std::runtime_error(std::string("The chart could not be drawn as ") + format);
 }
 
-QImage PngImage(QCustomPlot& plot, QSize size) {
-  QImage image = plot.toPixmap(size.width(), size.height(), PngScale).toImage();
+// The plot at PngScale times its pixels, as it draws itself into a pixmap,
+// but into an image, which any thread may paint (a pixmap is the GUI
+// thread's): the same raster engine on the same pixel format, the
+// screen's opaque one where the background is opaque, filled with the
+// background first, pens scaled with the picture.
+QImage PngImage(QCustomPlot& plot, QSize size, const QBrush& background) {
+  const bool solid = background.style() == Qt::SolidPattern;
+  const bool opaque = solid && background.color().alpha() == 255;
+  QImage image(qRound(PngScale * size.width()), qRound(PngScale * size.height()),
+               opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) throw DrawingFailed("PNG");
+  image.fill(solid ? background.color() : QColor(Qt::transparent));
+  QCPPainter painter;
+  if (!painter.begin(&image)) throw DrawingFailed("PNG");
+  painter.setMode(QCPPainter::pmNonCosmetic);
+  painter.scale(PngScale, PngScale);
+  plot.toPainter(&painter, size.width(), size.height());
+  painter.end();
   return image;
 }
 
@@ -78,6 +93,10 @@ QByteArray Pdf(QCustomPlot& plot, QSize size, const QString& title) {
 // plot's own drawing on screen is not needed for it.
 std::vector<ChartPicture> DrawChart(TChart& chart, std::span<const ChartImageFormat> formats) {
   chart.PrepareForPicture();
+  return DrawPreparedChart(chart, formats);
+}
+
+std::vector<ChartPicture> DrawPreparedChart(TChart& chart, std::span<const ChartImageFormat> formats) {
   QCustomPlot& plot = *chart.Plot();
   const QSize size = chart.size();
   const QString title = chart.Title().join(QLatin1Char(' '));
@@ -85,7 +104,7 @@ std::vector<ChartPicture> DrawChart(TChart& chart, std::span<const ChartImageFor
   for (const ChartImageFormat format : formats) {
     switch (format) {
       case ChartImageFormat::Png:
-        pictures.push_back({QByteArray(), PngImage(plot, size)});
+        pictures.push_back({QByteArray(), PngImage(plot, size, chart.Background())});
         break;
       case ChartImageFormat::Svg:
         pictures.push_back({Svg(plot, size, title), QImage()});

@@ -31,6 +31,10 @@ struct ChartPicture {
   QImage Image;      // PNG, at PngScale times the pixels
 };
 std::vector<ChartPicture> DrawChart(TChart& chart, std::span<const ChartImageFormat> formats);
+// The same for a chart brought up to date beforehand (TChart::
+// PrepareForPicture) on its own thread: this draws on any thread, into
+// images and documents only, while no other thread uses the chart.
+std::vector<ChartPicture> DrawPreparedChart(TChart& chart, std::span<const ChartImageFormat> formats);
 // The chart as an image at `scale` times its pixels.
 QImage ChartImage(TChart& chart, double scale);
 
