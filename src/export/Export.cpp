@@ -91,9 +91,9 @@ namespace {
 // The PNG bytes of `image`, on a thread of its own where the system starts
 // one (else when they are taken); the image's memory goes once it is
 // encoded.
-std::future<QByteArray> StartEncoding(QImage image) {
-  return std::async(std::launch::async | std::launch::deferred, [image = std::move(image)]() mutable {
-    QByteArray bytes = EncodePng(image);
+std::future<QByteArray> StartEncoding(QImage image, int pieces = AutoPngPieces) {
+  return std::async(std::launch::async | std::launch::deferred, [image = std::move(image), pieces]() mutable {
+    QByteArray bytes = EncodePng(image, pieces);
     image = QImage();
     return bytes;
   });
@@ -166,11 +166,15 @@ DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::
 
 // The PNG files not yet encoding are encoded at once, each on a thread of
 // its own: the encoding is libpng and zlib on pixels, most of an export's
-// time, and needs no GUI thread. Every encoding is waited for before the
-// first failure, if any, is passed on.
+// time, and needs no GUI thread. Each is one piece on its thread: files
+// placed this way are a class run's, whose folders already keep the
+// machine busy, where splitting each image further only adds threads that
+// contend with the windows' drawing. Every encoding is waited for before
+// the first failure, if any, is passed on.
 void PlaceDrawnResults(const std::string& folder, DrawnResults drawn) {
+  constexpr int OnePiece = 1;
   for (DrawnFile& file : drawn) {
-    if (!file.Image.isNull()) file.Encoding = StartEncoding(std::move(file.Image));
+    if (!file.Image.isNull()) file.Encoding = StartEncoding(std::move(file.Image), OnePiece);
   }
   std::vector<ResultFile> files;
   files.reserve(drawn.size());
