@@ -209,9 +209,10 @@ END {
   }
   if ("WriteSameBytes" in png) {
     row("3 charts' PNG bytes written, flushed, renamed", micros(png["WriteSameBytes"]), "(baseline)", "1.00", "", "")
-    split("DrawImages EncodeFixedFilter EncodeQtWriter", pngRows, " ")
+    split("DrawImages EncodeFixedFilter EncodeFixedFilterOneThread EncodeQtWriter", pngRows, " ")
     pngLabel["DrawImages"] = "the three charts drawn as images"
-    pngLabel["EncodeFixedFilter"] = "their PNG encoding, fixed filter"
+    pngLabel["EncodeFixedFilter"] = "their PNG encoding, fixed filter, in pieces"
+    pngLabel["EncodeFixedFilterOneThread"] = "their PNG encoding, fixed filter, one thread"
     pngLabel["EncodeQtWriter"] = "their PNG encoding, Qt's writer (before)"
     for (i = 1; i in pngRows; i++) {
       name = pngRows[i]
@@ -219,6 +220,10 @@ END {
     }
     row("PNG encoding, Qt's writer against the fixed filter", millis(png["EncodeQtWriter"]), "fixed filter",
         sprintf("%.2f", png["EncodeQtWriter"] / png["EncodeFixedFilter"]), "", "")
+    if ("EncodeFixedFilterOneThread" in png) {
+      row("PNG encoding, one thread against the pieces", millis(png["EncodeFixedFilterOneThread"]),
+          "fixed filter, in pieces", sprintf("%.2f", png["EncodeFixedFilterOneThread"] / png["EncodeFixedFilter"]), "", "")
+    }
   }
   # What a user would pick instead: the same exercise as a script.
   split("python r", scripts, " ")

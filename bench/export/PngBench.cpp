@@ -1,8 +1,9 @@
 // The PNG files of the export's three charts, drawn once from the example
-// sample: encoding them with the program's fixed-filter writer, and with
-// Qt's own writer (what the program used before), against writing the same
-// bytes to new files, flushing and renaming them as the export places its
-// results; and drawing the three images, for scale.
+// sample: encoding them with the program's fixed-filter writer (each image
+// in pieces on several threads, and on one thread), and with Qt's own
+// writer (what the program used before), against writing the same bytes to
+// new files, flushing and renaming them as the export places its results;
+// and drawing the three images, for scale.
 //
 // Run in a scratch folder seeded with the example sample (first argument
 // after Google Benchmark's own flags) under TMPDIR, where the files go.
