@@ -20,7 +20,11 @@ Program::Program(int& argc, char** argv) : app_(argc, argv) {
     app_.CreateForm(form, windows_.Form1->Folder());
     return form;
   });
-  app_.CreateForm(windows_.Results);
+  windows_.Results.SetMaker([this] {
+    TResultsForm* form = nullptr;
+    app_.CreateForm(form);
+    return form;
+  });
 }
 
 void Program::StartAfresh() {

@@ -114,9 +114,9 @@ void TForm1::StartClean() {
   for (TEdit* edit : {Form4.Edit1, Form4.Edit2, Form4.Edit3}) edit->clear();
   Form4.Hide();
   results_ = {};
-  // Windows made apart for a report have no results window; a checking
-  // window not yet made is as at start-up.
-  if (windows_.Results != nullptr) windows_.Results->Hide();
+  // A results or checking window not yet made (never, for windows made
+  // apart for a report) is as at start-up.
+  if (windows_.Results.Made()) windows_.Results->Hide();
   if (windows_.Form5.Made()) windows_.Form5->Reset();
   NoticeLine->Clear();
 }
