@@ -13,8 +13,16 @@ Program::Program(int& argc, char** argv) : app_(argc, argv) {
   // dialog, an edit box's menu. Without Qt's translations they stay English.
   app_.UseQtTexts(QLocale::Russian);
   app_.CreateForm(windows_.Form1, sample_, windows_);
-  app_.CreateForm(windows_.Form3);
-  app_.CreateForm(windows_.Form4);
+  windows_.Form3.SetMaker([this] {
+    TForm3* form = nullptr;
+    app_.CreateForm(form);
+    return form;
+  });
+  windows_.Form4.SetMaker([this] {
+    TForm4* form = nullptr;
+    app_.CreateForm(form);
+    return form;
+  });
   windows_.Form5.SetMaker([this] {
     TForm5* form = nullptr;
     app_.CreateForm(form, windows_.Form1->Folder());
