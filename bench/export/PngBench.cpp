@@ -69,10 +69,10 @@ void EncodeFixedFilter(benchmark::State& state) {
   }
 }
 
-// The same filter and level on one thread: what the pieces save.
+// The same pieces and bytes on one thread: what the threads save.
 void EncodeFixedFilterOneThread(benchmark::State& state) {
   for (auto _ : state) {
-    for (const QImage& image : TheCharts().images) benchmark::DoNotOptimize(EncodePng(image, 1));
+    for (const QImage& image : TheCharts().images) benchmark::DoNotOptimize(EncodePng(image, AutoPngPieces, 1));
   }
 }
 

@@ -91,9 +91,9 @@ namespace {
 // The PNG bytes of `image`, on a thread of its own where the system starts
 // one (else when they are taken); the image's memory goes once it is
 // encoded.
-std::future<QByteArray> StartEncoding(QImage image, int pieces = AutoPngPieces) {
-  return std::async(std::launch::async | std::launch::deferred, [image = std::move(image), pieces]() mutable {
-    QByteArray bytes = EncodePng(image, pieces);
+std::future<QByteArray> StartEncoding(QImage image, int threads = AutoPngThreads) {
+  return std::async(std::launch::async | std::launch::deferred, [image = std::move(image), threads]() mutable {
+    QByteArray bytes = EncodePng(image, AutoPngPieces, threads);
     image = QImage();
     return bytes;
   });
@@ -166,15 +166,15 @@ DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::
 
 // The PNG files not yet encoding are encoded at once, each on a thread of
 // its own: the encoding is libpng and zlib on pixels, most of an export's
-// time, and needs no GUI thread. Each is one piece on its thread: files
-// placed this way are a class run's, whose folders already keep the
-// machine busy, where splitting each image further only adds threads that
-// contend with the windows' drawing. Every encoding is waited for before
-// the first failure, if any, is passed on.
+// time, and needs no GUI thread. Each on its one thread: files placed
+// this way are a class run's, whose folders already keep the machine busy,
+// where more threads per image only contend with the windows' drawing (the
+// bytes are the same either way). Every encoding is waited for before the
+// first failure, if any, is passed on.
 void PlaceDrawnResults(const std::string& folder, DrawnResults drawn) {
-  constexpr int OnePiece = 1;
+  constexpr int OneThread = 1;
   for (DrawnFile& file : drawn) {
-    if (!file.Image.isNull()) file.Encoding = StartEncoding(std::move(file.Image), OnePiece);
+    if (!file.Image.isNull()) file.Encoding = StartEncoding(std::move(file.Image), OneThread);
   }
   std::vector<ResultFile> files;
   files.reserve(drawn.size());

@@ -32,8 +32,10 @@ constexpr std::size_t OutputStep = 64 * 1024;
 // A piece gets at least this many bytes of filtered rows: below it the
 // thread and the compressor's own memory cost more than they save.
 constexpr std::size_t LeastPieceBytes = 256 * 1024;
-// Pieces per image: a few threads cut the longest image's time to a few
-// milliseconds; more only contend with the export's other images.
+// Pieces per image: on a few threads they cut the longest image's time to
+// a few milliseconds; more only contend with the export's other images.
+// How an image is split depends on the image alone, so that its bytes are
+// the same on every machine and however many threads deflate them.
 constexpr int MostPieces = 8;
 
 int BytesPerPixel(const QImage& rows) { return rows.format() == QImage::Format_ARGB32 ? 4 : 3; }
@@ -185,36 +187,40 @@ Piece DeflatePiece(const QImage& rows, int begin, int end, bool last) {
 
 int PngPieces(const QImage& rows) {
   const std::size_t bytes = FilteredRowBytes(rows) * static_cast<std::size_t>(std::max(rows.height(), 0));
-  const unsigned processors = std::max(std::thread::hardware_concurrency(), 1u);
   const std::size_t byteLimit = std::max<std::size_t>(bytes / LeastPieceBytes, 1);
-  return static_cast<int>(std::min<std::size_t>({byteLimit, processors, MostPieces}));
+  return static_cast<int>(std::min<std::size_t>(byteLimit, MostPieces));
 }
 
-std::vector<std::vector<unsigned char>> DeflateUpFilteredRows(const QImage& rows, int pieces) {
+int PngThreads() { return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u)); }
+
+std::vector<std::vector<unsigned char>> DeflateUpFilteredRows(const QImage& rows, int pieces, int threads) {
   const int height = rows.height();
   const int count = std::clamp(pieces, 1, std::max(height, 1));
   // Piece i holds rows [i * height / count, (i + 1) * height / count).
   const auto beginOf = [&](int i) { return static_cast<int>(static_cast<long long>(height) * i / count); };
-  // The first piece here, the others on threads of their own (or here
-  // too, deferred, where the system starts no thread).
-  std::vector<std::future<Piece>> others;
-  others.reserve(static_cast<std::size_t>(count - 1));
-  for (int i = 1; i < count; ++i) {
-    others.push_back(std::async(std::launch::async | std::launch::deferred, DeflatePiece, std::cref(rows), beginOf(i),
-                                beginOf(i + 1), i + 1 == count));
-  }
-  std::vector<Piece> done;
-  done.reserve(static_cast<std::size_t>(count));
-  // Every piece is waited for before the first failure is passed on.
+  // Worker w deflates pieces w, w + workers, ...: the first worker here,
+  // the others on threads of their own (or here too, deferred, where the
+  // system starts no thread). Every piece is waited for before the first
+  // failure is passed on.
+  const int workers = std::clamp(threads, 1, count);
+  std::vector<Piece> done(static_cast<std::size_t>(count));
+  const auto work = [&](int first) {
+    for (int i = first; i < count; i += workers) {
+      done[static_cast<std::size_t>(i)] = DeflatePiece(rows, beginOf(i), beginOf(i + 1), i + 1 == count);
+    }
+  };
+  std::vector<std::future<void>> others;
+  others.reserve(static_cast<std::size_t>(workers - 1));
+  for (int w = 1; w < workers; ++w) others.push_back(std::async(std::launch::async | std::launch::deferred, work, w));
   std::exception_ptr failure;
   try {
-    done.push_back(DeflatePiece(rows, 0, beginOf(1), count == 1));
+    work(0);
   } catch (...) {
     failure = std::current_exception();
   }
-  for (std::future<Piece>& other : others) {
+  for (std::future<void>& other : others) {
     try {
-      done.push_back(other.get());
+      other.get();
     } catch (...) {
       if (!failure) failure = std::current_exception();
     }

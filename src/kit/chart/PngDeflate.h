@@ -17,13 +17,16 @@
 #include <QImage>
 
 // The rows of `rows` (Format_RGB32 stored as RGB, or Format_ARGB32 stored
-// as RGBA) filtered and compressed, in at most `pieces` pieces (at least
-// one; fewer where the image has fewer rows). The stream is the
-// concatenation of the parts returned, in order. Throws std::runtime_error
-// when zlib fails or memory runs out.
-std::vector<std::vector<unsigned char>> DeflateUpFilteredRows(const QImage& rows, int pieces);
+// as RGBA) filtered and compressed in `pieces` pieces (at least one; fewer
+// where the image has fewer rows), deflated on up to `threads` threads at
+// once (the calling one among them); the bytes depend on the pieces, not on
+// the threads. The stream is the concatenation of the parts returned, in
+// order. Throws std::runtime_error when zlib fails, std::bad_alloc when
+// memory runs out.
+std::vector<std::vector<unsigned char>> DeflateUpFilteredRows(const QImage& rows, int pieces, int threads);
 
-// How many pieces an image of `rows` is best split into on this machine:
-// none smaller than a few hundred KiB of rows, and no more than a few
-// threads, however many processors there are.
+// How many pieces an image of `rows` is split into: none smaller than a few
+// hundred KiB of rows, and no more than a few, from the image alone.
 int PngPieces(const QImage& rows);
+// How many threads may deflate one image's pieces: the processors'.
+int PngThreads();

@@ -86,12 +86,12 @@ bool Frame(const QImage& rows, const std::vector<std::vector<unsigned char>>& da
 
 }  // namespace
 
-QByteArray EncodePng(const QImage& image, int pieces) {
+QByteArray EncodePng(const QImage& image, int pieces, int threads) {
   if (image.isNull()) throw std::runtime_error("No image to encode as PNG");
   const QImage rows = Rows(image);
   if (rows.isNull()) throw std::bad_alloc();  // the only way a conversion fails
-  const std::vector<std::vector<unsigned char>> data =
-      DeflateUpFilteredRows(rows, pieces == AutoPngPieces ? PngPieces(rows) : pieces);
+  const std::vector<std::vector<unsigned char>> data = DeflateUpFilteredRows(
+      rows, pieces == AutoPngPieces ? PngPieces(rows) : pieces, threads == AutoPngThreads ? PngThreads() : threads);
   Output output;
   // The signature, header, resolution and end, and each chunk's frame.
   constexpr qsizetype FramingBytes = 8 + 25 + 21 + 12;

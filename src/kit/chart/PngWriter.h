@@ -13,10 +13,12 @@
 
 // 8-bit RGB, or RGBA where the image has an alpha channel (not premultiplied,
 // as PNG has it), with the image's resolution; the usual compression level.
-// The image data is compressed in `pieces` row ranges at once, each on a
-// thread of its own (kit/chart/PngDeflate.h); by default as many as suit the
-// image and the machine; one is the plain single-thread encoding.
+// The image data is compressed in `pieces` row ranges (kit/chart/PngDeflate.h),
+// by default as many as suit the image (one is the plain single stream), on
+// up to `threads` threads at once, by default as many as there are
+// processors; the bytes do not depend on the threads.
 // Throws std::runtime_error when the image is null or the encoder fails,
 // std::bad_alloc when memory runs out.
 inline constexpr int AutoPngPieces = 0;
-QByteArray EncodePng(const QImage& image, int pieces = AutoPngPieces);
+inline constexpr int AutoPngThreads = 0;
+QByteArray EncodePng(const QImage& image, int pieces = AutoPngPieces, int threads = AutoPngThreads);

@@ -113,6 +113,8 @@ TEST(PngWriter, DecodesToTheImagesPixelsAsQtsWriterStoredThem) {
     for (const int pieces : pieceCounts) {
       SCOPED_TRACE(std::string(name) + ", " + std::to_string(pieces) + " pieces");
       const QByteArray png = EncodePng(image, pieces);
+      // The bytes are the pieces', however many threads deflate them.
+      EXPECT_EQ(EncodePng(image, pieces, 1), png);
       const QImage decoded = Decoded(png);
       EXPECT_EQ(Difference(decoded, image), "");
       EXPECT_EQ(Difference(decoded, byQt), "");
