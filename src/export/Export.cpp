@@ -53,8 +53,15 @@ SampleNumbers NumbersOf(const Unit2::SampleState& sample) {
 // once at exit, a few milliseconds of a run that has nothing left to do.
 // Builds with AddressSanitizer tear down as usual, so that their leak check
 // at exit still sees what the windows own.
+#if defined(__SANITIZE_ADDRESS__)
+#define DESCSTAT_LEAK_CHECKED_AT_EXIT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DESCSTAT_LEAK_CHECKED_AT_EXIT 1
+#endif
+#endif
 void EndWithoutTeardown(int status) {
-#ifndef __SANITIZE_ADDRESS__
+#ifndef DESCSTAT_LEAK_CHECKED_AT_EXIT
   std::fflush(nullptr);
   std::_Exit(status);
 #else
