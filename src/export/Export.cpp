@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -129,6 +130,39 @@ std::vector<DrawnFile> ChartFiles(const char* name, TChart& chart, const std::ve
 
 }  // namespace
 
+namespace {
+
+// Tells the thread that paints the report when no other thread uses a
+// chart any more: each chart once, when its drawing ends, or all that are
+// left (FreeAll) before the report is waited for, so that nothing waits for
+// ever.
+class ChartsFree {
+ public:
+  explicit ChartsFree(std::size_t count) : promises_(count), freed_(count, false) {
+    for (std::promise<void>& promise : promises_) futures_.push_back(promise.get_future().share());
+  }
+  ChartsFree(const ChartsFree&) = delete;
+  ChartsFree& operator=(const ChartsFree&) = delete;
+  void FreeAll() {
+    for (std::size_t i = 0; i < promises_.size(); ++i) Free(i);
+  }
+  void Free(std::size_t i) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (freed_[i]) return;
+    freed_[i] = true;
+    promises_[i].set_value();
+  }
+  void Wait(std::size_t i) const { futures_[i].wait(); }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::promise<void>> promises_;
+  std::vector<std::shared_future<void>> futures_;
+  std::vector<bool> freed_;
+};
+
+}  // namespace
+
 DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::vector<ChartImageFormat>& formats,
                          bool report, DrawingPace pace) {
   DrawnResults drawn;
@@ -140,21 +174,61 @@ DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::
                                                     {ChartResultNames[2], windows.Form3->Chart2}};
   // The windows' work on this thread: each chart's ranges and legend.
   for (const auto& [name, chart] : charts) chart->PrepareForPicture();
-  // Each chart is then drawn on a thread of its own, the first (the
-  // largest) here, or all here one after another. Every drawing is waited
-  // for before the first failure, if any, is passed on; the encodings
-  // already started are waited for as their futures go.
+  const bool atOnce = pace == DrawingPace::AtOnce;
+  // The report draws the charts drawn for the pictures; at once, on a
+  // thread of its own, painting each chart once its pictures are drawn
+  // (the charts come last on its page). What it reads is declared before
+  // it, and so outlives it; should this function be left early, every
+  // chart is freed first, then the chart threads and the report are waited
+  // for as their futures go.
+  std::optional<ReportLayout> reportLayout;
+  ChartsFree free(std::size(charts));
+  ReportCharts reportCharts = ReportChartsOf(windows);
+  std::future<QByteArray> reportPdf;
+  struct FreeAllWhenLeaving {
+    ChartsFree& free;
+    ~FreeAllWhenLeaving() { free.FreeAll(); }
+  } freeAllWhenLeaving{free};
+  if (report) {
+    reportLayout = LoadReportLayout();
+    if (atOnce) {
+      reportCharts.WaitUntilFree = [&](const TChart& chart) {
+        for (std::size_t i = 0; i < std::size(charts); ++i) {
+          if (charts[i].second == &chart) free.Wait(i);
+        }
+      };
+      reportPdf = std::async(std::launch::async | std::launch::deferred, [&, date = ReportDate()] {
+        return ReportPdf(*reportLayout, {texts, reportCharts, date});
+      });
+    }
+  }
+  // Each chart is drawn on a thread of its own, the first (the largest)
+  // here, or all here one after another. Every drawing is waited for
+  // before the first failure, if any, is passed on; the encodings already
+  // started are waited for as their futures go.
+  const auto drawChart = [&](std::size_t i) {
+    std::vector<DrawnFile> chartFiles = ChartFiles(charts[i].first, *charts[i].second, formats, pace);
+    free.Free(i);
+    return chartFiles;
+  };
   std::vector<std::future<std::vector<DrawnFile>>> others;
-  for (std::size_t i = 1; pace == DrawingPace::AtOnce && i < std::size(charts); ++i) {
-    others.push_back(std::async(std::launch::async | std::launch::deferred, ChartFiles, charts[i].first,
-                                std::ref(*charts[i].second), std::cref(formats), pace));
+  for (std::size_t i = 1; atOnce && i < std::size(charts); ++i) {
+    others.push_back(std::async(std::launch::async | std::launch::deferred, drawChart, i));
   }
   std::vector<std::vector<DrawnFile>> files;
   std::exception_ptr failure;
   for (std::size_t i = 0; i < std::size(charts); ++i) {
     try {
-      files.push_back(i == 0 || others.empty() ? ChartFiles(charts[i].first, *charts[i].second, formats, pace)
-                                               : others[i - 1].get());
+      files.push_back(i == 0 || others.empty() ? drawChart(i) : others[i - 1].get());
+    } catch (...) {
+      free.Free(i);
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  QByteArray reportBytes;
+  if (report) {
+    try {
+      reportBytes = reportPdf.valid() ? reportPdf.get() : ReportPdf(*reportLayout, {texts, reportCharts, ReportDate()});
     } catch (...) {
       if (!failure) failure = std::current_exception();
     }
@@ -163,11 +237,7 @@ DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::
   for (std::vector<DrawnFile>& chartFiles : files) {
     for (DrawnFile& file : chartFiles) drawn.push_back(std::move(file));
   }
-  // The report draws the charts already drawn for the pictures above.
-  if (report) {
-    const ReportContent content{texts, ReportChartsOf(windows), ReportDate()};
-    drawn.push_back({QLatin1String(ReportResultName), ReportPdf(LoadReportLayout(), content), QImage(), {}});
-  }
+  if (report) drawn.push_back({QLatin1String(ReportResultName), std::move(reportBytes), QImage(), {}});
   return drawn;
 }
 

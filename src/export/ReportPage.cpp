@@ -266,7 +266,15 @@ class ReportPainter {
     double x = layout_.Margin;
     for (const auto& [name, share] : block.Charts) {
       const double width = room * share / shares;
-      if (TChart* chart = Chart(name)) PaintChart(*chart, painter_, QRectF(x, y, width, block.Height), block.Zoom);
+      if (TChart* chart = Chart(name)) {
+        const QRectF target(x, y, width, block.Height);
+        if (content_.Charts.WaitUntilFree) {
+          content_.Charts.WaitUntilFree(*chart);
+          PaintPreparedChart(*chart, painter_, target, block.Zoom);
+        } else {
+          PaintChart(*chart, painter_, target, block.Zoom);
+        }
+      }
       x += width + block.Gap;
     }
   }

@@ -5,6 +5,7 @@
 // vectors.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QByteArray>
@@ -19,9 +20,19 @@ struct ResultTexts;
 
 // The charts as the windows drew them, by the names the layout uses.
 struct ReportCharts {
+  ReportCharts() = default;
+  ReportCharts(TChart* distribution, TChart* polygon, TChart* histogram)
+      : Distribution(distribution), Polygon(polygon), Histogram(histogram) {}
+
   TChart* Distribution = nullptr;  // the main window's chart
   TChart* Polygon = nullptr;       // the charts window's
   TChart* Histogram = nullptr;
+  // For a report painted on a thread of its own while the charts are
+  // drawn on others: called before a chart is painted, returns once no
+  // other thread uses it; the charts are then painted as they were
+  // prepared (TChart::PrepareForPicture) on the windows' thread. Empty: the
+  // report is painted on the windows' thread and prepares each chart itself.
+  std::function<void(const TChart&)> WaitUntilFree;
 };
 
 // What one report shows.

@@ -131,6 +131,10 @@ QImage ChartImage(TChart& chart, double scale) {
 
 void PaintChart(TChart& chart, QCPPainter& painter, const QRectF& target, double zoom) {
   chart.PrepareForPicture();
+  PaintPreparedChart(chart, painter, target, zoom);
+}
+
+void PaintPreparedChart(TChart& chart, QCPPainter& painter, const QRectF& target, double zoom) {
   const QSize logical = (target.size() * zoom).toSize();
   if (logical.isEmpty()) return;  // no room to lay the plot out in
   painter.save();

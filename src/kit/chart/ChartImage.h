@@ -43,6 +43,8 @@ QImage ChartImage(TChart& chart, double scale);
 // pixels to one unit of the page, so that its texts keep their size while
 // the chart is smaller than on screen, and scaled into the target.
 void PaintChart(TChart& chart, QCPPainter& painter, const QRectF& target, double zoom);
+// The same for a prepared chart, on any thread, as DrawPreparedChart.
+void PaintPreparedChart(TChart& chart, QCPPainter& painter, const QRectF& target, double zoom);
 
 // Writes the picture to `path` through ReplaceFiles: a temporary file in the same folder,
 // renamed into place: the file holds the old picture or the new one.
