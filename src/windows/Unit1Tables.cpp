@@ -25,7 +25,11 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-// The panel is shown before the sample is read: a failing file step leaves
+void TForm1::MakeTablesPanel() { Panel1->MakeContents(); }
+
+bool TForm1::TablesPanelMade() const { return Panel1->ContentsMade(); }
+
+// The panel is shown (and so made) before the sample is read: a failing file step leaves
 // it shown with the texts of the last run that completed.
 void TForm1::BitBtn3Click(QObject* /*Sender*/) {
   Panel1->show();
