@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <span>
 #include <string>
 
 #include "core/BufferedByteReader.h"
@@ -72,9 +73,28 @@ std::optional<std::int32_t> ParseDecimal(std::string_view token) {
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
+// The usual token: digits alone, few enough that no overflow can happen
+// (999999999 < 2^31 - 1). NotPlainDigits when the token is another kind.
+// A plain number, not an optional: GCC builds an optional<int32_t> from its
+// two halves in memory and reads it back whole, a stall that cost more than
+// the parsing.
+constexpr std::size_t PlainDigitsThatFit = 9;
+constexpr std::int64_t NotPlainDigits = -1;
+std::int64_t PlainDigitsValue(std::string_view token) {
+  if (token.empty() || token.size() > PlainDigitsThatFit) return NotPlainDigits;
+  std::int64_t value = 0;
+  for (const char c : token) {
+    if (!IsDecimalDigit(c)) return NotPlainDigits;
+    value = value * static_cast<std::int64_t>(DecimalBase) + (c - '0');
+  }
+  return value;
+}
+
 }  // namespace
 
 std::optional<std::int32_t> ParseNumberToken(std::string_view token) {
+  if (const std::int64_t plain = PlainDigitsValue(token); plain != NotPlainDigits)
+    return static_cast<std::int32_t>(plain);
   const std::size_t prefix = HexPrefixLength(token);
   if (prefix != 0) return ParseHex(token.substr(prefix));
   return ParseDecimal(token);
@@ -92,15 +112,30 @@ bool AtSampleEnd(BufferedByteReader& reader, SampleReadPlace& place) {
 std::int32_t ReadSampleNumber(BufferedByteReader& reader, SampleReadPlace& place) {
   if (AtSampleEnd(reader, place)) return 0;
 
-  std::array<char, MaxTokenLength> token{};
+  // Most tokens end inside the buffer (AtSampleEnd peeked their first
+  // byte): they are parsed where they stand. One that reaches the buffer's
+  // end is gathered byte by byte, across the next read.
+  std::array<char, MaxTokenLength> gathered{};
+  std::string_view text;
+  const std::span<const unsigned char> buffered = reader.Buffered();
+  const std::size_t limit = std::min(buffered.size(), MaxTokenLength);
   std::size_t length = 0;
-  while (length < MaxTokenLength && IsTokenByte(reader.Peek())) {
-    token[length++] = static_cast<char>(reader.Peek());
-    reader.Take();
+  while (length < limit && IsTokenByte(buffered[length])) ++length;
+  if (length < buffered.size() || length == MaxTokenLength) {
+    text = {reinterpret_cast<const char*>(buffered.data()), length};
+    reader.Take(length);
+  } else {
+    length = 0;
+    while (length < MaxTokenLength && IsTokenByte(reader.Peek())) {
+      gathered[length++] = static_cast<char>(reader.Peek());
+      reader.Take();
+    }
+    text = {gathered.data(), length};
   }
-  const std::string_view text(token.data(), length);
-  const auto value = ParseNumberToken(text);
   ++place.NumbersFound;
+  if (const std::int64_t plain = PlainDigitsValue(text); plain != NotPlainDigits)
+    return static_cast<std::int32_t>(plain);
+  const auto value = ParseNumberToken(text);
   if (!value) throw EInOutError::BadNumber({place.Line, place.NumbersFound, std::string(text)});
   return *value;
 }
