@@ -1,5 +1,6 @@
 #include "core/FormatFixed.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -66,34 +67,34 @@ Scaled ScaleBelowSixteen(Extended magnitude) {
   }
 }
 
+// The digits of stage one: a carried "1" and eighteen more at most, and
+// zeros after them as far as the value has integer digits.
+constexpr std::size_t MostStageOneDigits = 1 + StageOneDigits;
+
 struct DigitString {
-  std::string digits;  // integer digits, then decimals
-  int integerDigits;   // how many of the leading digits are integer digits
+  std::array<char, MostStageOneDigits> digits;  // integer digits, then decimals; zeros after `count`
+  std::size_t count;                            // how many of `digits` are written
+  int integerDigits;                            // how many of the leading digits are integer digits
 };
 
 // Stage one: the scaled significand to 17 decimal places, as the digit
-// string of the whole value.
+// string of the whole value. Held in place, not in a string: a formatted
+// number allocated twice for it.
 DigitString StageOne(const Scaled& scaled) {
   // Rounded to extended by the product, then to an integer, ties to even.
   const Extended product = scaled.significand * StageOneScale;
   std::uint64_t n = RoundToInteger(product);
 
-  std::string digits;
-  int integerDigits = scaled.exponent + 1;
+  DigitString result{{}, 0, scaled.exponent + 1};
   if (n >= StageOneLimit) {
     n -= StageOneLimit;
-    digits += '1';
-    ++integerDigits;
+    result.digits[result.count++] = '1';
+    ++result.integerDigits;
   }
-  std::string fixed(StageOneDigits, '0');
-  for (int i = StageOneDigits - 1; i >= 0 && n != 0; --i, n /= 10)
-    fixed[static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
-  digits += fixed;
-
-  // From 10^18 on the value has more integer digits than the string holds.
-  if (static_cast<int>(digits.size()) < integerDigits)
-    digits.append(static_cast<std::size_t>(integerDigits) - digits.size(), '0');
-  return {std::move(digits), integerDigits};
+  for (std::size_t i = StageOneDigits; i-- > 0; n /= 10)
+    result.digits[result.count + i] = static_cast<char>('0' + n % 10);
+  result.count += StageOneDigits;
+  return result;
 }
 
 // Adds one at the last digit, carrying through nines; a carry out of the
@@ -130,11 +131,10 @@ std::string FormatFixed(double value, int width, int decimals) {
 
   // Stage two: integer digits and the first `decimals` decimals, zeros past
   // the end of the string, rounded half up on the first dropped digit.
-  const std::string& all = stageOne.digits;
   const std::size_t kept = static_cast<std::size_t>(stageOne.integerDigits) + static_cast<std::size_t>(decimals);
-  std::string digits = all.substr(0, kept);
-  digits.resize(kept, '0');
-  if (kept < all.size() && all[kept] >= '5') IncrementDecimalString(digits);
+  std::string digits(kept, '0');
+  std::copy_n(stageOne.digits.begin(), std::min(kept, stageOne.count), digits.begin());
+  if (kept < stageOne.count && stageOne.digits[kept] >= '5') IncrementDecimalString(digits);
 
   const std::size_t integerEnd = digits.size() - static_cast<std::size_t>(decimals);
   std::size_t firstShown = 0;

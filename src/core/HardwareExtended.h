@@ -46,9 +46,10 @@ class HardwareExtended {
   friend HardwareExtended Sqrt(HardwareExtended x) { return HardwareExtended(std::sqrt(x.value_)); }
   friend int BinaryExponent(HardwareExtended x) { return std::ilogb(x.value_); }
   // The nearest integer, ties to even (the default rounding mode); for 0 <= x < 2^64.
-  friend std::uint64_t RoundToInteger(HardwareExtended x) {
-    return static_cast<std::uint64_t>(std::nearbyint(x.value_));
-  }
+  // rint rounds as nearbyint does and only also raises the inexact flag,
+  // which nothing here reads; nearbyint saves and restores the FPU's
+  // environment around it, which cost a third of a formatted number.
+  friend std::uint64_t RoundToInteger(HardwareExtended x) { return static_cast<std::uint64_t>(std::rint(x.value_)); }
   friend constexpr bool operator==(HardwareExtended a, HardwareExtended b) { return a.value_ == b.value_; }
   friend constexpr bool operator<(HardwareExtended a, HardwareExtended b) { return a.value_ < b.value_; }
 
