@@ -6,10 +6,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "core/EInOutError.h"
+#include "core/FormatInt.h"
 #include "core/SampleFileNames.h"
 #include "core/Unit2.h"
 #include "tests/core/SampleText.h"
@@ -58,6 +60,30 @@ TEST_F(ReadLargeFileTest, HolesOfASparseFileReadAsSeparators) {
   Unit2::ReadSample(state);
   EXPECT_EQ(state.HeadValue1, 0);
   EXPECT_EQ(SampleText::InReadingOrder(state.RawGrid), std::vector<std::int32_t>(Unit2::SampleSize, 0));
+}
+
+// A hole in a file that took a block for every byte of its size all the
+// same, through blocks allocated past its end (as file systems allocate
+// ahead): the reader takes it for a file without holes and reads the hole's
+// NUL bytes, which separate as the hole does.
+TEST_F(ReadLargeFileTest, AHoleBehindBlocksAllocatedAheadReadsAsSeparators) {
+  constexpr off_t HoleEnd = off_t{1} << 20;
+  constexpr std::size_t BeforeHole = 50;  // values before the hole, the others after it
+  ASSERT_TRUE(WriteAt(0, SampleText::Join({Values.begin(), Values.begin() + BeforeHole}, " ")));
+  std::string after;
+  for (std::size_t i = BeforeHole; i < Values.size(); ++i) after += Unit2::FormatInt(Values[i]) + " ";
+  ASSERT_TRUE(WriteAt(HoleEnd, after));
+  const int fd = ::open(Unit2::SampleFileName, O_WRONLY);
+  ASSERT_GE(fd, 0);
+  struct stat status {};
+  const bool ahead = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, HoleEnd, 4 * HoleEnd) == 0 && ::fstat(fd, &status) == 0 &&
+                     status.st_blocks * 512 >= status.st_size;
+  ASSERT_EQ(::close(fd), 0);
+  if (!ahead) GTEST_SKIP() << "no blocks allocated past the end here";
+
+  Unit2::ReadSample(state);
+  EXPECT_EQ(state.HeadValue2, SampleText::Head2);
+  EXPECT_EQ(SampleText::InReadingOrder(state.RawGrid), Values);
 }
 
 // Runs of every separator, of every length around the sizes the reader
