@@ -100,12 +100,33 @@ std::optional<std::int32_t> ParseNumberToken(std::string_view token) {
   return ParseDecimal(token);
 }
 
-bool AtSampleEnd(BufferedByteReader& reader, SampleReadPlace& place) {
-  // The separators, at memory speed, counting the line feeds among them;
-  // past the largest int (a file of gigabytes of line feeds) the count stays there.
-  const std::uint64_t lineFeeds = reader.SkipBytesUpTo(LastSeparatorByte, EndOfDataByte, LineFeed);
+namespace {
+
+// Past the largest int (a file of gigabytes of line feeds) the count stays there.
+void AddLines(SampleReadPlace& place, std::uint64_t lineFeeds) {
   constexpr auto MostLines = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
   place.Line = static_cast<int>(std::min(static_cast<std::uint64_t>(place.Line) + lineFeeds, MostLines));
+}
+
+// The value of the token just read, counted as a number found.
+std::int32_t ValueOfToken(std::string_view text, SampleReadPlace& place) {
+  ++place.NumbersFound;
+  if (const std::int64_t plain = PlainDigitsValue(text); plain != NotPlainDigits)
+    return static_cast<std::int32_t>(plain);
+  const auto value = ParseNumberToken(text);
+  if (!value) throw EInOutError::BadNumber({place.Line, place.NumbersFound, std::string(text)});
+  return *value;
+}
+
+// Separators looked at before a token on the quick path; a longer run goes
+// to SkipBytesUpTo, which takes many at a time.
+constexpr std::size_t QuickSeparators = 8;
+
+}  // namespace
+
+bool AtSampleEnd(BufferedByteReader& reader, SampleReadPlace& place) {
+  // The separators, at memory speed, counting the line feeds among them.
+  AddLines(place, reader.SkipBytesUpTo(LastSeparatorByte, EndOfDataByte, LineFeed));
   return !IsTokenByte(reader.Peek());  // end of file or byte 26
 }
 
@@ -115,29 +136,51 @@ std::int32_t ReadSampleNumber(BufferedByteReader& reader, SampleReadPlace& place
   // Most tokens end inside the buffer (AtSampleEnd peeked their first
   // byte): they are parsed where they stand. One that reaches the buffer's
   // end is gathered byte by byte, across the next read.
-  std::array<char, MaxTokenLength> gathered{};
-  std::string_view text;
   const std::span<const unsigned char> buffered = reader.Buffered();
   const std::size_t limit = std::min(buffered.size(), MaxTokenLength);
   std::size_t length = 0;
   while (length < limit && IsTokenByte(buffered[length])) ++length;
   if (length < buffered.size() || length == MaxTokenLength) {
-    text = {reinterpret_cast<const char*>(buffered.data()), length};
+    const std::string_view text(reinterpret_cast<const char*>(buffered.data()), length);
     reader.Take(length);
-  } else {
-    length = 0;
-    while (length < MaxTokenLength && IsTokenByte(reader.Peek())) {
-      gathered[length++] = static_cast<char>(reader.Peek());
-      reader.Take();
-    }
-    text = {gathered.data(), length};
+    return ValueOfToken(text, place);
   }
-  ++place.NumbersFound;
-  if (const std::int64_t plain = PlainDigitsValue(text); plain != NotPlainDigits)
-    return static_cast<std::int32_t>(plain);
-  const auto value = ParseNumberToken(text);
-  if (!value) throw EInOutError::BadNumber({place.Line, place.NumbersFound, std::string(text)});
-  return *value;
+  std::array<char, MaxTokenLength> gathered{};
+  length = 0;
+  while (length < MaxTokenLength && IsTokenByte(reader.Peek())) {
+    gathered[length++] = static_cast<char>(reader.Peek());
+    reader.Take();
+  }
+  return ValueOfToken({gathered.data(), length}, place);
+}
+
+// The quick path: a few separators and a whole token in the buffer, as
+// between the numbers of nearly every sample, read in one pass over the
+// bytes; anything else (a long run, a token or run at the buffer's end,
+// byte 26, the end of the file) is left to ReadSampleNumber, which starts
+// again where the quick path found the reader.
+void ReadSampleNumbers(BufferedByteReader& reader, SampleReadPlace& place, std::span<std::int32_t> values) {
+  for (std::int32_t& value : values) {
+    const std::span<const unsigned char> buffered = reader.Buffered();
+    const std::size_t runLimit = std::min(buffered.size(), QuickSeparators);
+    std::size_t p = 0;
+    std::uint64_t lineFeeds = 0;
+    while (p < runLimit && !IsTokenByte(buffered[p]) && buffered[p] != EndOfDataByte) {
+      lineFeeds += buffered[p] == LineFeed ? 1 : 0;
+      ++p;
+    }
+    const std::size_t start = p;
+    const std::size_t tokenLimit = std::min(buffered.size(), start + MaxTokenLength);
+    while (p < tokenLimit && IsTokenByte(buffered[p])) ++p;
+    const bool whole = p > start && (p < buffered.size() || p - start == MaxTokenLength);
+    if (!whole) {
+      value = ReadSampleNumber(reader, place);
+      continue;
+    }
+    AddLines(place, lineFeeds);
+    reader.Take(p);
+    value = ValueOfToken({reinterpret_cast<const char*>(buffered.data() + start), p - start}, place);
+  }
 }
 
 }  // namespace Unit2

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/BufferedByteReader.h"
 #include "core/EInOutError.h"
 #include "core/FormatInt.h"
 #include "core/SampleFileNames.h"
@@ -112,6 +113,31 @@ TEST_F(ReadLargeFileTest, SeparatorRunsOfAnyLengthEndWhereTheyEnd) {
     EXPECT_EQ(state.HeadValue1, 7);
     EXPECT_EQ(state.HeadValue2, 0);  // byte 26 ends the data
     EXPECT_EQ(Unit2::At(state.RawGrid, 1), 0);
+  }
+}
+
+// Numbers and short runs of separators across the end of the reader's
+// buffer, at every place near it: a token cut by the buffer's end is
+// gathered across the next read, a run is counted on both sides.
+TEST_F(ReadLargeFileTest, NumbersAcrossTheBufferEndReadWhole) {
+  constexpr std::size_t BufferSize = Unit2::BufferedByteReader::BufferSize;
+  const std::string numbers = "123456 -789\r\n0x1F\n!";
+  for (std::size_t before = 0; before <= numbers.size(); ++before) {
+    SCOPED_TRACE(before);
+    // "1 2", blanks, and the numbers beginning `before` bytes before the end.
+    WriteFile(Unit2::SampleFileName, "1 2" + std::string(BufferSize - 3 - before, ' ') + numbers);
+    try {
+      Unit2::ReadSample(state);
+      ADD_FAILURE() << "'!' read as a number";
+    } catch (const Unit2::EInOutError& error) {
+      ASSERT_TRUE(error.BadToken.has_value());
+      EXPECT_EQ(error.BadToken->Line, 3);
+      EXPECT_EQ(error.BadToken->Number, 6);
+      EXPECT_EQ(error.BadToken->Token, "!");
+    }
+    EXPECT_EQ(Unit2::At(state.RawGrid, 1), 123456);
+    EXPECT_EQ(Unit2::At(state.RawGrid, 2), -789);
+    EXPECT_EQ(Unit2::At(state.RawGrid, 3), 31);
   }
 }
 
