@@ -77,6 +77,15 @@ struct DigitString {
   int integerDigits;                            // how many of the leading digits are integer digits
 };
 
+constexpr std::size_t HalfDigits = StageOneDigits / 2;
+constexpr std::uint64_t HalfScale = 1000000000;  // 10^9: below it, nine digits
+static_assert(HalfDigits * 2 == StageOneDigits);
+
+// The nine decimal digits of `n` < 10^9, leading zeros included.
+void WriteNineDigits(std::uint32_t n, char* out) {
+  for (std::size_t i = HalfDigits; i-- > 0; n /= 10) out[i] = static_cast<char>('0' + n % 10);
+}
+
 // Stage one: the scaled significand to 17 decimal places, as the digit
 // string of the whole value. Held in place, not in a string: a formatted
 // number allocated twice for it.
@@ -91,8 +100,11 @@ DigitString StageOne(const Scaled& scaled) {
     result.digits[result.count++] = '1';
     ++result.integerDigits;
   }
-  for (std::size_t i = StageOneDigits; i-- > 0; n /= 10)
-    result.digits[result.count + i] = static_cast<char>('0' + n % 10);
+  // Two halves of nine digits, each in 32 bits: two short chains of
+  // divisions side by side instead of one of eighteen.
+  char* const out = result.digits.data() + result.count;
+  WriteNineDigits(static_cast<std::uint32_t>(n / HalfScale), out);
+  WriteNineDigits(static_cast<std::uint32_t>(n % HalfScale), out + HalfDigits);
   result.count += StageOneDigits;
   return result;
 }
@@ -140,14 +152,22 @@ std::string FormatFixed(double value, int width, int decimals) {
   std::size_t firstShown = 0;
   while (firstShown + 1 < integerEnd && digits[firstShown] == '0') ++firstShown;
 
-  std::string text;
-  if (std::signbit(value)) text += '-';
-  text.append(digits, firstShown, integerEnd - firstShown);
+  // The text made at its full length and filled in place: blanks, the
+  // sign, the integer digits, the point and the decimals.
+  const bool negative = std::signbit(value);
+  const std::size_t integers = integerEnd - firstShown;
+  const std::size_t points = decimals > 0 ? 1 : 0;
+  const std::size_t shown = (negative ? 1 : 0) + integers + points + static_cast<std::size_t>(decimals);
+  const std::size_t blanks = static_cast<int>(shown) < width ? static_cast<std::size_t>(width) - shown : 0;
+  std::string text(blanks + shown, ' ');
+  char* out = text.data() + blanks;
+  if (negative) *out++ = '-';
+  out = std::copy_n(digits.data() + firstShown, integers, out);
   if (decimals > 0) {
-    text += '.';
-    text.append(digits, integerEnd, std::string::npos);
+    *out++ = '.';
+    std::copy_n(digits.data() + integerEnd, static_cast<std::size_t>(decimals), out);
   }
-  return PadLeft(std::move(text), width);
+  return text;
 }
 
 }  // namespace Unit2
