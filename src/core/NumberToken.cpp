@@ -108,13 +108,18 @@ void AddLines(SampleReadPlace& place, std::uint64_t lineFeeds) {
   place.Line = static_cast<int>(std::min(static_cast<std::uint64_t>(place.Line) + lineFeeds, MostLines));
 }
 
+// Out of line, so that the usual path stays small enough to inline.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowBadNumber(std::string_view text, const SampleReadPlace& place) {
+  throw EInOutError::BadNumber({place.Line, place.NumbersFound, std::string(text)});
+}
+
 // The value of the token just read, counted as a number found.
 std::int32_t ValueOfToken(std::string_view text, SampleReadPlace& place) {
   ++place.NumbersFound;
   if (const std::int64_t plain = PlainDigitsValue(text); plain != NotPlainDigits)
     return static_cast<std::int32_t>(plain);
   const auto value = ParseNumberToken(text);
-  if (!value) throw EInOutError::BadNumber({place.Line, place.NumbersFound, std::string(text)});
+  if (!value) ThrowBadNumber(text, place);
   return *value;
 }
 

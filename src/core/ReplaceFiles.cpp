@@ -53,7 +53,9 @@ std::uint64_t UnguessableNumber(int attempt) {
 }
 
 std::string TemporaryName(std::string_view name, int attempt) {
-  std::string temporary(1, TemporaryPrefix);
+  std::string temporary;
+  temporary.reserve(1 + name.size() + 1 + SuffixLength);  // one allocation
+  temporary += TemporaryPrefix;
   temporary += name;
   temporary += SuffixSeparator;
   temporary += FileSteps::RandomSuffix(attempt);
@@ -187,10 +189,12 @@ void ReplaceFiles(const std::string& folder, std::span<const NewFile> files) {
   if (dir.Get() == -1) throw FileStepError("open the folder", folder, errno);
 
   std::vector<std::optional<mode_t>> permissions;
+  permissions.reserve(files.size());
   for (const NewFile& file : files) {
     permissions.push_back(FileSteps::CheckTarget(dir.Get(), file.Name, FileSteps::Join(folder, file.Name)));
   }
   std::vector<std::string> written;
+  written.reserve(files.size());
   const auto removeWritten = [&] {
     for (const std::string& temporary : written) ::unlinkat(dir.Get(), temporary.c_str(), 0);
   };
