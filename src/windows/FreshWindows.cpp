@@ -21,7 +21,10 @@ FreshWindows::FreshWindows()
     : form1_(Created(std::make_unique<TForm1>(sample_, windows_))),
       form3_(Created(std::make_unique<TForm3>())),
       form4_(Created(std::make_unique<TForm4>())) {
-  windows_ = {form1_.get(), form3_.get(), form4_.get()};
+  windows_.Form1 = form1_.get();
+  // Made already, for the commands to fill: each is handed out as it stands.
+  windows_.Form3.SetMaker([form = form3_.get()] { return form; });
+  windows_.Form4.SetMaker([form = form4_.get()] { return form; });
 }
 
 FreshWindows::~FreshWindows() = default;

@@ -1,7 +1,8 @@
 // The program as start-up makes it: the application object, the sample
-// state that every command shares, and the three windows, created in the
-// order Form1 (the main window, shown by Run), Form3 and Form4 (hidden);
-// the checking window, Form5, is made when it is first opened.
+// state that every command shares, and the main window, Form1, shown by
+// Run. The charts window (Form3), the moments window (Form4), the results
+// window and the checking window (Form5) are made when they are first
+// opened or read.
 // The entry point, the window tests, the click bench and the start-up probe
 // all start the program through this one class.
 #pragma once

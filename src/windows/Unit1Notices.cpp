@@ -104,19 +104,24 @@ void TForm1::StartClean() {
   Edit1->setText(startEdit1_);
   Panel1->hide();
   for (TStringGrid* grid : {StringGrid1, StringGrid2, StringGrid3}) ClearGrid(*grid);
-  TForm3& Form3 = *windows_.Form3;
-  Form3.Series1->Clear();  // and Series2, its copy
-  Form3.Series2->Clear();
-  Form3.Series3->Clear();
-  Form3.Hide();
-  for (TChart* chart : {Chart1, Form3.Chart1, Form3.Chart2}) chart->SetDataText(QString());
-  TForm4& Form4 = *windows_.Form4;
-  for (TEdit* edit : {Form4.Edit1, Form4.Edit2, Form4.Edit3}) edit->clear();
-  Form4.Hide();
+  Chart1->SetDataText(QString());
+  // A window not yet made is as at start-up (the results and checking
+  // windows are never made for windows made apart for a report).
+  if (windows_.Form3.Made()) {
+    TForm3& Form3 = *windows_.Form3;
+    Form3.Series1->Clear();  // and Series2, its copy
+    Form3.Series2->Clear();
+    Form3.Series3->Clear();
+    Form3.Hide();
+    for (TChart* chart : {Form3.Chart1, Form3.Chart2}) chart->SetDataText(QString());
+  }
+  if (windows_.Form4.Made()) {
+    TForm4& Form4 = *windows_.Form4;
+    for (TEdit* edit : {Form4.Edit1, Form4.Edit2, Form4.Edit3}) edit->clear();
+    Form4.Hide();
+  }
   results_ = {};
-  // Windows made apart for a report have no results window; a checking
-  // window not yet made is as at start-up.
-  if (windows_.Results != nullptr) windows_.Results->Hide();
+  if (windows_.Results.Made()) windows_.Results->Hide();
   if (windows_.Form5.Made()) windows_.Form5->Reset();
   NoticeLine->Clear();
 }

@@ -12,8 +12,8 @@ QStringList TForm1::ResultTexts() const {
 void TForm1::AllResultsClick(QObject* /*Sender*/) { windows_.Results->ShowLines(ResultTexts()); }
 
 // The window is a snapshot of the results; a command that changes one
-// renews it, without bringing it to the front. Windows made apart for a
-// report have none.
+// renews it, without bringing it to the front. A window not yet made
+// (never, for windows made apart for a report) shows nothing to renew.
 void TForm1::RefreshResults() {
-  if (windows_.Results != nullptr && windows_.Results->isVisible()) windows_.Results->SetLines(ResultTexts());
+  if (windows_.Results.Made() && windows_.Results->isVisible()) windows_.Results->SetLines(ResultTexts());
 }

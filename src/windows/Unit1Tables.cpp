@@ -56,5 +56,5 @@ void TForm1::BitBtn3Click(QObject* /*Sender*/) {
 
 void TForm1::BitBtn4Click(QObject* /*Sender*/) {
   Panel1->hide();
-  windows_.Form3->Hide();
+  if (windows_.Form3.Made()) windows_.Form3->Hide();
 }

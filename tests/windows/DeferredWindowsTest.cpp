@@ -11,8 +11,15 @@
 #include "kit/CheckBox.h"
 #include "kit/Controls.h"
 #include "kit/Memo.h"
+#include "kit/chart/Chart.h"
+#include "kit/chart/Series.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/windows/ProgramFixture.h"
+#include "windows/Program.h"
+#include "windows/ResultsWindow.h"
 #include "windows/Unit1.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
 #include "windows/Unit5.h"
 
 namespace {
@@ -75,6 +82,76 @@ TEST_F(DeferredWindows, TheCheckingWindowIsMadeAtItsFirstOpeningAndReadInFull) {
   QTest::keyClick(Form1, Qt::Key_K, Qt::ControlModifier);
   EXPECT_EQ(static_cast<TForm5*>(Windows().Form5), form5);
   EXPECT_TRUE(form5->isVisible());
+}
+
+// The windows that the commands open, made by the first command that
+// shows each: the start makes none of them, nor does a clean start, and
+// once shown each is read in full, every control with its name.
+TEST(DeferredCommandWindows, EachIsMadeByTheCommandThatFirstShowsIt) {
+  char name[] = "descstat";
+  char* argv[] = {name, nullptr};
+  int argc = 1;
+  ScratchFolder folder;
+  QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), QFile::decodeName((folder.Path() / "dann.txt").c_str()));
+  Program program(argc, argv);
+  const ProgramWindows& windows = program.Windows();
+  const auto noneMade = [&windows] {
+    EXPECT_FALSE(windows.Form3.Made());
+    EXPECT_FALSE(windows.Form4.Made());
+    EXPECT_FALSE(windows.Results.Made());
+  };
+  noneMade();
+  TForm1* form1 = windows.Form1;
+  form1->SetFolder(QFile::decodeName(folder.Path().c_str()));
+  form1->Show();
+  QApplication::processEvents();
+  form1->StartClean();
+  // The tables command and hiding them touch the charts window only when
+  // it is made.
+  ProgramFixture::ClickOk(form1->BitBtn3);
+  ProgramFixture::ClickOk(form1->BitBtn4);
+  noneMade();
+
+  const auto readInFull = [](QWidget* window, const std::vector<QWidget*>& controls) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    EXPECT_TRUE(window->isVisible());
+    QSet<QObject*> found;
+    Reachable(QAccessible::queryAccessibleInterface(window), found);
+    for (QWidget* control : controls) {
+      ASSERT_NE(control, nullptr);
+      SCOPED_TRACE(control->objectName().toStdString());
+      EXPECT_TRUE(found.contains(control));
+      EXPECT_FALSE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty());
+    }
+  };
+  ProgramFixture::ClickOk(form1->BitBtn3);
+  ProgramFixture::ClickOk(form1->BitBtn5);
+  ASSERT_TRUE(windows.Form3.Made());
+  EXPECT_FALSE(windows.Form4.Made());
+  readInFull(windows.Form3, {windows.Form3->Chart1, windows.Form3->Chart2});
+  EXPECT_GT(windows.Form3->Series3->Count(), 0);
+
+  ProgramFixture::ClickOk(form1->Button1);
+  ASSERT_TRUE(windows.Form4.Made());
+  const TForm4& form4 = *windows.Form4;
+  readInFull(windows.Form4, {form4.Label1, form4.Label2, form4.Label3, form4.Edit1, form4.Edit2, form4.Edit3});
+  EXPECT_FALSE(form4.Edit1->text().isEmpty());
+
+  EXPECT_FALSE(windows.Results.Made());
+  form1->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
+  QTest::keyClick(form1, Qt::Key_T, Qt::ControlModifier);
+  ASSERT_TRUE(windows.Results.Made());
+  readInFull(windows.Results, {windows.Results->Memo1, windows.Results->Button1});
+
+  // A clean start hides the windows it finds made, and keeps them.
+  TForm3* form3 = windows.Form3;
+  form1->StartClean();
+  EXPECT_FALSE(form3->isVisible());
+  EXPECT_FALSE(windows.Form4->isVisible());
+  EXPECT_FALSE(windows.Results->isVisible());
+  EXPECT_EQ(static_cast<TForm3*>(windows.Form3), form3);
+  EXPECT_EQ(form3->Series3->Count(), 0);
 }
 
 }  // namespace

@@ -69,6 +69,12 @@ TChart::TChart(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(this)),
   legendColumn_->setMargins(QMargins(0, 0, LegendRightGap, 0));
   plot_->legend->setVisible(true);
 
+  // One paint buffer for the whole plot. The plot keeps a second one for
+  // its overlay layer, which only a selection rectangle would draw on, and
+  // the chart has none: that buffer would be made, cleared at every replot
+  // and blended over the plot at every paint for nothing.
+  if (QCPLayer* overlay = plot_->layer(QStringLiteral("overlay"))) overlay->setMode(QCPLayer::lmLogical);
+
   connect(plot_, &QCustomPlot::beforeReplot, this, [this] { Update(); });
   plot_->installEventFilter(this);
   ApplyFonts();
