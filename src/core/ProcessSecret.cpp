@@ -10,6 +10,8 @@ namespace Unit2 {
 
 namespace {
 
+constexpr std::uint64_t NanosecondsPerSecond = 1000000000;
+
 struct Key {
   std::uint64_t k0 = 0;
   std::uint64_t k1 = 0;
@@ -26,7 +28,8 @@ Key DrawKey() {
     ::clock_gettime(CLOCK_MONOTONIC, &monotonic);
     ::clock_gettime(CLOCK_REALTIME, &real);
     words[0] = static_cast<std::uint64_t>(monotonic.tv_nsec) ^ (static_cast<std::uint64_t>(::getpid()) << 32);
-    words[1] = static_cast<std::uint64_t>(real.tv_sec) * 1000000000u + static_cast<std::uint64_t>(real.tv_nsec);
+    words[1] =
+        static_cast<std::uint64_t>(real.tv_sec) * NanosecondsPerSecond + static_cast<std::uint64_t>(real.tv_nsec);
   }
   return {words[0], words[1]};
 }

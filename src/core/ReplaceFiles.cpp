@@ -1,6 +1,5 @@
 #include "core/ReplaceFiles.h"
 
-#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -37,9 +36,9 @@ constexpr mode_t PermissionBits = S_IRWXU | S_IRWXG | S_IRWXO;
 // Read and write for everyone, as the user's umask allows.
 constexpr mode_t NewFileMode = 0666;
 
-// Each name from a fresh input: the clock, which moves on between most two
-// names of one thread, the attempt at the name, which differs where the
-// clock is coarse, and the address of a local of the calling thread, which
+// Each name from a fresh input: the clock, which has moved on between
+// almost any two names of one thread, the attempt at the name, which
+// differs where the clock is coarse, and the address of a local of the calling thread, which
 // no other running thread shares. Should two processes of one key (a fork)
 // meet all the same, O_EXCL finds the name taken and the next attempt
 // takes another.
@@ -167,7 +166,7 @@ std::string WriteTemporary(int dir, const std::string& name, std::string_view by
   }
 }
 
-// 64 bits for 62^6 names: the leftover bias of the last letter is below 2^-28.
+// 64 bits for 62^6 names: the suffixes are uniform to within 2^-28.
 std::string RandomSuffix(int attempt) {
   std::uint64_t number = UnguessableNumber(attempt);
   std::string suffix(SuffixLength, ' ');
