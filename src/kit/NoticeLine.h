@@ -45,6 +45,9 @@ class TNoticeLine : public QFrame {
   QStringList ActionCaptions() const;
   // Presses the action button captioned `caption`; false when there is none.
   bool Press(const QString& caption);
+  // Lays the text out as a plain label does, asking for its full size
+  // hints: the layout the quicker one must match pixel for pixel (tests).
+  void SetPlainTextLayout(bool plain);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,13 +59,14 @@ class TNoticeLine : public QFrame {
     std::function<void(QObject*)> Run;
   };
 
+  class NoticeText;
   void Place();
 
   QRect designed_;
   int rightMargin_ = 0;   // from the parent's right edge, when keeping to it
   int bottomMargin_ = 0;  // below its most height, likewise
   bool keepsToRightEdge_ = false;
-  QLabel* label_;
+  NoticeText* label_;
   QVBoxLayout* layout_;
   std::vector<Action> actions_;
   std::vector<QPushButton*> buttons_;

@@ -31,6 +31,29 @@ void ColumnThinner::Flush() {
   count_ = 0;
 }
 
+// --- Windows of a path -----------------------------------------------------
+
+StoredStretch StoredInWindow(const SeriesModel& model, const LinearAxisMap& key, const ColumnWindow& window) {
+  const std::span<const SeriesPoint> stored = model.Stored();
+  const auto columnOf = [&](const SeriesPoint& point) { return PixelColumn(key(point.x)); };
+  const auto begin = std::partition_point(stored.begin(), stored.end(),
+                                          [&](const SeriesPoint& point) { return columnOf(point) < window.first; });
+  const auto end = std::partition_point(begin, stored.end(),
+                                        [&](const SeriesPoint& point) { return columnOf(point) <= window.last; });
+  return {static_cast<std::size_t>(begin - stored.begin()), static_cast<std::size_t>(end - stored.begin())};
+}
+
+std::vector<PlotVertex> PathInWindow(const std::vector<PlotVertex>& path, const ColumnWindow& window) {
+  const auto columnOf = [](const PlotVertex& vertex) { return PixelColumn(vertex.pixel.x()); };
+  auto begin = std::partition_point(path.begin(), path.end(),
+                                    [&](const PlotVertex& vertex) { return columnOf(vertex) < window.first; });
+  auto end = std::partition_point(begin, path.end(),
+                                  [&](const PlotVertex& vertex) { return columnOf(vertex) <= window.last; });
+  if (begin != path.begin()) --begin;
+  if (end != path.end()) ++end;
+  return {begin, end};
+}
+
 // --- ColumnSummary ---------------------------------------------------------
 
 PlotVertex ColumnSummary::VertexOf(const SeriesPoint& point, std::int64_t index) const {
@@ -38,11 +61,12 @@ PlotVertex ColumnSummary::VertexOf(const SeriesPoint& point, std::int64_t index)
 }
 
 const std::vector<PlotVertex>& ColumnSummary::Update(const SeriesModel& model, const LinearAxisMap& key,
-                                                     const LinearAxisMap& value) {
+                                                     const LinearAxisMap& value, const ColumnWindow& window) {
   const std::optional<std::span<const double>> appended =
-      valid_ && key == key_ && value == value_ ? model.AppendedXSince(mark_) : std::nullopt;
+      valid_ && key == key_ && value == value_ && window == window_ ? model.AppendedXSince(mark_) : std::nullopt;
   key_ = key;
   value_ = value;
+  window_ = window;
   if (appended) {
     Redo(model, *appended);
   } else {
@@ -50,7 +74,21 @@ const std::vector<PlotVertex>& ColumnSummary::Update(const SeriesModel& model, c
   }
   mark_ = model.Mark();
   valid_ = true;
-  return vertices_;
+  if (window_.Whole()) return vertices_;
+  JoinNeighbours(model);
+  return path_;
+}
+
+// The thinned path's vertex before the window is the last point of the
+// column before it, the draw path's last point before the window; the one
+// after is the next column's first point, the draw path's first after it.
+void ColumnSummary::JoinNeighbours(const SeriesModel& model) {
+  path_.clear();
+  const StoredStretch stretch = StoredInWindow(model, key_, window_);
+  if (const auto before = model.DrawPathPointBefore(stretch.begin))
+    path_.push_back(VertexOf(before->point, before->index));
+  path_.insert(path_.end(), vertices_.begin(), vertices_.end());
+  if (const auto after = model.DrawPathPointFrom(stretch.end)) path_.push_back(VertexOf(after->point, after->index));
 }
 
 // The path is ascending in x, so in pixel column too (the map only adds,
@@ -60,7 +98,8 @@ void ColumnSummary::Rebuild(const SeriesModel& model) {
   columns_.clear();
   vertices_.clear();
   ColumnThinner thinner(vertices_);
-  model.VisitDrawPath([&](const SeriesPoint& point, std::int64_t index) {
+  const StoredStretch stretch = StoredInWindow(model, key_, window_);
+  model.VisitDrawPathBetween(stretch.begin, stretch.end, [&](const SeriesPoint& point, std::int64_t index) {
     const PlotVertex vertex = VertexOf(point, index);
     const double column = PixelColumn(vertex.pixel.x());
     if (columns_.empty() || column != columns_.back().column) {
@@ -74,21 +113,25 @@ void ColumnSummary::Rebuild(const SeriesModel& model) {
 
 // An appended point goes after every point of its x or less, so it moves
 // the index of every point of a greater x on by one and changes no other
-// column than its own.
+// column than its own. Points appended outside the window only move
+// indices on.
 void ColumnSummary::Redo(const SeriesModel& model, std::span<const double> appendedX) {
   if (appendedX.empty()) return;
   appended_.assign(appendedX.begin(), appendedX.end());
   std::sort(appended_.begin(), appended_.end());
+  redone_.clear();
+  for (const double x : appended_) {
+    const double column = PixelColumn(key_(x));
+    if (window_.Contains(column) && (redone_.empty() || redone_.back() != column)) redone_.push_back(column);
+  }
   nextColumns_.clear();
   nextVertices_.clear();
   std::size_t old = 0;
   std::size_t before = 0;  // appended x below the old column's first x
-  for (std::size_t next = 0; next < appended_.size() || old < columns_.size();) {
-    const double redone = next < appended_.size() ? PixelColumn(key_(appended_[next])) : 0;
-    if (next < appended_.size() && (old == columns_.size() || redone <= columns_[old].column)) {
-      if (old < columns_.size() && columns_[old].column == redone) ++old;
-      ThinColumn(model, redone, nextColumns_, nextVertices_);
-      while (next < appended_.size() && PixelColumn(key_(appended_[next])) == redone) ++next;
+  for (std::size_t next = 0; next < redone_.size() || old < columns_.size();) {
+    if (next < redone_.size() && (old == columns_.size() || redone_[next] <= columns_[old].column)) {
+      if (old < columns_.size() && columns_[old].column == redone_[next]) ++old;
+      ThinColumn(model, redone_[next++], nextColumns_, nextVertices_);
       continue;
     }
     const Column& column = columns_[old];
@@ -108,17 +151,12 @@ void ColumnSummary::Redo(const SeriesModel& model, std::span<const double> appen
 
 void ColumnSummary::ThinColumn(const SeriesModel& model, double column, std::vector<Column>& columns,
                                std::vector<PlotVertex>& vertices) const {
-  const std::span<const SeriesPoint> stored = model.Stored();
-  const auto columnOf = [&](const SeriesPoint& point) { return PixelColumn(key_(point.x)); };
-  const auto begin = std::partition_point(stored.begin(), stored.end(),
-                                          [&](const SeriesPoint& point) { return columnOf(point) < column; });
-  const auto end =
-      std::partition_point(begin, stored.end(), [&](const SeriesPoint& point) { return columnOf(point) <= column; });
-  if (begin == end) return;
-  columns.push_back({column, begin->x, vertices.size()});
+  const StoredStretch stretch = StoredInWindow(model, key_, ColumnWindow{column, column});
+  if (stretch.begin == stretch.end) return;
+  columns.push_back({column, model.Stored()[stretch.begin].x, vertices.size()});
   ColumnThinner thinner(vertices);
-  model.VisitDrawPathBetween(
-      static_cast<std::size_t>(begin - stored.begin()), static_cast<std::size_t>(end - stored.begin()),
-      [&](const SeriesPoint& point, std::int64_t index) { thinner.Add(VertexOf(point, index)); });
+  model.VisitDrawPathBetween(stretch.begin, stretch.end, [&](const SeriesPoint& point, std::int64_t index) {
+    thinner.Add(VertexOf(point, index));
+  });
   thinner.Flush();
 }

@@ -296,6 +296,33 @@ std::vector<SeriesPoint> SeriesModel::Expanded() const {
   return points;
 }
 
+// A run never crosses a group boundary, so the point before one is either
+// a plain point or the last point of a run that ends there.
+std::optional<IndexedPoint> SeriesModel::DrawPathPointBefore(std::size_t position) const {
+  MergePending();
+  if (position == 0 || position > points_.Size()) return std::nullopt;
+  const auto after = FirstRunFrom(position);
+  if (after != runs_.begin()) {
+    const Run& run = *(after - 1);
+    if (run.at + run.length == position) {
+      const std::int64_t last = run.Size() - 1;
+      return IndexedPoint{run.At(points_, last), run.first + last};
+    }
+  }
+  return IndexedPoint{points_[position - 1], ExpandedBefore(position - 1)};
+}
+
+std::optional<IndexedPoint> SeriesModel::DrawPathPointFrom(std::size_t position) const {
+  MergePending();
+  if (position >= points_.Size()) return std::nullopt;
+  const auto run = FirstRunFrom(position);
+  if (run != runs_.end() && run->at == position) {
+    const std::int64_t first = run->Size() - run->DrawnTail();
+    return IndexedPoint{run->At(points_, first), run->first + first};
+  }
+  return IndexedPoint{points_[position], ExpandedBefore(position)};
+}
+
 std::span<const SeriesPoint> SeriesModel::Stored() const {
   MergePending();
   return {points_.Data(), points_.Size()};

@@ -114,6 +114,11 @@ class SeriesModel {
   // (a run never crosses them).
   template <class Visit>
   void VisitDrawPathBetween(std::size_t begin, std::size_t end, Visit&& visit) const;
+  // With ascending x: the draw path's last point before the stored
+  // position, and its first point from it on, as VisitDrawPath gives them;
+  // none past either end. The position must lie between groups of one x.
+  std::optional<IndexedPoint> DrawPathPointBefore(std::size_t position) const;
+  std::optional<IndexedPoint> DrawPathPointFrom(std::size_t position) const;
   // The stored points in series order (each pattern once), pending ones
   // merged; valid until the next Add.
   std::span<const SeriesPoint> Stored() const;

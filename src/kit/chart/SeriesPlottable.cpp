@@ -32,6 +32,16 @@ class ClipTest {
            std::max(a.y(), b.y()) + margin < clip_.top() || std::min(a.y(), b.y()) - margin > clip_.bottom();
   }
 
+  // The pixel columns outside which every piece through points of one side
+  // only, drawn no farther than `reach` around them, lies wholly outside the
+  // clip: a point in a column left of the window has x < first + 1 <=
+  // left - margin, one right of it x >= last + 1 > right + margin.
+  ColumnWindow Columns(double reach) const {
+    if (!clipping_) return {};
+    const double margin = reach + ReachBeyondShape;
+    return {PixelColumn(clip_.left() - margin) - 1, PixelColumn(clip_.right() + margin) + 1};
+  }
+
  private:
   // Beyond a shape's own extent: the pixel its edge rounds into, and one more.
   static constexpr double ReachBeyondShape = 2;
@@ -84,35 +94,44 @@ LinearAxisMap LinearMapOf(const QCPAxis& axis) {
 
 // The series' points in pixels, read from the model once: those the line
 // and area go through (thinned where crowded) and, for a series that shows
-// pointers, every point, since a pointer stands at each one.
-SeriesPlottable::Points SeriesPlottable::PointVertices() const {
+// pointers, every point, since a pointer stands at each one. With ascending
+// x only the stretch over the window's columns is read, and the point on
+// each side of it; except for a line drawn as one polyline, whose dashes
+// run on through every point.
+SeriesPlottable::Points SeriesPlottable::PointVertices(const ColumnWindow& window) const {
   const SeriesModel& model = series_.Model();
   const SeriesStyle& style = series_.Style();
   const std::size_t length = model.DrawPathLength();
   const auto columns = static_cast<std::size_t>(std::max(1, keyAxis()->axisRect()->width()));
   const bool thin = length > ThinAbovePointsPerColumn * columns;
   const bool every = style.pointer.visible;
+  const bool ascending = model.GetOrder() == SeriesModel::Order::Ascending;
+  const bool wholeLine = !thin && !style.colorEachPoint;
   Points points;
   // Keys run along the bottom axis, values up the left one.
   const LinearAxisMap keyPixel = LinearMapOf(*keyAxis()), valuePixel = LinearMapOf(*valueAxis());
   if (thin) {
     points.thinned = true;
-    if (model.GetOrder() == SeriesModel::Order::Ascending) {
-      points.kept = &summary_.Update(model, keyPixel, valuePixel);
+    if (ascending) {
+      points.kept = &summary_.Update(model, keyPixel, valuePixel, window);
     } else {
       points.line.reserve(2 * ColumnThinner::KeptPerColumn * columns);
       ThinDrawPath(model, keyPixel, valuePixel, points.line);
     }
     if (!every) return points;
-  } else {
-    points.line.reserve(length);
   }
-  if (every) points.every.reserve(length);
-  model.VisitDrawPath([&](const SeriesPoint& point, std::int64_t index) {
+  const auto add = [&](const SeriesPoint& point, std::int64_t index) {
     const Vertex vertex{QPointF(keyPixel(point.x), valuePixel(point.y)), index, true};
     if (!thin) points.line.push_back(vertex);
     if (every) points.every.push_back(vertex);
-  });
+  };
+  if (!ascending || wholeLine || window.Whole()) {
+    if (!thin) points.line.reserve(length);
+    if (every) points.every.reserve(length);
+    model.VisitDrawPath(add);
+  } else {
+    VisitDrawPathWindow(model, keyPixel, window, add);
+  }
   return points;
 }
 
@@ -130,9 +149,21 @@ std::vector<SeriesPlottable::Vertex> SeriesPlottable::StairVertices(const std::v
   return vertices;
 }
 
+// The farthest any piece of the drawing reaches around its points: the
+// line's pen, the area's dividing lines, the pointers.
+double SeriesPlottable::Reach() const {
+  const SeriesStyle& style = series_.Style();
+  const double pointer = std::max(style.pointer.horizSize, style.pointer.vertSize) + 1.0;
+  return std::max(
+      {PenReach(MakePen(style.linePen, Qt::black)), PenReach(MakePen(style.areaLinesPen, Qt::black)), pointer});
+}
+
 void SeriesPlottable::draw(QCPPainter* painter) {
   if (series_.Model().Empty()) return;
-  const Points points = PointVertices();
+  // Pieces between points wholly to one side of the clip paint nothing and
+  // are skipped anyway; the window leaves out reading them at all.
+  const ColumnWindow window = plain_ ? ColumnWindow{} : ClipTest(*painter).Columns(Reach());
+  const Points points = PointVertices(window);
   // A line without stairs goes through the points as they are, kept summary
   // and all, with no copy.
   const std::vector<Vertex> stairs = series_.Style().stairs ? StairVertices(points.Line()) : std::vector<Vertex>();

@@ -18,6 +18,11 @@ class SeriesPlottable : public QCPAbstractPlottable {
  public:
   SeriesPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, const TChartSeries& series);
 
+  // Plain drawing reads every point, even those whose pieces lie wholly
+  // outside the clip and are skipped: the drawing that the windowed one,
+  // the default, must match pixel for pixel.
+  void SetPlainDrawing(bool plain) { plain_ = plain; }
+
   double selectTest(const QPointF& pos, bool onlySelectable, QVariant* details = nullptr) const override;
   QCPRange getKeyRange(bool& foundRange, QCP::SignDomain inSignDomain = QCP::sdBoth) const override;
   QCPRange getValueRange(bool& foundRange, QCP::SignDomain inSignDomain = QCP::sdBoth,
@@ -36,7 +41,8 @@ class SeriesPlottable : public QCPAbstractPlottable {
     bool thinned = false;
     const std::vector<Vertex>& Line() const { return kept ? *kept : line; }
   };
-  Points PointVertices() const;
+  Points PointVertices(const ColumnWindow& window) const;
+  double Reach() const;
   std::vector<Vertex> StairVertices(const std::vector<Vertex>& points) const;
   void DrawArea(QCPPainter* painter, const std::vector<Vertex>& line, const std::vector<Vertex>& points) const;
   void DrawLine(QCPPainter* painter, const std::vector<Vertex>& line, bool thinned) const;
@@ -44,6 +50,7 @@ class SeriesPlottable : public QCPAbstractPlottable {
   double BottomPixel() const;
 
   const TChartSeries& series_;
+  bool plain_ = false;
   // Kept between replots: a crowded series' thinned line, redone where
   // points were appended while the axes stay as they were.
   mutable ColumnSummary summary_;

@@ -10,6 +10,7 @@
 #include "kit/chart/Chart.h"
 #include "kit/chart/ChartPalette.h"
 #include "kit/chart/Series.h"
+#include "kit/chart/SeriesPlottable.h"
 
 namespace {
 
@@ -183,6 +184,77 @@ TEST_F(ChartTest, EachPointColoursTheLineFromItInItsPaletteColour) {
   chart_.Refresh();
   EXPECT_EQ(ColourAt(chart_, 3, 5), PaletteColor(0));
   EXPECT_EQ(ColourAt(chart_, 7, 5), PaletteColor(1));
+}
+
+// Series that pile up run after run, most points far past the fixed
+// bottom axis (and some before it), drawn through the window of columns
+// that can reach the plot: pixel for pixel the plain drawing, which reads
+// every point, at each drawing as the points come, crowded or not.
+TEST(ChartPixels, WindowedDrawingIsThePlainDrawing) {
+  ChartPen smallDots;
+  smallDots.smallDots = true;
+  ChartPen dashDotDot;
+  dashDotDot.style = Qt::DashDotDotLine;
+  dashDotDot.smallDots = true;
+  ChartPen wide;
+  wide.width = 2;
+  const struct {
+    const char* name;
+    void (*style)(SeriesStyle&, const ChartPen&, const ChartPen&);
+  } cases[] = {
+      {"points coloured, area lines",
+       [](SeriesStyle& s, const ChartPen&, const ChartPen& lines) {
+         s.colorEachPoint = true, s.drawArea = true, s.areaLinesPen = lines;
+       }},
+      {"plain line", [](SeriesStyle&, const ChartPen&, const ChartPen&) {}},
+      {"dotted line, area lines, pointers",
+       [](SeriesStyle& s, const ChartPen& dots, const ChartPen&) {
+         s.linePen = dots, s.drawArea = true, s.areaLinesPen = dots, s.pointer.visible = true;
+         s.pointer.horizSize = s.pointer.vertSize = 2;
+       }},
+      {"stairs", [](SeriesStyle& s, const ChartPen&, const ChartPen&) { s.stairs = true; }},
+      {"filled area", [](SeriesStyle& s, const ChartPen&,
+                         const ChartPen&) { s.drawArea = true, s.areaFilled = true, s.colorEachPoint = true; }},
+  };
+  for (const auto& c : cases) {
+    for (const ChartPen& pen : {ChartPen(), wide}) {
+      SCOPED_TRACE(std::string(c.name) + (pen.width > 1 ? ", wide pen" : ""));
+      QWidget window;
+      TChart windowed(&window), plain(&window);
+      for (TChart* chart : {&windowed, &plain}) {
+        chart->resize(300, 220);
+        chart->SetAxis(AxisSide::Bottom, FixedAxis(270, 530, 40));
+        chart->SetAxis(AxisSide::Left, FixedAxis(0, 100, 20));
+        TLineSeries& series = *chart->AddSeries<TLineSeries>();
+        SeriesStyle style;
+        c.style(style, smallDots, dashDotDot);
+        if (!style.linePen.smallDots) style.linePen.width = pen.width;
+        series.SetStyle(style);
+      }
+      for (int i = 0; i < windowed.Plot()->plottableCount(); ++i)
+        static_cast<SeriesPlottable*>(plain.Plot()->plottable(i))->SetPlainDrawing(true);
+      // Run k: a step function of 40 values from 280 + 3 (k mod 30) on, some
+      // at one x, inside the bottom axis; and a point far before and far past
+      // it, so that lines cross the plot from beyond either end.
+      for (int run = 0; run < 200; ++run) {
+        for (TChart* chart : {&windowed, &plain}) {
+          TChartSeries& series = *chart->Series().front();
+          series.AddXY(100 - run, run % 100);
+          for (int i = 0; i < 40; ++i) {
+            const double x = 280 + 3 * (run % 30) + (i * 37 % 23) * 6 + (i % 3 == 0 ? 0.5 : 0);
+            series.AddXY(x, (i * 61 % 40) * 2.5);
+            series.AddXY(x, (i * 61 % 40 + 1) * 2.5);
+          }
+          series.AddXY(2000 + run, (run * 7) % 100);
+        }
+        if (run % 23 != 0 && run != 199) continue;
+        windowed.Refresh();
+        plain.Refresh();
+        const QImage drawn = windowed.Plot()->toPixmap().toImage();
+        ASSERT_TRUE(drawn == plain.Plot()->toPixmap().toImage()) << "run " << run;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -88,6 +88,51 @@ TEST(ColumnSummary, KeptLineIsTheLineThinnedFromScratch) {
   }
 }
 
+// Read through a window of pixel columns, the kept line is the stretch of
+// the full thinned line over the window with one vertex on each side, and
+// the unthinned draw path's stretch is read the same way: for windows
+// inside, across either end of, and wholly past the points, changed
+// between drawings too.
+TEST(ColumnSummary, WindowedLineIsTheStretchOfTheFullLine) {
+  const struct {
+    const char* name;
+    ColumnWindow window;
+  } windows[] = {
+      {"whole", {}},
+      {"inside", {70, 140}},
+      {"one column", {100, 100}},
+      {"across the left end", {-50, 60}},
+      {"across the right end", {200, 400}},
+      {"left of every point", {-300, -200}},
+      {"right of every point", {5000, 6000}},
+  };
+  for (const Feed& feed : Feeds) {
+    std::mt19937 random(5);
+    SeriesModel model;
+    ColumnSummary summary;
+    const LinearAxisMap key{true, 0, 100, 240, 40};
+    const LinearAxisMap value{false, 0, 100, 180, 200};
+    for (int run = 0; run < 40; ++run) {
+      for (const SeriesPoint& point : feed.batch(random, run)) model.Add(point);
+      // Each window for a few drawings running, then the next.
+      const auto& [name, window] = windows[(run / 3) % std::size(windows)];
+      const std::string where = std::string(feed.name) + ", " + name + ", run " + std::to_string(run);
+      std::vector<PlotVertex> fresh;
+      ThinDrawPath(model, key, value, fresh);
+      ExpectSameVertices(summary.Update(model, key, value, window), PathInWindow(fresh, window), where);
+
+      std::vector<PlotVertex> path, read;
+      const auto vertex = [&](const SeriesPoint& point, std::int64_t index) {
+        return PlotVertex{QPointF(key(point.x), value(point.y)), index, true};
+      };
+      model.VisitDrawPath([&](const SeriesPoint& point, std::int64_t index) { path.push_back(vertex(point, index)); });
+      VisitDrawPathWindow(model, key, window,
+                          [&](const SeriesPoint& point, std::int64_t index) { read.push_back(vertex(point, index)); });
+      ExpectSameVertices(read, PathInWindow(path, window), where + ", unthinned");
+    }
+  }
+}
+
 // More points between two drawings than the model records: the summary
 // starts over and still matches; and a drawing with nothing appended
 // keeps the same line.
