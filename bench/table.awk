@@ -29,6 +29,11 @@ BEGIN {
   ExportTarget = 3.0; ExportMemoryTarget = 1.2
   ClassNoneTarget = 0.1; ClassAllTarget = 1.5; ClassMemoryTarget = 1.1
   Baseline = "BareFileRoundTrip"
+  # The same round trip with the system calls that the program's safety
+  # adds (the regular-file check, the old file's bits and write right, an
+  # unforeseeable name, never through a link): the floor that the commands
+  # can reach without giving up a guarantee.
+  SafetyBaseline = "SafetyStepsRoundTrip"
 
   split("ReadAndSort Grouping DistributionPointLists PolygonPointLists SampleMoments Texts", pieces, " ")
   split("ChartCommandCore TablesCommandCore ChartsWindowCommandCore MomentsCommandCore", commandCores, " ")
@@ -95,6 +100,17 @@ function coreRows(fs, title,    i, name, r) {
     name = commandCores[i]; r = core[fs, name] / core[fs, Baseline]
     row("core on " fs ": " label[name], micros(core[fs, name]), "safe replacement", sprintf("%.2f", r),
         "<= " CoreTarget, verdict(r, CoreTarget))
+  }
+  if (!((fs, SafetyBaseline) in core)) return
+  r = core[fs, SafetyBaseline] / core[fs, Baseline]
+  row("core on " fs ": safe replacement + safety steps", micros(core[fs, SafetyBaseline]), "safe replacement",
+      sprintf("%.2f", r), "", "")
+  for (i = 1; i in commandCores; i++) {
+    name = commandCores[i]
+    if (name == "ChartsWindowCommandCore") continue  # reads no file
+    r = core[fs, name] / core[fs, SafetyBaseline]
+    row("core on " fs ": " label[name], micros(core[fs, name]), "safe repl. + safety steps",
+        sprintf("%.2f", r), "<= " CoreTarget, verdict(r, CoreTarget))
   }
 }
 # What the integer extended arithmetic costs, against the x87's.

@@ -10,8 +10,16 @@ namespace {
 QAbstractButton* ChartButton(const ProgramWindows& w) { return w.Form1->BitBtn1; }
 QAbstractButton* HideChartButton(const ProgramWindows& w) { return w.Form1->BitBtn2; }
 QAbstractButton* TablesButton(const ProgramWindows& w) { return w.Form1->BitBtn3; }
-QAbstractButton* HideTablesButton(const ProgramWindows& w) { return w.Form1->BitBtn4; }
-QAbstractButton* ChartsWindowButton(const ProgramWindows& w) { return w.Form1->BitBtn5; }
+// The tables panel's buttons are made with it, by the tables command that
+// comes before them in a round.
+QAbstractButton* HideTablesButton(const ProgramWindows& w) {
+  w.Form1->MakeTablesPanel();
+  return w.Form1->BitBtn4;
+}
+QAbstractButton* ChartsWindowButton(const ProgramWindows& w) {
+  w.Form1->MakeTablesPanel();
+  return w.Form1->BitBtn5;
+}
 QAbstractButton* MomentsButton(const ProgramWindows& w) { return w.Form1->Button1; }
 
 QWidget* MainWindow(const ProgramWindows& w) { return w.Form1; }

@@ -3,6 +3,10 @@
 // the disk and rename it over "dann.rez", with plain system calls. Each command that reads the sample must do at least
 // that much, so the round trip is the floor its core is measured against.
 //
+// A second round trip adds the system calls that the program's safety asks
+// for (SafetyStepsRoundTrip): the floor the commands can reach without
+// giving one up.
+//
 // Run in a scratch folder seeded with the example sample (first argument
 // after Google Benchmark's own flags).
 #include <array>
@@ -11,6 +15,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "bench/common/BenchmarksOnSample.h"
@@ -28,6 +33,12 @@ namespace {
 constexpr std::size_t ReadBufferSize = 4096;
 constexpr mode_t NewFileMode = 0666;
 constexpr const char* NewRezName = ".dann.rez.bench";
+constexpr mode_t PermissionBits = S_IRWXU | S_IRWXG | S_IRWXO;
+// Names that change each time, as the program's do: a serial number spread
+// over a million names.
+constexpr std::size_t NewRezNameSize = 32;
+constexpr unsigned NameStride = 2654435761u;
+constexpr unsigned NameCount = 1000000;
 
 // The example as the commands leave it: read, sorted and grouped once, in
 // the scratch folder, before any timing.
@@ -69,6 +80,45 @@ void BareFileRoundTrip(benchmark::State& state) {
     const int renamed = ::rename(NewRezName, "dann.rez");
     if (in < 0 || got <= 0 || inClosed != 0 || out < 0 || put != static_cast<ssize_t>(sorted.size()) || flushed != 0 ||
         outClosed != 0 || renamed != 0) {
+      state.SkipWithError("a file step of the round trip failed");
+      break;
+    }
+    benchmark::DoNotOptimize(buffer.data());
+  }
+}
+
+// The same round trip with every step that the program's own safety adds,
+// as plain system calls: the sample opened without blocking (a FIFO must not
+// hang the open) and checked on its descriptor to be a regular file (a
+// device must not be read); the name "dann.rez" looked at, not followed,
+// for what stands there and its permission bits, and for the user's right
+// to write it (a read-only file is not replaced); the temporary file under
+// a new name each time, as unforeseeable names are, never through a link,
+// given the old file's bits; flushed by O_SYNC on its one write, as the
+// program flushes it. What a command costs beyond this is its own work.
+void SafetyStepsRoundTrip(benchmark::State& state) {
+  const std::string sorted = SortedFileBytes();
+  std::array<unsigned char, ReadBufferSize> buffer{};
+  std::array<char, NewRezNameSize> name{};
+  unsigned serial = 0;
+  for (auto _ : state) {
+    const int in = ::open("dann.txt", O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat read {};
+    const int readChecked = ::fstat(in, &read);
+    const ssize_t got = ::read(in, buffer.data(), buffer.size());
+    const int inClosed = ::close(in);
+    struct stat old {};
+    const int oldChecked = ::fstatat(AT_FDCWD, "dann.rez", &old, AT_SYMLINK_NOFOLLOW);
+    const int mayWrite = ::faccessat(AT_FDCWD, "dann.rez", W_OK, AT_EACCESS);
+    std::snprintf(name.data(), name.size(), "%s.%06u", NewRezName, serial++ * NameStride % NameCount);
+    const int out = ::open(name.data(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_SYNC, NewFileMode);
+    const int moded = ::fchmod(out, old.st_mode & PermissionBits);
+    const ssize_t put = ::write(out, sorted.data(), sorted.size());
+    const int outClosed = ::close(out);
+    const int renamed = ::rename(name.data(), "dann.rez");
+    if (in < 0 || readChecked != 0 || !S_ISREG(read.st_mode) || got <= 0 || inClosed != 0 || oldChecked != 0 ||
+        mayWrite != 0 || out < 0 || moded != 0 || put != static_cast<ssize_t>(sorted.size()) || outClosed != 0 ||
+        renamed != 0) {
       state.SkipWithError("a file step of the round trip failed");
       break;
     }
@@ -177,6 +227,7 @@ void MomentsCommandCore(benchmark::State& state) {
 
 // Wall time: the file steps wait on the kernel, which CPU time would hide.
 BENCHMARK(BareFileRoundTrip)->UseRealTime();
+BENCHMARK(SafetyStepsRoundTrip)->UseRealTime();
 BENCHMARK(ReadAndSort)->UseRealTime();
 BENCHMARK(Grouping)->UseRealTime();
 BENCHMARK(DistributionPointLists)->UseRealTime();

@@ -1,5 +1,6 @@
 #include "core/BufferedByteReader.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Unit2 {
@@ -43,6 +44,9 @@ bool None(Bytes16 marks) { return (Low(marks) | High(marks)) == 0; }
 // a step: emptied into a sum before a lane can pass 255.
 constexpr int StepsPerTally = 255 / VectorsPerStep;
 
+// Bytes looked at one by one before the vectors take over.
+constexpr std::size_t ShortRunBytes = 8;
+
 std::uint64_t Sum(Bytes16 tally) {
   std::uint64_t sum = 0;
   for (std::size_t lane = 0; lane < VectorBytes; ++lane) sum += tally[lane];
@@ -71,12 +75,20 @@ void BufferedByteReader::Refill() {
 
 std::uint64_t BufferedByteReader::SkipBytesUpTo(unsigned char last, unsigned char except, unsigned char counted) {
   std::uint64_t count = 0;
+  const auto skipped = [&](unsigned char byte) { return byte <= last && byte != except; };
   for (;;) {
     if (next_ == filled_) {
       Refill();
       if (filled_ == 0) return count;
     }
     const unsigned char* bytes = buffer_.data();
+    // Most runs are short (a blank or a line end between two numbers):
+    // their bytes are looked at one by one before any vector is loaded.
+    const std::size_t shortEnd = std::min(filled_, next_ + ShortRunBytes);
+    for (; next_ < shortEnd && skipped(bytes[next_]); ++next_) {
+      if (bytes[next_] == counted) ++count;
+    }
+    if (next_ < shortEnd) return count;
     Bytes16 tally{};
     int steps = 0;
     while (filled_ - next_ >= StepBytes) {
@@ -97,9 +109,9 @@ std::uint64_t BufferedByteReader::SkipBytesUpTo(unsigned char last, unsigned cha
       }
       next_ += StepBytes;
     }
-    count += Sum(tally);
-    for (; next_ < filled_ && buffer_[next_] <= last && buffer_[next_] != except; ++next_) {
-      if (buffer_[next_] == counted) ++count;
+    if (steps > 0) count += Sum(tally);
+    for (; next_ < filled_ && skipped(bytes[next_]); ++next_) {
+      if (bytes[next_] == counted) ++count;
     }
     if (next_ < filled_) return count;
   }

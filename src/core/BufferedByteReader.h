@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "core/PosixFile.h"
 
@@ -30,6 +31,13 @@ class BufferedByteReader {
   // Takes the byte that Peek returned; only after a Peek that was not EndOfFile.
   void Take() { ++next_; }
 
+  // The bytes read and not yet taken, from the one Peek returned on: at
+  // least that one after a Peek that was not EndOfFile. Only the buffer's
+  // bytes, so a caller that needs more takes these and peeks again.
+  std::span<const unsigned char> Buffered() const { return {buffer_.data() + next_, filled_ - next_}; }
+  // Takes the first `count` bytes of Buffered().
+  void Take(std::size_t count) { next_ += count; }
+
   // Takes every byte from here that is at most `last` and is not `except`,
   // many at a time, up to the first other byte or the end of the file;
   // returns how many of the bytes taken were `counted` (`counted` must be
@@ -43,7 +51,10 @@ class BufferedByteReader {
   void Refill();
 
   PosixFile& file_;
-  std::array<unsigned char, BufferSize> buffer_{};
+  // Not cleared: only the bytes up to filled_, which a read wrote, are
+  // ever looked at, and clearing 64 KiB would cost more than reading a
+  // sample.
+  std::array<unsigned char, BufferSize> buffer_;
   std::size_t next_ = 0;
   std::size_t filled_ = 0;
   std::uint64_t base_ = 0;  // the file offset of buffer_[0]

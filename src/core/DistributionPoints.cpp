@@ -10,6 +10,10 @@ constexpr std::int64_t ThinningGap = 20;  // F(x) takes a value only beyond this
 constexpr int InitialLevel = 1;
 constexpr std::int64_t InitialLastOnCurve = 1;
 constexpr double FullLevel = SampleSize;
+// At most: the start, the first foot, a foot and a top for each value, the end.
+constexpr std::size_t MostStepPoints = 2 + 2 * SampleSize + 1;
+// At most: the start, each value, the end.
+constexpr std::size_t MostCurvePoints = 1 + SampleSize + 1;
 
 // The double nearest to v - 1e-8. A plain double subtraction gives it for
 // every 32-bit v: the rounding depends only on v's binade, and no binade puts
@@ -25,8 +29,11 @@ DistributionPoints BuildDistributionPoints(const Grid& sorted) {
   const Point end{static_cast<double>(last + Margin), FullLevel};
 
   DistributionPoints result;
-  result.StepPoints = {start, {FootOf(first), 0.0}};
-  result.CurvePoints = {start};
+  result.StepPoints.reserve(MostStepPoints);
+  result.CurvePoints.reserve(MostCurvePoints);
+  result.StepPoints.push_back(start);
+  result.StepPoints.push_back({FootOf(first), 0.0});
+  result.CurvePoints.push_back(start);
 
   int level = InitialLevel;
   std::int64_t lastOnCurve = InitialLastOnCurve;

@@ -1,5 +1,6 @@
 #include "core/FormatFixed.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -66,34 +67,46 @@ Scaled ScaleBelowSixteen(Extended magnitude) {
   }
 }
 
+// The digits of stage one: a carried "1" and eighteen more at most, and
+// zeros after them as far as the value has integer digits.
+constexpr std::size_t MostStageOneDigits = 1 + StageOneDigits;
+
 struct DigitString {
-  std::string digits;  // integer digits, then decimals
-  int integerDigits;   // how many of the leading digits are integer digits
+  std::array<char, MostStageOneDigits> digits;  // integer digits, then decimals; zeros after `count`
+  std::size_t count;                            // how many of `digits` are written
+  int integerDigits;                            // how many of the leading digits are integer digits
 };
 
+constexpr std::size_t HalfDigits = StageOneDigits / 2;
+constexpr std::uint64_t HalfScale = 1000000000;  // 10^9: below it, nine digits
+static_assert(HalfDigits * 2 == StageOneDigits);
+
+// The nine decimal digits of `n` < 10^9, leading zeros included.
+void WriteNineDigits(std::uint32_t n, char* out) {
+  for (std::size_t i = HalfDigits; i-- > 0; n /= 10) out[i] = static_cast<char>('0' + n % 10);
+}
+
 // Stage one: the scaled significand to 17 decimal places, as the digit
-// string of the whole value.
+// string of the whole value. Held in place, not in a string: a formatted
+// number allocated twice for it.
 DigitString StageOne(const Scaled& scaled) {
   // Rounded to extended by the product, then to an integer, ties to even.
   const Extended product = scaled.significand * StageOneScale;
   std::uint64_t n = RoundToInteger(product);
 
-  std::string digits;
-  int integerDigits = scaled.exponent + 1;
+  DigitString result{{}, 0, scaled.exponent + 1};
   if (n >= StageOneLimit) {
     n -= StageOneLimit;
-    digits += '1';
-    ++integerDigits;
+    result.digits[result.count++] = '1';
+    ++result.integerDigits;
   }
-  std::string fixed(StageOneDigits, '0');
-  for (int i = StageOneDigits - 1; i >= 0 && n != 0; --i, n /= 10)
-    fixed[static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
-  digits += fixed;
-
-  // From 10^18 on the value has more integer digits than the string holds.
-  if (static_cast<int>(digits.size()) < integerDigits)
-    digits.append(static_cast<std::size_t>(integerDigits) - digits.size(), '0');
-  return {std::move(digits), integerDigits};
+  // Two halves of nine digits, each in 32 bits: two short chains of
+  // divisions side by side instead of one of eighteen.
+  char* const out = result.digits.data() + result.count;
+  WriteNineDigits(static_cast<std::uint32_t>(n / HalfScale), out);
+  WriteNineDigits(static_cast<std::uint32_t>(n % HalfScale), out + HalfDigits);
+  result.count += StageOneDigits;
+  return result;
 }
 
 // Adds one at the last digit, carrying through nines; a carry out of the
@@ -130,24 +143,31 @@ std::string FormatFixed(double value, int width, int decimals) {
 
   // Stage two: integer digits and the first `decimals` decimals, zeros past
   // the end of the string, rounded half up on the first dropped digit.
-  const std::string& all = stageOne.digits;
   const std::size_t kept = static_cast<std::size_t>(stageOne.integerDigits) + static_cast<std::size_t>(decimals);
-  std::string digits = all.substr(0, kept);
-  digits.resize(kept, '0');
-  if (kept < all.size() && all[kept] >= '5') IncrementDecimalString(digits);
+  std::string digits(kept, '0');
+  std::copy_n(stageOne.digits.begin(), std::min(kept, stageOne.count), digits.begin());
+  if (kept < stageOne.count && stageOne.digits[kept] >= '5') IncrementDecimalString(digits);
 
   const std::size_t integerEnd = digits.size() - static_cast<std::size_t>(decimals);
   std::size_t firstShown = 0;
   while (firstShown + 1 < integerEnd && digits[firstShown] == '0') ++firstShown;
 
-  std::string text;
-  if (std::signbit(value)) text += '-';
-  text.append(digits, firstShown, integerEnd - firstShown);
+  // The text made at its full length and filled in place: blanks, the
+  // sign, the integer digits, the point and the decimals.
+  const bool negative = std::signbit(value);
+  const std::size_t integers = integerEnd - firstShown;
+  const std::size_t points = decimals > 0 ? 1 : 0;
+  const std::size_t shown = (negative ? 1 : 0) + integers + points + static_cast<std::size_t>(decimals);
+  const std::size_t blanks = static_cast<int>(shown) < width ? static_cast<std::size_t>(width) - shown : 0;
+  std::string text(blanks + shown, ' ');
+  char* out = text.data() + blanks;
+  if (negative) *out++ = '-';
+  out = std::copy_n(digits.data() + firstShown, integers, out);
   if (decimals > 0) {
-    text += '.';
-    text.append(digits, integerEnd, std::string::npos);
+    *out++ = '.';
+    std::copy_n(digits.data() + integerEnd, static_cast<std::size_t>(decimals), out);
   }
-  return PadLeft(std::move(text), width);
+  return text;
 }
 
 }  // namespace Unit2

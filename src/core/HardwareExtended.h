@@ -46,8 +46,16 @@ class HardwareExtended {
   friend HardwareExtended Sqrt(HardwareExtended x) { return HardwareExtended(std::sqrt(x.value_)); }
   friend int BinaryExponent(HardwareExtended x) { return std::ilogb(x.value_); }
   // The nearest integer, ties to even (the default rounding mode); for 0 <= x < 2^64.
+  // Below 2^63, llrint: one x87 store to a 64-bit integer in the current
+  // rounding mode. A cast of the rounded value would switch the FPU to
+  // truncation and back around it, and nearbyint saves and restores the
+  // FPU's environment; those cost more than the rest of a formatted number.
+  // rint rounds as nearbyint does and only also raises the inexact flag,
+  // which nothing here reads.
   friend std::uint64_t RoundToInteger(HardwareExtended x) {
-    return static_cast<std::uint64_t>(std::nearbyint(x.value_));
+    constexpr long double SignedLimit = 9223372036854775808.0L;  // 2^63
+    if (x.value_ < SignedLimit) return static_cast<std::uint64_t>(std::llrint(x.value_));
+    return static_cast<std::uint64_t>(std::rint(x.value_));
   }
   friend constexpr bool operator==(HardwareExtended a, HardwareExtended b) { return a.value_ == b.value_; }
   friend constexpr bool operator<(HardwareExtended a, HardwareExtended b) { return a.value_ < b.value_; }

@@ -22,9 +22,18 @@ double AddRounded(double sum, Extended term) { return static_cast<double>(Extend
 }  // namespace
 
 Moments ComputeMoments(const Grid& grid) {
+  // Both sums in one loop, each in its own order: the two chains of
+  // additions do not wait on each other, so the processor runs them side
+  // by side. Squares as exact 64-bit products: a 32-bit product wraps
+  // beyond 46340. The sum of squares is not used where ExactVariance
+  // takes over.
   double sum = 0;
+  double sumOfSquares = 0;
   for (const auto& row : grid)
-    for (const std::int32_t x : row) sum = AddRounded(sum, Extended(x));
+    for (const std::int32_t x : row) {
+      sum = AddRounded(sum, Extended(x));
+      sumOfSquares = AddRounded(sumOfSquares, Extended(std::int64_t{x} * x));
+    }
 
   Moments result;
   result.Mean = static_cast<double>(Extended(sum) / ExtendedSampleSize);
@@ -32,14 +41,6 @@ Moments ComputeMoments(const Grid& grid) {
   if (HasValueBeyondExactSquares(grid)) {
     result.Variance = ExactVariance(grid);
   } else {
-    // Squares as exact 64-bit products: a 32-bit product wraps beyond 46340.
-    double sumOfSquares = 0;
-    for (const auto& row : grid)
-      for (const std::int32_t x : row) {
-        const std::int64_t square = std::int64_t{x} * x;
-        sumOfSquares = AddRounded(sumOfSquares, Extended(square));
-      }
-
     // Never negative: with all values equal every step is exact and the
     // spread is 0; otherwise its exact value is at least 0.0099 (99 equal
     // values and one 1 away), and its rounding error, mostly that of Mean²

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace Unit2 {
@@ -37,5 +38,9 @@ bool AtSampleEnd(BufferedByteReader& reader, SampleReadPlace& place);
 // counts as no number found. Throws EInOutError (106) for a token that is
 // not a number, with its place.
 std::int32_t ReadSampleNumber(BufferedByteReader& reader, SampleReadPlace& place);
+
+// ReadSampleNumber for each of `values` in turn, the usual numbers in one
+// quick pass over the buffer. A failure leaves the values before it read.
+void ReadSampleNumbers(BufferedByteReader& reader, SampleReadPlace& place, std::span<std::int32_t> values);
 
 }  // namespace Unit2

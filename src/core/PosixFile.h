@@ -32,7 +32,8 @@ class PosixFile {
   // The offset of the first byte of data at or after `offset`, which must be
   // the file's offset now, and the file's offset moved there: past a hole of
   // a sparse file, to the end when nothing but a hole follows, or `offset`
-  // itself where data follows or the file system cannot tell.
+  // itself where data follows, where the file took a block for every byte
+  // of its size when it was opened, or where the file system cannot tell.
   std::uint64_t DataFrom(std::uint64_t offset);
   // Writes all of `bytes`, however many calls the system needs.
   void WriteAll(std::string_view bytes);
@@ -46,9 +47,19 @@ class PosixFile {
  private:
   explicit PosixFile(int descriptor) : descriptor_(descriptor) {}
   static PosixFile Open(const char* name, int flags);
+  void ClearNonBlocking();
 
   static constexpr int Closed = -1;
   int descriptor_;
+  // A file opened for reading keeps O_NONBLOCK, which changes nothing for
+  // a regular file on the usual file systems; a read that meets it anyway
+  // clears it and reads again.
+  bool nonBlocking_ = false;
+  // Holes are looked for only where there may be some: where the file
+  // took fewer blocks than its size when it was opened, or past that size
+  // (a file that grew since). Unknown files are looked at everywhere.
+  bool mayHaveHoles_ = true;
+  std::uint64_t sizeWhenOpened_ = 0;
 };
 
 }  // namespace Unit2

@@ -15,7 +15,7 @@ void ReadSample(SampleState& state, const SampleFolder& folder) {
   state.HeadValue2 = ReadSampleNumber(reader, place);
   // Nothing after the last sample value is asked for, so nothing of the
   // file beyond it is read.
-  for (int q = 1; q <= SampleSize; ++q) At(state.RawGrid, q) = ReadSampleNumber(reader, place);
+  for (GridRow& row : state.RawGrid) ReadSampleNumbers(reader, place, row);
 
   file.Close();
   // Counted by this very read: what the file held up to the last number asked for.

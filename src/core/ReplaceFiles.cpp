@@ -1,6 +1,5 @@
 #include "core/ReplaceFiles.h"
 
-#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -9,23 +8,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
+
+#include "core/ProcessSecret.h"
 
 namespace Unit2 {
 
 namespace {
 
 // The new file's name: the old one's with a dot in front, so that a file
-// left by a program killed while writing is hidden, and six random letters
-// or digits after it, so that no two runs meet.
+// left by a program killed while writing is hidden, and six letters or
+// digits after it that another user cannot foretell (SecretHash), so that
+// no two runs meet and no one can take the name first.
 constexpr char TemporaryPrefix = '.';
 constexpr char SuffixSeparator = '.';
 constexpr std::string_view SuffixAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t SuffixLength = FileSteps::RandomSuffixLength;
+constexpr std::uint64_t NanosecondsPerSecond = 1000000000;
 // 62^6 names: a hundred taken in a row means something else is wrong, and
 // the last attempt's error says what.
 constexpr int NameAttempts = 100;
@@ -34,26 +36,28 @@ constexpr mode_t PermissionBits = S_IRWXU | S_IRWXG | S_IRWXO;
 // Read and write for everyone, as the user's umask allows.
 constexpr mode_t NewFileMode = 0666;
 
-// Random bytes from the kernel, which needs no descriptor (there may be
-// none left); the clock and the process number when it has none to give.
-std::array<unsigned char, SuffixLength> RandomBytes() {
-  std::array<unsigned char, SuffixLength> bytes{};
-  if (::getrandom(bytes.data(), bytes.size(), GRND_NONBLOCK) == static_cast<ssize_t>(bytes.size())) return bytes;
+// Each name from a fresh input: the clock, which has moved on between
+// almost any two names of one thread, the attempt at the name, which
+// differs where the clock is coarse, and the address of a local of the calling thread, which
+// no other running thread shares. Should two processes of one key (a fork)
+// meet all the same, O_EXCL finds the name taken and the next attempt
+// takes another.
+std::uint64_t UnguessableNumber(int attempt) {
   timespec now{};
   ::clock_gettime(CLOCK_MONOTONIC, &now);
-  std::uint64_t mixed = static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(::getpid()) << 32);
-  for (unsigned char& byte : bytes) {
-    byte = static_cast<unsigned char>(mixed);
-    mixed >>= 8;
-  }
-  return bytes;
+  const std::uint64_t nanoseconds =
+      static_cast<std::uint64_t>(now.tv_sec) * NanosecondsPerSecond + static_cast<std::uint64_t>(now.tv_nsec);
+  const int local = 0;
+  return SecretHash(nanoseconds, static_cast<std::uint64_t>(attempt), reinterpret_cast<std::uintptr_t>(&local));
 }
 
-std::string TemporaryName(std::string_view name) {
-  std::string temporary(1, TemporaryPrefix);
+std::string TemporaryName(std::string_view name, int attempt) {
+  std::string temporary;
+  temporary.reserve(1 + name.size() + 1 + SuffixLength);  // one allocation
+  temporary += TemporaryPrefix;
   temporary += name;
   temporary += SuffixSeparator;
-  temporary += FileSteps::RandomSuffix();
+  temporary += FileSteps::RandomSuffix(attempt);
   return temporary;
 }
 
@@ -132,12 +136,17 @@ std::optional<mode_t> CheckTarget(int dir, const std::string& name, const std::s
 
 void WriteNew(int dir, const std::string& name, std::string_view bytes, std::optional<mode_t> permissions,
               const std::string& path) {
+  // O_SYNC: every write returns only once its bytes and the file's
+  // attributes (the permission bits set before it included) are on the
+  // disk, as a write followed by fsync would, and fails as that fsync
+  // would; it saves the fsync call. A file with no bytes has no write to
+  // wait for and is flushed on its own.
   FileSteps::Descriptor file(
-      ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, NewFileMode));
+      ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_SYNC, NewFileMode));
   if (file.Get() < 0) throw FileStepError("write", path, errno);
   int error = permissions && ::fchmod(file.Get(), *permissions) != 0 ? errno : 0;
   if (error == 0) error = WriteAll(file.Get(), bytes);
-  if (error == 0) error = Sync(file.Get());
+  if (error == 0 && bytes.empty()) error = Sync(file.Get());
   if (error == 0) error = file.Close();
   if (error == 0) return;
   ::unlinkat(dir, name.c_str(), 0);  // the failure that brought us here is the one to report
@@ -147,7 +156,7 @@ void WriteNew(int dir, const std::string& name, std::string_view bytes, std::opt
 std::string WriteTemporary(int dir, const std::string& name, std::string_view bytes, std::optional<mode_t> permissions,
                            const std::string& path) {
   for (int attempt = 1;; ++attempt) {
-    const std::string temporary = TemporaryName(name);
+    const std::string temporary = TemporaryName(name, attempt);
     try {
       WriteNew(dir, temporary, bytes, permissions, path);
       return temporary;
@@ -157,9 +166,14 @@ std::string WriteTemporary(int dir, const std::string& name, std::string_view by
   }
 }
 
-std::string RandomSuffix() {
-  std::string suffix;
-  for (const unsigned char byte : RandomBytes()) suffix += SuffixAlphabet[byte % SuffixAlphabet.size()];
+// 64 bits for 62^6 names: the suffixes are uniform to within 2^-28.
+std::string RandomSuffix(int attempt) {
+  std::uint64_t number = UnguessableNumber(attempt);
+  std::string suffix(SuffixLength, ' ');
+  for (char& letter : suffix) {
+    letter = SuffixAlphabet[number % SuffixAlphabet.size()];
+    number /= SuffixAlphabet.size();
+  }
   return suffix;
 }
 
@@ -174,10 +188,12 @@ void ReplaceFiles(const std::string& folder, std::span<const NewFile> files) {
   if (dir.Get() == -1) throw FileStepError("open the folder", folder, errno);
 
   std::vector<std::optional<mode_t>> permissions;
+  permissions.reserve(files.size());
   for (const NewFile& file : files) {
     permissions.push_back(FileSteps::CheckTarget(dir.Get(), file.Name, FileSteps::Join(folder, file.Name)));
   }
   std::vector<std::string> written;
+  written.reserve(files.size());
   const auto removeWritten = [&] {
     for (const std::string& temporary : written) ::unlinkat(dir.Get(), temporary.c_str(), 0);
   };

@@ -87,9 +87,10 @@ void WriteNew(int dir, const std::string& name, std::string_view bytes, std::opt
 std::string WriteTemporary(int dir, const std::string& name, std::string_view bytes, std::optional<mode_t> permissions,
                            const std::string& path);
 
-// Six random letters or digits, as the temporary names carry.
+// Six letters or digits that another user cannot foretell, as the temporary
+// names carry; `attempt` counts the tries at one name from 1.
 inline constexpr std::size_t RandomSuffixLength = 6;
-std::string RandomSuffix();
+std::string RandomSuffix(int attempt);
 
 // "folder/name", or "name" for the current folder.
 std::string Join(const std::string& folder, std::string_view name);

@@ -271,7 +271,7 @@ std::optional<Exchange> ExchangeFor(int dir, const std::string& folder, ResultSe
 
 std::string MakeOwnFolder(int at, const std::string& prefix, const std::string& shownIn, const BeforeEachStep& hook) {
   for (int attempt = 1;; ++attempt) {
-    std::string name = prefix + FileSteps::RandomSuffix();
+    std::string name = prefix + FileSteps::RandomSuffix(attempt);
     Step(hook);
     if (::mkdirat(at, name.c_str(), StagingMode) == 0) return name;
     if (errno != EEXIST || attempt == NameAttempts) throw FileStepError("write into", shownIn, errno);

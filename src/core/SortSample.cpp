@@ -2,8 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
-#include <string>
+#include <string_view>
 
 #include "core/EInOutError.h"
 #include "core/FormatInt.h"
@@ -16,43 +15,33 @@ namespace Unit2 {
 namespace {
 
 constexpr char ValueEnd = ' ';
-constexpr const char* LineEnd = "\r\n";
+constexpr std::string_view LineEnd = "\r\n";
 
-// Selection: pass q finds the smallest value not yet taken, scanning all of
-// the sample in reading order, and takes the first element that holds it, so
-// among equal values the first in reading order goes first. A taken element
-// is overwritten with the largest 32-bit value, which puts nothing out of
-// order: a value that large sorts last anyway, and once it is the smallest
-// value left, every value left equals it and it does not matter which of
-// them a pass takes.
-// Each pass is two loops, the minimum and then its first position, rather
-// than one that carries both: the minimum alone compiles to vector code, and
-// the carried position made the sort the dearest step of every command.
-void SelectAscending(const Grid& raw, Grid& sorted) {
-  constexpr std::int32_t TakenMark = std::numeric_limits<std::int32_t>::max();
-  std::array<std::int32_t, SampleSize> left{};  // by position, reading order
-  for (int q = 1; q <= SampleSize; ++q) left[static_cast<std::size_t>(q - 1)] = At(raw, q);
-  for (int q = 1; q <= SampleSize; ++q) {
-    std::int32_t smallest = TakenMark;
-    for (const std::int32_t value : left) smallest = std::min(smallest, value);
-    std::size_t position = 0;
-    while (left[position] != smallest) ++position;  // found: smallest is one of them
-    At(sorted, q) = smallest;
-    left[position] = TakenMark;
-  }
+// Ascending order. The grid holds nothing but the values, so equal values
+// cannot be told apart: any sort gives the same grid.
+void SortAscending(const Grid& raw, Grid& sorted) {
+  std::array<std::int32_t, SampleSize> values{};  // reading order
+  for (int q = 1; q <= SampleSize; ++q) values[static_cast<std::size_t>(q - 1)] = At(raw, q);
+  std::sort(values.begin(), values.end());
+  for (int q = 1; q <= SampleSize; ++q) At(sorted, q) = values[static_cast<std::size_t>(q - 1)];
 }
 
 // Ten lines, one row each: every value followed by a blank, then CR LF.
-std::string SortedFileText(const Grid& sorted) {
-  std::string text;
+constexpr std::size_t MostSortedFileBytes =
+    SampleSize * (MaxIntTextLength + sizeof ValueEnd) + GridRows * LineEnd.size();
+using SortedFileBuffer = std::array<char, MostSortedFileBytes>;
+
+// The text in `buffer`, written in one pass with no allocation.
+std::string_view SortedFileText(const Grid& sorted, SortedFileBuffer& buffer) {
+  char* out = buffer.data();
   for (const GridRow& row : sorted) {
     for (const std::int32_t value : row) {
-      text += FormatInt(value);
-      text += ValueEnd;
+      out += FormatIntInto(value, out);
+      *out++ = ValueEnd;
     }
-    text += LineEnd;
+    out = std::copy(LineEnd.begin(), LineEnd.end(), out);
   }
-  return text;
+  return {buffer.data(), static_cast<std::size_t>(out - buffer.data())};
 }
 
 }  // namespace
@@ -60,11 +49,12 @@ std::string SortedFileText(const Grid& sorted) {
 void SortSample(SampleState& state, const SampleFolder& folder) {
   // The sort is complete before the file is touched: a failed write leaves
   // SortedGrid new.
-  SelectAscending(state.RawGrid, state.SortedGrid);
+  SortAscending(state.RawGrid, state.SortedGrid);
 
   // Replaced, not written in place: a failed or stopped write keeps the
   // earlier file, and a link under the name is never written through.
-  const std::string text = SortedFileText(state.SortedGrid);
+  SortedFileBuffer buffer;
+  const std::string_view text = SortedFileText(state.SortedGrid, buffer);
   const NewFile file[] = {{SortedFileName, text}};
   try {
     ReplaceFiles(folder.Path(), file);

@@ -140,6 +140,7 @@ ResultTexts RunExercise(const ProgramWindows& windows, const Unit2::SampleState&
   CollectNotices(form1, texts.Warnings);
   CheckSameSample(first, form1.Folder(), sample);
   texts.Range = form1.Edit1->text();
+  form1.MakeTablesPanel();  // made by the tables command already
   texts.Headings = Row(*form1.StringGrid1, TablesGrid::HeadingRow);
   texts.Counts = Row(*form1.StringGrid1, TablesGrid::ValueRow);
   texts.RelFreqs = Row(*form1.StringGrid2, TablesGrid::ValueRow);

@@ -88,6 +88,19 @@ void TPanel::SetCaption(const QString& caption) {
   update();
 }
 
+void TPanel::MakeContents() {
+  if (!contentsMaker_) return;
+  // Taken out before it runs: a show from inside the maker makes nothing twice.
+  const std::function<void()> maker = std::move(contentsMaker_);
+  contentsMaker_ = nullptr;
+  maker();
+}
+
+void TPanel::setVisible(bool visible) {
+  if (visible) MakeContents();
+  QFrame::setVisible(visible);
+}
+
 void TPanel::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   if (caption_.isEmpty()) return;

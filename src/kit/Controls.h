@@ -2,6 +2,9 @@
 // designer name as objectName.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,9 +80,21 @@ class TPanel : public QFrame {
   QString Caption() const { return caption_; }
   void SetCaption(const QString& caption);
 
+  // A panel hidden at start may have its contents made at its first show
+  // rather than with it: a panel the user never opens costs the start
+  // nothing. Until then it has no children, so neither the keyboard nor a
+  // screen reader meets any; MakeContents makes them at once, for whoever
+  // reads them before the first show. Without a maker both are no-ops.
+  void SetContentsMaker(std::function<void()> maker) { contentsMaker_ = std::move(maker); }
+  void MakeContents();
+  bool ContentsMade() const { return !contentsMaker_; }
+  // Showing the panel makes its contents first, so that they show with it.
+  void setVisible(bool visible) override;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QString caption_;
+  std::function<void()> contentsMaker_;  // empty once made, or when there is none
 };

@@ -41,6 +41,9 @@ class TForm1 : public TForm {
   TEdit* Edit1 = nullptr;
   TBitBtn* BitBtn2 = nullptr;
   TFastLineSeries* Series2 = nullptr;
+  // The tables panel. Its contents (StringGrid1 to StringGrid3, Label2 to
+  // Label4, BitBtn4 and BitBtn5) are made at its first show, not at
+  // start-up: until then, or until MakeTablesPanel, their fields are null.
   TPanel* Panel1 = nullptr;
   TStringGrid* StringGrid1 = nullptr;
   TStringGrid* StringGrid2 = nullptr;
@@ -59,6 +62,12 @@ class TForm1 : public TForm {
   void BitBtn4Click(QObject* Sender);  // hide tables command
   void BitBtn5Click(QObject* Sender);  // charts window command
   void Button1Click(QObject* Sender);  // moments command
+
+  // Makes the tables panel's contents if they are not made yet, hidden as
+  // the panel is; every use of them that may come before the panel's first
+  // show goes through it.
+  void MakeTablesPanel();
+  bool TablesPanelMade() const;
 
   // The folder whose "dann.txt" the commands read and whose "dann.rez" they
   // write: the current directory unless the command line or the folder

@@ -103,7 +103,10 @@ void TForm1::StartClean() {
   BitBtn2->setEnabled(false);
   Edit1->setText(startEdit1_);
   Panel1->hide();
-  for (TStringGrid* grid : {StringGrid1, StringGrid2, StringGrid3}) ClearGrid(*grid);
+  // Grids not yet made are as at start-up.
+  if (TablesPanelMade()) {
+    for (TStringGrid* grid : {StringGrid1, StringGrid2, StringGrid3}) ClearGrid(*grid);
+  }
   Chart1->SetDataText(QString());
   // A window not yet made is as at start-up (the results and checking
   // windows are never made for windows made apart for a report).

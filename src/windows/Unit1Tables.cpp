@@ -25,9 +25,14 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-// The panel is shown before the sample is read: a failing file step leaves
-// it shown with the texts of the last run that completed.
+void TForm1::MakeTablesPanel() { Panel1->MakeContents(); }
+
+bool TForm1::TablesPanelMade() const { return Panel1->ContentsMade(); }
+
+// The panel is made and shown before the sample is read: a failing file
+// step leaves it shown with the texts of the last run that completed.
 void TForm1::BitBtn3Click(QObject* /*Sender*/) {
+  MakeTablesPanel();
   Panel1->show();
   ReadAndSortSample();
   Unit2::BuildIntervals(sample_);

@@ -6,10 +6,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
+#include "core/BufferedByteReader.h"
 #include "core/EInOutError.h"
+#include "core/FormatInt.h"
 #include "core/SampleFileNames.h"
 #include "core/Unit2.h"
 #include "tests/core/SampleText.h"
@@ -60,6 +63,30 @@ TEST_F(ReadLargeFileTest, HolesOfASparseFileReadAsSeparators) {
   EXPECT_EQ(SampleText::InReadingOrder(state.RawGrid), std::vector<std::int32_t>(Unit2::SampleSize, 0));
 }
 
+// A hole in a file that took a block for every byte of its size all the
+// same, through blocks allocated past its end (as file systems allocate
+// ahead): the reader takes it for a file without holes and reads the hole's
+// NUL bytes, which separate as the hole does.
+TEST_F(ReadLargeFileTest, AHoleBehindBlocksAllocatedAheadReadsAsSeparators) {
+  constexpr off_t HoleEnd = off_t{1} << 20;
+  constexpr std::size_t BeforeHole = 50;  // values before the hole, the others after it
+  ASSERT_TRUE(WriteAt(0, SampleText::Join({Values.begin(), Values.begin() + BeforeHole}, " ")));
+  std::string after;
+  for (std::size_t i = BeforeHole; i < Values.size(); ++i) after += Unit2::FormatInt(Values[i]) + " ";
+  ASSERT_TRUE(WriteAt(HoleEnd, after));
+  const int fd = ::open(Unit2::SampleFileName, O_WRONLY);
+  ASSERT_GE(fd, 0);
+  struct stat status {};
+  const bool ahead = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, HoleEnd, 4 * HoleEnd) == 0 && ::fstat(fd, &status) == 0 &&
+                     status.st_blocks * 512 >= status.st_size;
+  ASSERT_EQ(::close(fd), 0);
+  if (!ahead) GTEST_SKIP() << "no blocks allocated past the end here";
+
+  Unit2::ReadSample(state);
+  EXPECT_EQ(state.HeadValue2, SampleText::Head2);
+  EXPECT_EQ(SampleText::InReadingOrder(state.RawGrid), Values);
+}
+
 // Runs of every separator, of every length around the sizes the reader
 // skips at once, before a number, a byte 26 or a byte just above them.
 TEST_F(ReadLargeFileTest, SeparatorRunsOfAnyLengthEndWhereTheyEnd) {
@@ -86,6 +113,31 @@ TEST_F(ReadLargeFileTest, SeparatorRunsOfAnyLengthEndWhereTheyEnd) {
     EXPECT_EQ(state.HeadValue1, 7);
     EXPECT_EQ(state.HeadValue2, 0);  // byte 26 ends the data
     EXPECT_EQ(Unit2::At(state.RawGrid, 1), 0);
+  }
+}
+
+// Numbers and short runs of separators across the end of the reader's
+// buffer, at every place near it: a token cut by the buffer's end is
+// gathered across the next read, a run is counted on both sides.
+TEST_F(ReadLargeFileTest, NumbersAcrossTheBufferEndReadWhole) {
+  constexpr std::size_t BufferSize = Unit2::BufferedByteReader::BufferSize;
+  const std::string numbers = "123456 -789\r\n0x1F\n!";
+  for (std::size_t before = 0; before <= numbers.size(); ++before) {
+    SCOPED_TRACE(before);
+    // "1 2", blanks, and the numbers beginning `before` bytes before the end.
+    WriteFile(Unit2::SampleFileName, "1 2" + std::string(BufferSize - 3 - before, ' ') + numbers);
+    try {
+      Unit2::ReadSample(state);
+      ADD_FAILURE() << "'!' read as a number";
+    } catch (const Unit2::EInOutError& error) {
+      ASSERT_TRUE(error.BadToken.has_value());
+      EXPECT_EQ(error.BadToken->Line, 3);
+      EXPECT_EQ(error.BadToken->Number, 6);
+      EXPECT_EQ(error.BadToken->Token, "!");
+    }
+    EXPECT_EQ(Unit2::At(state.RawGrid, 1), 123456);
+    EXPECT_EQ(Unit2::At(state.RawGrid, 2), -789);
+    EXPECT_EQ(Unit2::At(state.RawGrid, 3), 31);
   }
 }
 

@@ -1,6 +1,8 @@
 // ReplaceFiles: the permission bits a replaced and a new file get, and a set
 // that fails part way keeping every old file.
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -99,6 +101,34 @@ TEST_F(ReplaceFilesTest, ALinkIsReplacedNotWrittenThrough) {
   EXPECT_FALSE(std::filesystem::is_symlink("link"));
   EXPECT_EQ(ReadFile("link"), "new");
   EXPECT_EQ(ReadFile("hard"), "new too");
+}
+
+// The temporary names' suffixes: letters and digits only, and another at
+// each attempt at a name, so that a name someone else took first is not
+// tried again.
+TEST_F(ReplaceFilesTest, EachAttemptAtANameGetsAnotherSuffix) {
+  constexpr int Attempts = 1000;
+  std::set<std::string> seen;
+  for (int attempt = 1; attempt <= Attempts; ++attempt) {
+    const std::string suffix = Unit2::FileSteps::RandomSuffix(attempt);
+    ASSERT_EQ(suffix.size(), Unit2::FileSteps::RandomSuffixLength);
+    EXPECT_TRUE(std::all_of(suffix.begin(), suffix.end(), [](char c) {
+      return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    })) << suffix;
+    seen.insert(suffix);
+  }
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(Attempts));
+}
+
+// A file with no bytes has no write to flush it: it is made all the same,
+// and replaces an old one.
+TEST_F(ReplaceFilesTest, AnEmptyFileIsWrittenToo) {
+  WriteFile("old.txt", "old");
+  const Unit2::NewFile files[] = {{"old.txt", ""}, {"new.txt", ""}};
+  Unit2::ReplaceFiles("", files);
+  EXPECT_EQ(ReadFile("old.txt"), "");
+  EXPECT_EQ(ReadFile("new.txt"), "");
+  EXPECT_EQ(Entries("."), (std::vector<std::string>{"new.txt", "old.txt"}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include <functional>
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -145,6 +147,89 @@ TEST_F(LayoutTest, TabOrderFollowsTabOrderAndEntersPanels) {
     if (widget == form_.BitBtn1) break;
   }
   EXPECT_EQ(chain, expected);
+}
+
+// What a reader, the keyboard and the eye meet in a form: every widget
+// with its place, texts, font, focus and menu; the tab stops in order; and
+// the accessible tree as a screen reader walks it.
+QStringList Describe(TForm& form) {
+  QStringList lines;
+  for (const QWidget* widget : form.findChildren<QWidget*>()) {
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    const TPopupMenu* menu = PopupMenuOf(*widget);
+    lines << QStringLiteral("%1 %2 %3,%4 %5x%6 %7 %8 [%9] [%10] [%11] %12 %13 %14")
+                 .arg(QLatin1String(widget->metaObject()->className()), widget->objectName())
+                 .arg(widget->x())
+                 .arg(widget->y())
+                 .arg(widget->width())
+                 .arg(widget->height())
+                 .arg(widget->isVisibleTo(&form))
+                 .arg(widget->isEnabled())
+                 .arg(widget->accessibleName(), widget->accessibleDescription(),
+                      label    ? label->text()
+                      : button ? button->text()
+                               : QString(),
+                      widget->font().toString())
+                 .arg(int(widget->focusPolicy()))
+                 .arg(menu ? menu->objectName() : QString());
+  }
+  QWidget* widget = &form;
+  do {
+    if (widget->focusPolicy() & Qt::TabFocus) lines << QStringLiteral("tab ") + widget->objectName();
+    widget = widget->nextInFocusChain();
+  } while (widget != &form);
+  const std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* node, int depth) {
+    lines << QStringLiteral("%1%2 %3 %4")
+                 .arg(QString(depth, QLatin1Char(' ')))
+                 .arg(int(node->role()))
+                 .arg(node->text(QAccessible::Name), node->text(QAccessible::Description));
+    for (int i = 0; i < node->childCount(); ++i) walk(node->child(i), depth + 1);
+  };
+  walk(QAccessible::queryAccessibleInterface(&form), 0);
+  return lines;
+}
+
+// A panel whose contents the layout makes at its first show has none
+// before it; once shown it is the panel made with the form, in every
+// respect a user meets, its handlers bound.
+TEST(LayoutPanelContents, AreMadeAtTheFirstShowAsWithTheForm) {
+  QFile source(QStringLiteral(":/layouts/TestForm.json"));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  QByteArray text = source.readAll();
+  const QByteArray panel = R"("Caption": "Panel1", "Visible": false,)";
+  ASSERT_TRUE(text.contains(panel));
+  text.replace(panel, panel + R"( "ContentsOnFirstShow": true,)");
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("TestForm.json"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text);
+  file.close();
+
+  TTestForm atLoad;
+  TTestForm atShow(path);
+  LoadFormLayout(atLoad);
+  LoadFormLayout(atShow);
+  EXPECT_EQ(atShow.StringGrid1, nullptr);
+  EXPECT_TRUE(atShow.Panel1->findChildren<QWidget*>().isEmpty());
+  EXPECT_FALSE(atShow.Panel1->ContentsMade());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(atShow.Panel1)->childCount(), 0);
+  EXPECT_NE(Describe(atLoad), Describe(atShow));
+
+  for (TTestForm* form : {&atLoad, &atShow}) {
+    form->Show();
+    form->Panel1->show();
+  }
+  ASSERT_TRUE(atShow.Panel1->ContentsMade());
+  ASSERT_NE(atShow.StringGrid1, nullptr);
+  EXPECT_EQ(atShow.StringGrid1, atShow.findChild<TStringGrid*>(QStringLiteral("StringGrid1")));
+  EXPECT_EQ(Describe(atLoad), Describe(atShow));
+  atShow.findChild<TBitBtn*>(QStringLiteral("BitBtn4"))->click();  // a handler bound inside the panel
+  EXPECT_TRUE(atShow.Panel1->isHidden());
+  atShow.Panel1->show();  // made once
+  EXPECT_EQ(atShow.findChildren<TStringGrid*>().size(), 3);
 }
 
 // A form binding one field and one handler, for layouts that are wrong.

@@ -59,9 +59,11 @@ class ModelTest : public ProgramFixture, public testing::WithParamInterface<int>
         box = Click(Form1->BitBtn3);
         break;
       case Action::HideTables:
+        Form1->MakeTablesPanel();
         box = Click(Form1->BitBtn4);
         break;
       case Action::ChartsWindow:
+        Form1->MakeTablesPanel();
         box = Click(Form1->BitBtn5);
         break;
       case Action::MomentsCommand:
@@ -112,6 +114,7 @@ class ModelTest : public ProgramFixture, public testing::WithParamInterface<int>
     shown.panelVisible = Form1->Panel1->isVisible();
     shown.bitBtn2Enabled = Form1->BitBtn2->isEnabled();
     shown.edit1 = Form1->Edit1->text().toStdString();
+    Form1->MakeTablesPanel();
     const TStringGrid* grids[] = {Form1->StringGrid1, Form1->StringGrid2, Form1->StringGrid3};
     for (int g = 0; g < WindowsShown::GridCount; ++g)
       for (int c = 0; c < WindowsShown::GridColumns; ++c)

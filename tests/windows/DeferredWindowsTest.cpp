@@ -11,6 +11,7 @@
 #include "kit/CheckBox.h"
 #include "kit/Controls.h"
 #include "kit/Memo.h"
+#include "kit/StringGrid.h"
 #include "kit/chart/Chart.h"
 #include "kit/chart/Series.h"
 #include "tests/support/ScratchFolder.h"
@@ -82,6 +83,51 @@ TEST_F(DeferredWindows, TheCheckingWindowIsMadeAtItsFirstOpeningAndReadInFull) {
   QTest::keyClick(Form1, Qt::Key_K, Qt::ControlModifier);
   EXPECT_EQ(static_cast<TForm5*>(Windows().Form5), form5);
   EXPECT_TRUE(form5->isVisible());
+}
+
+// The tables panel's grids, labels and buttons are made at its first show:
+// the start and a clean start make none, and the tables command shows them
+// read in full, each named, every cell under its grid.
+TEST_F(DeferredWindows, TheTablesPanelIsMadeAtItsFirstShowAndReadInFull) {
+  const auto noneMade = [this] {
+    EXPECT_FALSE(Form1->TablesPanelMade());
+    EXPECT_TRUE(Form1->findChildren<TStringGrid*>().isEmpty());
+    EXPECT_EQ(Form1->StringGrid1, nullptr);
+    EXPECT_EQ(Form1->BitBtn5, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1->Panel1)->childCount(), 0);
+  };
+  noneMade();
+  Form1->StartClean();
+  noneMade();
+  QFile example(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE));
+  ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+  WriteFile("dann.txt", example.readAll().toStdString());
+
+  ClickOk(Form1->BitBtn3);
+  ASSERT_TRUE(Form1->TablesPanelMade());
+  QSet<QObject*> found;
+  Reachable(QAccessible::queryAccessibleInterface(Form1), found);
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{Form1->Label2, Form1->Label3, Form1->Label4, Form1->StringGrid1,
+                                       Form1->StringGrid2, Form1->StringGrid3, Form1->BitBtn4, Form1->BitBtn5}) {
+    ASSERT_NE(control, nullptr);
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_TRUE(control->isVisible());
+    EXPECT_TRUE(found.contains(control));
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty());
+  }
+  for (TStringGrid* grid : {Form1->StringGrid1, Form1->StringGrid2, Form1->StringGrid3}) {
+    SCOPED_TRACE(grid->objectName().toStdString());
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(grid)->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->cellAt(1, 6)->text(QAccessible::Name), grid->Cell(6, 1));
+    EXPECT_FALSE(grid->Cell(6, 1).isEmpty());
+  }
+  // Hidden and cleaned, the panel keeps what it made.
+  TStringGrid* grid = Form1->StringGrid1;
+  Form1->StartClean();
+  EXPECT_EQ(Form1->StringGrid1, grid);
+  EXPECT_EQ(grid->Cell(1, 1), QString());
 }
 
 // The windows that the commands open, made by the first command that

@@ -134,6 +134,7 @@ TEST_F(Export, WritesTheWindowsTextsForEverySample) {
     Form1->StartAgainClick(nullptr);
     // The warnings are what the notice line said after each command, each once.
     QStringList said;
+    Form1->MakeTablesPanel();  // the charts window button lies on it
     for (QAbstractButton* button :
          std::initializer_list<QAbstractButton*>{Form1->BitBtn1, Form1->BitBtn3, Form1->BitBtn5, Form1->Button1}) {
       ClickOk(button);

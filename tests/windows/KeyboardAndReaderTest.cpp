@@ -250,6 +250,7 @@ TEST_F(KeyboardAndReader, GrownWindowsGrowTheirChartsOnly) {
   EXPECT_EQ(chart2.bottom() + 1, 481 + 100);
   EXPECT_EQ(Form3->Chart1->Plot()->width(), chart1.width());
 
+  Form1->MakeTablesPanel();
   Form1->resize(812 + 100, 612 + 50);
   QApplication::processEvents();
   EXPECT_EQ(Form1->Chart1->geometry(), QRect(8, 88, 649 + 100, 497 + 50));

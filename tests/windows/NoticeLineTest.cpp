@@ -98,6 +98,7 @@ TEST_F(Notices, EachFixtureIsSaidInTheWindowsTheExportAndOnStderr) {
     Form1->StartAgainClick(nullptr);
 
     QStringList said;
+    Form1->MakeTablesPanel();  // the charts window button lies on it
     for (QAbstractButton* button :
          {static_cast<QAbstractButton*>(Form1->BitBtn1), static_cast<QAbstractButton*>(Form1->BitBtn3),
           static_cast<QAbstractButton*>(Form1->BitBtn5), static_cast<QAbstractButton*>(Form1->Button1)}) {
@@ -132,6 +133,7 @@ TEST_F(Notices, EachFixtureIsSaidInTheWindowsTheExportAndOnStderr) {
 TEST_F(Notices, TheExampleSaysNothing) {
   ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), InFolder(QStringLiteral("dann.txt"))));
   Form1->LookForSample();
+  Form1->MakeTablesPanel();  // the charts window button lies on it
   for (QAbstractButton* button :
        {static_cast<QAbstractButton*>(Form1->BitBtn1), static_cast<QAbstractButton*>(Form1->BitBtn3),
         static_cast<QAbstractButton*>(Form1->BitBtn5), static_cast<QAbstractButton*>(Form1->Button1)}) {
@@ -178,6 +180,7 @@ TEST_F(Notices, AnotherFolderStartsAsAFreshProgram) {
   WriteSample(Range(280, 379));
   QTemporaryDir b;
   ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), b.filePath(QStringLiteral("dann.txt"))));
+  Form1->MakeTablesPanel();  // the charts window button lies on it
   for (QAbstractButton* button :
        {static_cast<QAbstractButton*>(Form1->BitBtn1), static_cast<QAbstractButton*>(Form1->BitBtn3),
         static_cast<QAbstractButton*>(Form1->BitBtn5), static_cast<QAbstractButton*>(Form1->Button1)}) {

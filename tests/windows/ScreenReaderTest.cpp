@@ -213,6 +213,7 @@ TEST_F(ScreenReader, DescriptionsSayWhatTheSymbolsAre) {
   const auto description = [](QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
   };
+  Form1->MakeTablesPanel();
   const struct {
     QWidget* widget;
     const char* says;

@@ -195,8 +195,10 @@ QAbstractButton* ButtonOf(const ProgramWindows& w, Command command) {
     case Command::Tables:
       return w.Form1->BitBtn3;
     case Command::HideTables:
+      w.Form1->MakeTablesPanel();
       return w.Form1->BitBtn4;
     case Command::ChartsWindow:
+      w.Form1->MakeTablesPanel();
       return w.Form1->BitBtn5;
     case Command::Moments:
       return w.Form1->Button1;
@@ -207,6 +209,7 @@ QAbstractButton* ButtonOf(const ProgramWindows& w, Command command) {
 }
 
 void ExpectGrids(const ProgramWindows& w, const Tables* tables) {
+  w.Form1->MakeTablesPanel();
   TStringGrid* grids[] = {w.Form1->StringGrid1, w.Form1->StringGrid2, w.Form1->StringGrid3};
   const char* labels[] = {"nj", "p*j", "f*(xi)"};
   for (int g = 0; g < 3; ++g) {
@@ -237,6 +240,7 @@ void ExpectState(const ProgramFixture& program, const ProgramWindows& w, const S
 
   // The tables panel.
   EXPECT_EQ(w.Form1->Panel1->isVisible(), e.panelShown);
+  w.Form1->MakeTablesPanel();
   for (QWidget* onPanel : std::initializer_list<QWidget*>{w.Form1->StringGrid1, w.Form1->StringGrid2,
                                                           w.Form1->StringGrid3, w.Form1->BitBtn4, w.Form1->BitBtn5})
     EXPECT_EQ(onPanel->isVisible(), e.panelShown) << onPanel->objectName().toStdString();

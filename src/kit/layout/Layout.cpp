@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <QJsonArray>
@@ -37,8 +38,10 @@ struct Component {
   QString popupMenu;  // the name of the menu it shows; empty: none
 };
 
-// Reads one layout file into one form.
-class Loader {
+// Reads one layout file into one form. A panel whose contents are made at
+// its first show keeps the loader alive until then (through its maker),
+// with the entries of its contents and the components they may name.
+class Loader : public std::enable_shared_from_this<Loader> {
  public:
   Loader(TForm& form, const QString& file, const FormBinding& binding) : form_(form), file_(file), binding_(binding) {}
 
@@ -53,15 +56,62 @@ class Loader {
     if (components) {
       for (int i = 0; i < components->size(); ++i) Build(components->at(i), i);
     }
-    LinkCharts();
-    LinkPopupMenus();
+    LinkCharts(0);
+    if (!formPopupMenu_.isEmpty()) {
+      LinkPopupMenu(form_, formName_.isEmpty() ? FormEntry : formName_, formPopupMenu_,
+                    QLatin1String(form_.metaObject()->className()));
+    }
+    LinkPopupMenus(0);
     BindFields();
     ChainTabOrder(*form_.Client());
-    NameForAccessibility();
+    form_.setAccessibleName(form_.windowTitle());
+    NameForAccessibility(0);
+    HandOutContentsMakers();
     if (visible) form_.Show();
   }
 
  private:
+  // "ContentsOnFirstShow" (a panel's): the entries whose parent is the
+  // panel, or lies on it, are only read when the panel is first shown
+  // (TPanel::SetContentsMaker). What they make is then as if made with
+  // the panel: bound to the form's fields, with their menus, their names
+  // for a screen reader, and in the tab order right after the panel.
+  struct DeferredEntry {
+    QJsonValue value;
+    int index;
+  };
+
+  void MakeContents(const QString& panelName) {
+    const auto it = deferred_.find(panelName);
+    if (it == deferred_.end()) return;
+    const std::vector<DeferredEntry> entries = std::move(it->second);
+    deferred_.erase(it);
+    deferredIn_.erase(panelName);
+    for (const DeferredEntry& entry : entries)
+      deferredIn_.erase(entry.value.toObject().value(QStringLiteral("Name")).toString());
+    const std::size_t first = components_.size();
+    for (const DeferredEntry& entry : entries) Build(entry.value, entry.index);
+    LinkCharts(first);
+    LinkPopupMenus(first);
+    BindMadeFields(first);
+    // The whole chain again, as at the load: chaining only the new controls
+    // after the panel would leave what followed it wherever Qt's insertion
+    // of the newcomers had put it.
+    lastInChain_ = nullptr;
+    ChainTabOrder(*form_.Client());
+    NameForAccessibility(first);
+    HandOutContentsMakers();  // to a panel of the same kind among them
+  }
+
+  // Each made panel whose contents wait gets its maker.
+  void HandOutContentsMakers() {
+    for (const auto& [panelName, entries] : deferred_) {
+      auto* panel = qobject_cast<TPanel*>(Find(panelName));
+      if (panel != nullptr && panel->ContentsMade())
+        panel->SetContentsMaker([self = shared_from_this(), name = panelName] { self->MakeContents(name); });
+    }
+  }
+
   // The form's own properties; returns whether the form is to be shown.
   bool ApplyForm(LayoutEntry& outer) {
     const QString name = outer.Object().value(QStringLiteral("Name")).toString(FormEntry);
@@ -102,7 +152,7 @@ class Loader {
     Component component;
     component.name = entry.RequiredString(QStringLiteral("Name"));
     if (component.name.isEmpty()) entry.Fail(QStringLiteral("the name is empty"));
-    if (component.name == formName_ || byName_.count(component.name) != 0) {
+    if (component.name == formName_ || byName_.count(component.name) != 0 || deferredIn_.count(component.name) != 0) {
       entry.Fail(QStringLiteral("the name is used twice"));
     }
     component.kind = entry.RequiredString(QStringLiteral("Kind"));
@@ -117,6 +167,14 @@ class Loader {
       Add(std::move(component));
       return;
     }
+    // On a panel made at its first show, or on something on one: kept for then.
+    if (const auto parentName = entry.String(QStringLiteral("Parent"))) {
+      if (const auto owner = deferredIn_.find(*parentName); owner != deferredIn_.end()) {
+        deferredIn_[component.name] = owner->second;
+        deferred_[owner->second].push_back({value, index});
+        return;
+      }
+    }
     QObject* parent = Parent(entry);
     component.popupMenu = entry.String(QStringLiteral("PopupMenu")).value_or(QString());
 
@@ -126,6 +184,11 @@ class Loader {
       control->setObjectName(component.name);
       if (auto* button = qobject_cast<QPushButton*>(control)) BindClick(*button, entry);
       if (auto* notice = qobject_cast<TNoticeLine*>(control)) BindNoticeActions(*notice, entry);
+      if (qobject_cast<TPanel*>(control) != nullptr &&
+          entry.Bool(QStringLiteral("ContentsOnFirstShow")).value_or(false)) {
+        deferredIn_[component.name] = component.name;
+        deferred_[component.name];
+      }
       component.object = control;
     } else {
       component.object = CreateChartComponent(component.kind, parent, json, file_);
@@ -216,47 +279,59 @@ class Loader {
     return it == byName_.end() ? nullptr : components_[it->second].object;
   }
 
-  void LinkCharts() const {
+  void LinkCharts(std::size_t first) const {
     const auto find = [this](const QString& name) { return Find(name); };
-    for (const Component& component : components_) {
+    for (std::size_t i = first; i < components_.size(); ++i) {
+      const Component& component = components_[i];
       if (IsChartFamily(component)) LinkChartComponent(component.object, component.json, file_, find);
     }
   }
 
   // Every control and the form that names a menu shows it; a menu whose
   // items act on their control fits only controls of that class.
-  void LinkPopupMenus() const {
-    const auto link = [this](QWidget& widget, const QString& entry, const QString& menuName, const QString& kind) {
-      TPopupMenu* menu = qobject_cast<TPopupMenu*>(Find(menuName));
-      if (menu == nullptr) throw LayoutError(file_, entry, QStringLiteral("unknown popup menu \"%1\"").arg(menuName));
-      if (const QString missing = menu->MissingClass(widget); !missing.isEmpty()) {
-        throw LayoutError(file_, entry,
-                          QStringLiteral("popup menu \"%1\" is for a %2, not for a %3").arg(menuName, missing, kind));
-      }
-      AttachPopupMenu(widget, *menu);
-    };
-    if (!formPopupMenu_.isEmpty()) {
-      link(form_, formName_.isEmpty() ? FormEntry : formName_, formPopupMenu_,
-           QLatin1String(form_.metaObject()->className()));
+  void LinkPopupMenu(QWidget& widget, const QString& entry, const QString& menuName, const QString& kind) const {
+    TPopupMenu* menu = qobject_cast<TPopupMenu*>(Find(menuName));
+    if (menu == nullptr) throw LayoutError(file_, entry, QStringLiteral("unknown popup menu \"%1\"").arg(menuName));
+    if (const QString missing = menu->MissingClass(widget); !missing.isEmpty()) {
+      throw LayoutError(file_, entry,
+                        QStringLiteral("popup menu \"%1\" is for a %2, not for a %3").arg(menuName, missing, kind));
     }
-    for (const Component& component : components_) {
+    AttachPopupMenu(widget, *menu);
+  }
+
+  void LinkPopupMenus(std::size_t first) const {
+    for (std::size_t i = first; i < components_.size(); ++i) {
+      const Component& component = components_[i];
       auto* widget = qobject_cast<QWidget*>(component.object);
       if (widget != nullptr && !component.popupMenu.isEmpty())
-        link(*widget, component.name, component.popupMenu, component.kind);
+        LinkPopupMenu(*widget, component.name, component.popupMenu, component.kind);
     }
   }
 
+  // Every field gets its component; one on a panel made at its first show
+  // stays empty until then.
   void BindFields() const {
     for (const auto& [name, setField] : binding_.Fields()) {
       const auto it = byName_.find(name);
-      if (it == byName_.end()) {
+      if (it != byName_.end()) {
+        BindField(components_[it->second], setField);
+      } else if (deferredIn_.count(name) == 0) {
         throw LayoutError(file_, name, QStringLiteral("the form has a field of this name but the layout no component"));
       }
-      const Component& component = components_[it->second];
-      if (!setField(component.object)) {
-        throw LayoutError(file_, name,
-                          QStringLiteral("a %1 does not fit the form's field of this name").arg(component.kind));
-      }
+    }
+  }
+
+  void BindMadeFields(std::size_t first) const {
+    for (std::size_t i = first; i < components_.size(); ++i) {
+      const auto field = binding_.Fields().find(components_[i].name);
+      if (field != binding_.Fields().end()) BindField(components_[i], field->second);
+    }
+  }
+
+  void BindField(const Component& component, const FormBinding::FieldSetter& setField) const {
+    if (!setField(component.object)) {
+      throw LayoutError(file_, component.name,
+                        QStringLiteral("a %1 does not fit the form's field of this name").arg(component.kind));
     }
   }
 
@@ -282,9 +357,9 @@ class Loader {
 
   // Every control gets an accessible name: its caption, or for a box
   // without one the text of the label beside or above it.
-  void NameForAccessibility() const {
-    form_.setAccessibleName(form_.windowTitle());
-    for (const Component& component : components_) {
+  void NameForAccessibility(std::size_t first) const {
+    for (std::size_t i = first; i < components_.size(); ++i) {
+      const Component& component = components_[i];
       auto* widget = qobject_cast<QWidget*>(component.object);
       if (widget == nullptr || component.type->family == KindFamily::Menu || !widget->accessibleName().isEmpty())
         continue;
@@ -343,12 +418,16 @@ class Loader {
 
   TForm& form_;
   const QString file_;
-  const FormBinding& binding_;
+  const FormBinding binding_;  // a copy: it outlives the load while contents wait for a first show
   QString formName_;
   QString formPopupMenu_;
   std::vector<Component> components_;
   std::map<QString, std::size_t> byName_;
   QWidget* lastInChain_ = nullptr;
+  // The entries waiting for their panel's first show, by panel; and for the
+  // name of each, the panel it waits for.
+  std::map<QString, std::vector<DeferredEntry>> deferred_;
+  std::map<QString, QString> deferredIn_;
 };
 
 }  // namespace
@@ -356,6 +435,6 @@ class Loader {
 void LoadFormLayout(TForm& form) {
   FormBinding binding(form);
   form.Bind(binding);
-  Loader(form, form.LayoutResource(), binding).Load();
+  std::make_shared<Loader>(form, form.LayoutResource(), binding)->Load();
   form.Loaded();
 }

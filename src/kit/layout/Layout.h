@@ -8,8 +8,12 @@
 // and their events to the form's handlers by name, through the binding the
 // form declared. A menu (kind TPopupMenu, see kit/LayoutMenus.h) lies on no
 // control; a control or the form shows it on a right click when its
-// "PopupMenu" names it. Anything the loader does not know, or a field or handler
-// without its counterpart, throws LayoutError naming the file and entry.
+// "PopupMenu" names it. A panel with "ContentsOnFirstShow" gets the
+// components that lie on it only when it is first shown (or asked for them,
+// TPanel::MakeContents), bound, named and chained in the tab order then as
+// they would have been at the load; an error in their entries is found
+// then. Anything the loader does not know, or a field or handler without
+// its counterpart, throws LayoutError naming the file and entry.
 #pragma once
 
 class TForm;

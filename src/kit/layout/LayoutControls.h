@@ -11,9 +11,9 @@ class QRect;
 class QWidget;
 
 // Each makes a control of its kind as a child of parent and applies the
-// entry's properties but for Kind, Name, Parent, TabOrder, GrowsWithWindow
-// and the event handlers (a notice line's Actions among them), which the
-// loader resolves itself.
+// entry's properties but for Kind, Name, Parent, TabOrder, GrowsWithWindow,
+// a panel's ContentsOnFirstShow and the event handlers (a notice line's
+// Actions among them), which the loader resolves itself.
 QWidget* MakeLabel(QWidget* parent, LayoutEntry& entry);
 QWidget* MakeEdit(QWidget* parent, LayoutEntry& entry);
 QWidget* MakeButton(QWidget* parent, LayoutEntry& entry);
