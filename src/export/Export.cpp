@@ -1,11 +1,19 @@
 #include "export/Export.h"
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <future>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <memory>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -70,6 +78,18 @@ void EndWithoutTeardown(int status) {
 #endif
 }
 
+// Before any thread starts: every thread allocates from the one arena of
+// the main thread. By default the C library gives each new thread an arena
+// of its own, and an export starts a dozen and more (the charts, the
+// report, each image's deflate pieces), each arena keeping what its thread
+// freed for that thread alone: 3 MiB of the peak, and the export's
+// allocations are few and large enough that sharing one costs no time.
+void UseOneMemoryArena() {
+#if defined(__GLIBC__)
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 }  // namespace
 
 // A run that succeeds prints nothing but its warnings: the platform's notes
@@ -96,35 +116,111 @@ ResultTexts RunSample(Program& program, const std::string& folder) {
 
 namespace {
 
+// Keeps the PNG images of an export from all being alive at once: drawn
+// whole at twice the chart's pixels, an image is the largest thing an
+// export holds (the distribution's 1298x994 image 5 MiB, the three
+// together 10 MiB), and its encoding adds a deflate state per piece. A
+// chart's thread takes a turn before it makes its image and gives it back
+// once the image is encoded and gone. The largest image takes its turn
+// alone; the smaller ones, about as large together, share theirs. The
+// turns only order the work: the files are the same.
+class PngTurns : public std::enable_shared_from_this<PngTurns> {
+ public:
+  // Held while an image is drawn and encoded; given back when it goes.
+  class Turn {
+   public:
+    Turn(std::shared_ptr<PngTurns> turns, bool alone) : turns_(std::move(turns)), alone_(alone) {}
+    Turn(Turn&&) noexcept = default;
+    Turn& operator=(Turn&&) = delete;
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+    ~Turn() {
+      if (turns_) turns_->GiveBack(alone_);
+    }
+
+   private:
+    std::shared_ptr<PngTurns> turns_;
+    bool alone_;
+  };
+
+  // Waits until no image has its turn alone, and with `alone` until none
+  // has a turn at all.
+  Turn Take(bool alone) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    given_.wait(lock, [&] { return !takenAlone_ && (!alone || shared_ == 0); });
+    if (alone) {
+      takenAlone_ = true;
+    } else {
+      ++shared_;
+    }
+    return Turn(shared_from_this(), alone);
+  }
+
+ private:
+  void GiveBack(bool alone) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      if (alone) {
+        takenAlone_ = false;
+      } else {
+        --shared_;
+      }
+    }
+    given_.notify_all();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable given_;
+  bool takenAlone_ = false;
+  int shared_ = 0;
+};
+
 // The PNG bytes of `image`, on a thread of its own where the system starts
-// one (else when they are taken); the image's memory goes once it is
-// encoded.
-std::future<QByteArray> StartEncoding(QImage image, int threads = AutoPngThreads) {
-  return std::async(std::launch::async | std::launch::deferred, [image = std::move(image), threads]() mutable {
-    QByteArray bytes = EncodePng(image, AutoPngPieces, threads);
-    image = QImage();
-    return bytes;
-  });
+// one (else here and now, so that a turn held is given back); the image's
+// memory goes once it is encoded, and the turn, if any, with it.
+std::future<QByteArray> StartEncoding(QImage image, int threads = AutoPngThreads,
+                                      std::optional<PngTurns::Turn> turn = std::nullopt) {
+  std::future<QByteArray> bytes = std::async(std::launch::async | std::launch::deferred,
+                                             [image = std::move(image), threads, turn = std::move(turn)]() mutable {
+                                               QByteArray encoded = EncodePng(image, AutoPngPieces, threads);
+                                               image = QImage();
+                                               turn.reset();
+                                               return encoded;
+                                             });
+  if (bytes.wait_for(std::chrono::seconds(0)) == std::future_status::deferred) bytes.wait();
+  return bytes;
 }
 
-}  // namespace
-
-namespace {
-
-// A chart's files, in the order of `formats`; with DrawingPace::AtOnce, a
-// PNG's encoding starts as soon as its image is drawn.
+// A chart's files, in the order of `formats`. With DrawingPace::AtOnce a
+// PNG is drawn in its turn of `turns` (`largest`: alone) and its encoding
+// starts as soon as it is drawn; the largest chart draws its PNG first,
+// the others theirs last, so that their vector formats are drawn while the
+// largest image is alive.
 std::vector<DrawnFile> ChartFiles(const char* name, TChart& chart, const std::vector<ChartImageFormat>& formats,
-                                  DrawingPace pace) {
-  std::vector<DrawnFile> files;
-  for (const ChartImageFormat& format : formats) {
+                                  DrawingPace pace, const std::shared_ptr<PngTurns>& turns = nullptr,
+                                  bool largest = false) {
+  std::vector<DrawnFile> files(formats.size());
+  const auto draw = [&](std::size_t i) {
+    const ChartImageFormat& format = formats[i];
+    std::optional<PngTurns::Turn> turn;
+    if (pace == DrawingPace::AtOnce && turns && format == ChartImageFormat::Png) turn.emplace(turns->Take(largest));
     ChartPicture picture = std::move(DrawPreparedChart(chart, {&format, 1}).front());
     DrawnFile file{QStringLiteral("%1.%2").arg(QLatin1String(name), ChartImageSuffix(format)),
                    std::move(picture.Bytes),
                    std::move(picture.Image),
                    {}};
-    if (pace == DrawingPace::AtOnce && !file.Image.isNull()) file.Encoding = StartEncoding(std::move(file.Image));
-    files.push_back(std::move(file));
+    if (pace == DrawingPace::AtOnce && !file.Image.isNull()) {
+      file.Encoding = StartEncoding(std::move(file.Image), AutoPngThreads, std::move(turn));
+    }
+    files[i] = std::move(file);
+  };
+  std::vector<std::size_t> order(formats.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  if (pace == DrawingPace::AtOnce && turns) {
+    std::stable_partition(order.begin(), order.end(),
+                          [&](std::size_t i) { return (formats[i] == ChartImageFormat::Png) == largest; });
   }
+  for (const std::size_t i : order) draw(i);
   return files;
 }
 
@@ -175,6 +271,7 @@ DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::
   // The windows' work on this thread: each chart's ranges and legend.
   for (const auto& [name, chart] : charts) chart->PrepareForPicture();
   const bool atOnce = pace == DrawingPace::AtOnce;
+  const std::shared_ptr<PngTurns> turns = atOnce ? std::make_shared<PngTurns>() : nullptr;
   // The report draws the charts drawn for the pictures; at once, on a
   // thread of its own, painting each chart once its pictures are drawn
   // (the charts come last on its page). What it reads is declared before
@@ -207,7 +304,7 @@ DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::
   // before the first failure, if any, is passed on; the encodings already
   // started are waited for as their futures go.
   const auto drawChart = [&](std::size_t i) {
-    std::vector<DrawnFile> chartFiles = ChartFiles(charts[i].first, *charts[i].second, formats, pace);
+    std::vector<DrawnFile> chartFiles = ChartFiles(charts[i].first, *charts[i].second, formats, pace, turns, i == 0);
     free.Free(i);
     return chartFiles;
   };
@@ -283,6 +380,7 @@ int RunExport(int& argc, char** argv, const ExportRequest& request) {
   // and no display is needed.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(KeepOnlyCriticalMessages);
+  UseOneMemoryArena();
   Program program(argc, argv);
   try {
     const ResultTexts texts = ExportSample(program, request);
