@@ -177,15 +177,15 @@ class PngTurns : public std::enable_shared_from_this<PngTurns> {
 
 // The PNG bytes of `image`, on a thread of its own where the system starts
 // one (else here and now, so that a turn held is given back); the image's
-// memory goes once it is encoded, and the turn, if any, with it.
+// memory goes once it is encoded, then the turn, if any, however the
+// encoding ends: a chart's thread may be waiting for that turn.
 std::future<QByteArray> StartEncoding(QImage image, int threads = AutoPngThreads,
                                       std::optional<PngTurns::Turn> turn = std::nullopt) {
   std::future<QByteArray> bytes = std::async(std::launch::async | std::launch::deferred,
                                              [image = std::move(image), threads, turn = std::move(turn)]() mutable {
-                                               QByteArray encoded = EncodePng(image, AutoPngPieces, threads);
-                                               image = QImage();
-                                               turn.reset();
-                                               return encoded;
+                                               const std::optional<PngTurns::Turn> held = std::move(turn);
+                                               const QImage drawn = std::move(image);
+                                               return EncodePng(drawn, AutoPngPieces, threads);
                                              });
   if (bytes.wait_for(std::chrono::seconds(0)) == std::future_status::deferred) bytes.wait();
   return bytes;
