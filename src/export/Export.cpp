@@ -8,9 +8,6 @@
 #include <cstdlib>
 #include <exception>
 #include <future>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <memory>
 #include <mutex>
 #include <numeric>
@@ -75,18 +72,6 @@ void EndWithoutTeardown(int status) {
   std::_Exit(status);
 #else
   static_cast<void>(status);
-#endif
-}
-
-// Before any thread starts: every thread allocates from the one arena of
-// the main thread. By default the C library gives each new thread an arena
-// of its own, and an export starts a dozen and more (the charts, the
-// report, each image's deflate pieces), each arena keeping what its thread
-// freed for that thread alone: 3 MiB of the peak, and the export's
-// allocations are few and large enough that sharing one costs no time.
-void UseOneMemoryArena() {
-#if defined(__GLIBC__)
-  mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
@@ -380,7 +365,6 @@ int RunExport(int& argc, char** argv, const ExportRequest& request) {
   // and no display is needed.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(KeepOnlyCriticalMessages);
-  UseOneMemoryArena();
   Program program(argc, argv);
   try {
     const ResultTexts texts = ExportSample(program, request);
