@@ -256,6 +256,8 @@ DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::
   // The windows' work on this thread: each chart's ranges and legend.
   for (const auto& [name, chart] : charts) chart->PrepareForPicture();
   const bool atOnce = pace == DrawingPace::AtOnce;
+  // The PNG images' turns: the first chart's, the distribution's, the
+  // largest, alone.
   const std::shared_ptr<PngTurns> turns = atOnce ? std::make_shared<PngTurns>() : nullptr;
   // The report draws the charts drawn for the pictures; at once, on a
   // thread of its own, painting each chart once its pictures are drawn

@@ -56,7 +56,8 @@ using DrawnResults = std::vector<DrawnFile>;
 // How the files are drawn: the charts one after another on the windows'
 // thread, each PNG encoded when the files are placed; or each chart on a
 // thread of its own (the windows' thread only fits their ranges first),
-// each PNG encoded on a thread of its own as soon as it is drawn.
+// each PNG encoded on a thread of its own as soon as it is drawn; the PNG
+// images take turns, the largest alone, so that not all are alive at once.
 enum class DrawingPace { OneByOne, AtOnce };
 // With `report`, report.pdf too, drawn from the same charts.
 DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::vector<ChartImageFormat>& formats,
