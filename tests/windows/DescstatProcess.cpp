@@ -34,8 +34,12 @@ ProcessRun RunDescstat(const QStringList& arguments, const ProcessStart& start) 
     });
   }
   process.start(QStringLiteral(DESCSTAT_PROGRAM), arguments);
-  process.waitForFinished(start.timeoutMs);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+  const bool ended = process.waitForFinished(start.timeoutMs);
+  if (!ended) {  // a run that hangs is stopped, and fails as it would have
+    process.kill();
+    process.waitForFinished();
+  }
+  return {ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
           QString::fromLocal8Bit(process.readAllStandardOutput()),
           QString::fromLocal8Bit(process.readAllStandardError())};
 }
