@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QThreadPool>
 
 #include "core/ReplaceFiles.h"
 #include "export/ClassAnswers.h"
@@ -24,6 +23,7 @@
 #include "export/Export.h"
 #include "export/Student.h"
 #include "export/StudentFolders.h"
+#include "kit/TaskThreads.h"
 #include "windows/Program.h"
 
 namespace {
@@ -134,9 +134,7 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
     const std::size_t mostPending = PendingFolders();
     // Threads that live as long as the run, so that their memory is reused
     // folder after folder rather than taken afresh by new threads.
-    QThreadPool workers;
-    workers.setMaxThreadCount(static_cast<int>(mostPending));
-    workers.setExpiryTimeout(-1);
+    TaskThreads workers(static_cast<unsigned>(mostPending));
     ClassProgress progress(students.size());
     for (std::size_t i = 0; i < students.size(); ++i) {
       progress.Show(i, students[i].Name);
@@ -159,7 +157,7 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
       if (work->Results.empty()) {
         row->set_value(std::move(work->Row));
       } else {
-        workers.start([work, row] { row->set_value(FinishStudent(std::move(*work))); });
+        workers.Run([work, row] { row->set_value(FinishStudent(std::move(*work))); });
       }
       while (pending.size() > mostPending) {
         record(pending.front().get());

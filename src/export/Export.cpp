@@ -1,7 +1,6 @@
 #include "export/Export.h"
 
 #include <algorithm>
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +29,7 @@
 #include "export/ResultTexts.h"
 #include "export/SummaryJson.h"
 #include "export/TablesCsv.h"
+#include "kit/TaskThreads.h"
 #include "kit/application/Application.h"
 #include "kit/application/ErrorLine.h"
 #include "kit/chart/Chart.h"
@@ -166,14 +166,13 @@ class PngTurns : public std::enable_shared_from_this<PngTurns> {
 // encoding ends: a chart's thread may be waiting for that turn.
 std::future<QByteArray> StartEncoding(QImage image, int threads = AutoPngThreads,
                                       std::optional<PngTurns::Turn> turn = std::nullopt) {
-  std::future<QByteArray> bytes = std::async(std::launch::async | std::launch::deferred,
-                                             [image = std::move(image), threads, turn = std::move(turn)]() mutable {
-                                               const std::optional<PngTurns::Turn> held = std::move(turn);
-                                               const QImage drawn = std::move(image);
-                                               return EncodePng(drawn, AutoPngPieces, threads);
-                                             });
-  if (bytes.wait_for(std::chrono::seconds(0)) == std::future_status::deferred) bytes.wait();
-  return bytes;
+  return StartOnThread(
+      [image = std::move(image), threads, turn = std::move(turn)]() mutable {
+        const std::optional<PngTurns::Turn> held = std::move(turn);
+        const QImage drawn = std::move(image);
+        return EncodePng(drawn, AutoPngPieces, threads);
+      },
+      RunHere::AtOnce);
 }
 
 // A chart's files, in the order of `formats`. With DrawingPace::AtOnce a
@@ -281,7 +280,7 @@ DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::
           if (charts[i].second == &chart) free.Wait(i);
         }
       };
-      reportPdf = std::async(std::launch::async | std::launch::deferred, [&, date = ReportDate()] {
+      reportPdf = StartOnThread([&, date = ReportDate()] {
         return ReportPdf(*reportLayout, {texts, reportCharts, date});
       });
     }
@@ -297,7 +296,7 @@ DrawnResults DrawResults(const ResultTexts& texts, Program& program, const std::
   };
   std::vector<std::future<std::vector<DrawnFile>>> others;
   for (std::size_t i = 1; atOnce && i < std::size(charts); ++i) {
-    others.push_back(std::async(std::launch::async | std::launch::deferred, drawChart, i));
+    others.push_back(StartOnThread([&drawChart, i] { return drawChart(i); }));
   }
   std::vector<std::vector<DrawnFile>> files;
   std::exception_ptr failure;

@@ -242,6 +242,26 @@ TEST_F(Class, ProgressOnATerminal) {
   EXPECT_TRUE(shown.contains(QStringLiteral("\r\x1b[Kdescstat: 7 folders:"))) << shown.toStdString();
 }
 
+// Where the user may start no more threads (a shared machine's limit of
+// processes used up), the run still ends, with the very table and files of
+// a run with threads; it used to wait for ever for folders handed to
+// threads that never started.
+TEST_F(Class, WithoutThreadsTheRunEndsWithTheSameResults) {
+  const QString alone = scratch_.filePath(QStringLiteral("alone"));
+  const ProcessRun run = RunDescstat({QStringLiteral("--class"), classFolder_, QStringLiteral("--out"), alone},
+                                     {.folder = {}, .asNobody = true, .timeoutMs = 120000, .noThreads = true});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  ASSERT_EQ(Descstat({QStringLiteral("--class"), classFolder_, QStringLiteral("--out"), Out()}).status, 0);
+  int compared = 0;
+  for (QDirIterator file(Out(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+    const QString path = file.next();
+    const QString name = QDir(Out()).relativeFilePath(path);
+    EXPECT_EQ(ResultBytes(QDir(alone).filePath(name)), ResultBytes(path)) << name.toStdString();
+    ++compared;
+  }
+  EXPECT_GT(compared, 12);  // the table, the pages and a folder's results at least
+}
+
 // Exit statuses: 2 for a usage error, 1 when class.csv cannot be written.
 TEST_F(Class, UsageErrorsAndAnUnwritableTable) {
   QFile blocker(scratch_.filePath(QStringLiteral("file")));

@@ -1,6 +1,7 @@
 #include "tests/windows/DescstatProcess.h"
 
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 namespace {
 
@@ -16,6 +18,7 @@ constexpr uid_t Nobody = 65534;
 constexpr gid_t NoGroup = 65534;
 // The child's status when it could not become nobody.
 constexpr int CouldNotSwitchUser = 126;
+constexpr int CouldNotLimitThreads = 125;
 
 }  // namespace
 
@@ -28,9 +31,13 @@ ProcessRun RunDescstat(const QStringList& arguments, const ProcessStart& start) 
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), start.folder.isEmpty() ? QDir::tempPath() : start.folder);
   process.setProcessEnvironment(env);
-  if (start.asNobody && ::geteuid() == 0) {
-    process.setChildProcessModifier([] {
-      if (::setgroups(0, nullptr) != 0 || ::setgid(NoGroup) != 0 || ::setuid(Nobody) != 0) ::_exit(CouldNotSwitchUser);
+  const bool becomeNobody = start.asNobody && ::geteuid() == 0;
+  if (becomeNobody || start.noThreads) {
+    process.setChildProcessModifier([becomeNobody, noThreads = start.noThreads] {
+      if (becomeNobody && (::setgroups(0, nullptr) != 0 || ::setgid(NoGroup) != 0 || ::setuid(Nobody) != 0))
+        ::_exit(CouldNotSwitchUser);
+      const rlimit none{0, 0};
+      if (noThreads && ::setrlimit(RLIMIT_NPROC, &none) != 0) ::_exit(CouldNotLimitThreads);
     });
   }
   process.start(QStringLiteral(DESCSTAT_PROGRAM), arguments);
@@ -47,4 +54,11 @@ ProcessRun RunDescstat(const QStringList& arguments, const ProcessStart& start) 
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray ResultBytes(const QString& path) {
+  QByteArray bytes = FileBytes(path);
+  if (!path.endsWith(QLatin1String(".pdf"))) return bytes;
+  static const QRegularExpression creation(QStringLiteral("/CreationDate \\(D:[0-9]+Z?\\)"));
+  return QString::fromLatin1(bytes).remove(creation).toLatin1();
 }

@@ -355,6 +355,29 @@ TEST_F(Export, UsageErrorsExitTwoWithTheUsage) {
 
 // Under umask 022 every result and "dann.rez" are 0644 when new; a replaced
 // result keeps the bits it had; under 077 new files are the owner's only.
+// Where the user may start no more threads, the export draws and encodes
+// everything on its one thread, into the very files of an export with
+// threads. It used to fail with "No image to encode as PNG" (the fallback
+// from a thread ran a copy the image had been moved out of), and report.pdf
+// lost its date the same way.
+TEST_F(Export, WithoutThreadsTheResultsAreTheSame) {
+  WriteFile("dann.txt", FileBytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString());
+  QTemporaryDir alone, threaded;
+  // Open to the other user the program runs as when the tests run as root;
+  // it runs first, so that "dann.rez" is its own.
+  for (const QString& folder : {FolderPath(), alone.path()}) ::chmod(QFile::encodeName(folder).constData(), 0777);
+  const ProcessRun run = RunDescstat({QStringLiteral("--export"), alone.path(), FolderPath()},
+                                     {.folder = FolderPath(), .asNobody = true, .timeoutMs = 60000, .noThreads = true});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  ASSERT_EQ(Run({QStringLiteral("--export"), threaded.path(), FolderPath()}).status, 0);
+  const QStringList results = Files(threaded.path());
+  EXPECT_EQ(results.size(), 12);
+  EXPECT_EQ(Files(alone.path()), results);
+  for (const QString& name : results) {
+    EXPECT_EQ(ResultBytes(alone.filePath(name)), ResultBytes(threaded.filePath(name))) << name.toStdString();
+  }
+}
+
 TEST_F(Export, ResultsGetTheModesThatDannRezGets) {
   WriteSample(Range(280, 379));
   const mode_t previous = ::umask(022);

@@ -10,6 +10,8 @@
 #include <thread>
 #include <zlib.h>
 
+#include "kit/TaskThreads.h"
+
 namespace {
 
 using Bytes = std::vector<unsigned char>;
@@ -211,7 +213,7 @@ std::vector<std::vector<unsigned char>> DeflateUpFilteredRows(const QImage& rows
   };
   std::vector<std::future<void>> others;
   others.reserve(static_cast<std::size_t>(workers - 1));
-  for (int w = 1; w < workers; ++w) others.push_back(std::async(std::launch::async | std::launch::deferred, work, w));
+  for (int w = 1; w < workers; ++w) others.push_back(StartOnThread([&work, w] { work(w); }));
   std::exception_ptr failure;
   try {
     work(0);

@@ -1,0 +1,70 @@
+// Work that must end well when the system refuses what it usually gives:
+// tasks that find no thread to run on.
+#include <chrono>
+#include <cstdlib>
+#include <future>
+#include <gtest/gtest.h>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "kit/TaskThreads.h"
+
+namespace {
+
+// A task holding what it needs, here a string it owns.
+struct OwnedText {
+  std::unique_ptr<std::string> text = std::make_unique<std::string>("kept");
+  std::string operator()() { return text ? *text : std::string("moved away"); }
+};
+
+TEST(TaskThreads, ATaskRunsWithWhatItHoldsOnAThreadOrHere) {
+  EXPECT_EQ(StartOnThread(OwnedText{}).get(), "kept");
+  EXPECT_EQ(StartOnThread(OwnedText{}, RunHere::AtOnce).get(), "kept");
+  std::vector<int> done;
+  {
+    TaskThreads threads(2);
+    EXPECT_EQ(threads.Started(), 2u);
+    std::mutex mutex;
+    for (int i = 0; i < 20; ++i) {
+      threads.Run([&, i] {
+        const std::lock_guard<std::mutex> lock(mutex);
+        done.push_back(i);
+      });
+    }
+  }  // every task given is done before the threads end
+  EXPECT_EQ(done.size(), 20u);
+}
+
+// Where the system gives no thread at all (over the user's limit of
+// processes), every task still runs, once, with what it holds, and on the
+// caller's thread. In a child process, which ends with 0 when all went so,
+// so that the limit stays there; root passes a process limit, so the child
+// first becomes a plain user.
+[[noreturn]] void RunTasksWithoutThreads() {
+  const rlimit none{0, 0};
+  if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(3);
+  if (::setrlimit(RLIMIT_NPROC, &none) != 0) std::_Exit(4);
+  std::future<std::string> later = StartOnThread(OwnedText{});
+  std::future<std::string> now = StartOnThread(OwnedText{}, RunHere::AtOnce);
+  if (now.wait_for(std::chrono::seconds(0)) != std::future_status::ready) std::_Exit(5);
+  if (later.get() != "kept" || now.get() != "kept") std::_Exit(6);
+  int runs = 0;
+  const std::thread::id here = std::this_thread::get_id();
+  {
+    TaskThreads threads(2);
+    if (threads.Started() != 0) std::_Exit(7);
+    for (int i = 0; i < 3; ++i) threads.Run([&] { runs += std::this_thread::get_id() == here ? 1 : 100; });
+  }
+  std::_Exit(runs == 3 ? 0 : 8);
+}
+
+TEST(TaskThreads, WithoutThreadsEveryTaskRunsHere) {
+  EXPECT_EXIT(RunTasksWithoutThreads(), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
