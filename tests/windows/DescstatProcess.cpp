@@ -30,6 +30,13 @@ ProcessRun RunDescstat(const QStringList& arguments, const ProcessStart& start) 
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), start.folder.isEmpty() ? QDir::tempPath() : start.folder);
+  if (start.noThreads) {
+    // A sanitizer build's leak check stops the process from a thread of
+    // its own, which a run without threads cannot start.
+    const QString sanitizer = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               (sanitizer.isEmpty() ? QString() : sanitizer + QLatin1Char(':')) + QStringLiteral("detect_leaks=0"));
+  }
   process.setProcessEnvironment(env);
   const bool becomeNobody = start.asNobody && ::geteuid() == 0;
   if (becomeNobody || start.noThreads) {
