@@ -24,6 +24,7 @@
 #include "export/Student.h"
 #include "export/StudentFolders.h"
 #include "kit/TaskThreads.h"
+#include "kit/application/ErrorLine.h"
 #include "windows/Program.h"
 
 namespace {
@@ -148,7 +149,7 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
         try {
           pages->Add(*work->Row.Results, program.Windows());
         } catch (const std::exception& error) {
-          pagesFailed = QFile::decodeName(error.what());
+          pagesFailed = QFile::decodeName(UserMessage(error));
           pages.reset();
         }
       }
@@ -179,14 +180,14 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
   try {
     Unit2::ReplaceFiles(request.OutFolder, files);
   } catch (const std::exception& error) {
-    PrintLine(QFile::decodeName(error.what()));  // names the file and the system's reason
+    PrintLine(QFile::decodeName(UserMessage(error)));  // names the file and the system's reason
     return 1;
   }
   if (pages) {
     try {
       pages->Finish();
     } catch (const std::exception& error) {
-      pagesFailed = QFile::decodeName(error.what());
+      pagesFailed = QFile::decodeName(UserMessage(error));
     }
   }
   if (!pagesFailed.isEmpty()) {

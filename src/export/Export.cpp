@@ -377,7 +377,7 @@ int RunExport(int& argc, char** argv, const ExportRequest& request) {
     PrintErrorLine(TApplication::ErrorBoxText(QString::fromUtf8(error.what())));
     return 1;
   } catch (const std::exception& error) {
-    PrintErrorLine(QFile::decodeName(error.what()));
+    PrintErrorLine(QFile::decodeName(UserMessage(error)));
     return 1;
   }
   return 0;

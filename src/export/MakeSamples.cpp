@@ -15,6 +15,7 @@
 #include "export/ClassCsv.h"
 #include "export/Export.h"
 #include "export/Student.h"
+#include "kit/application/ErrorLine.h"
 #include "windows/Program.h"
 
 namespace {
@@ -91,7 +92,7 @@ int RunMakeSamples(int& argc, char** argv, const SamplesRequest& request) {
     }
     WriteFile(request.OutFolder, KeyTableName, key.toStdString());
   } catch (const std::exception& error) {
-    PrintLine(QString::fromUtf8(error.what()));
+    PrintLine(QString::fromUtf8(UserMessage(error)));
     return 1;
   }
   PrintLine(QStringLiteral("%1 students' folders and %2 written into %3")

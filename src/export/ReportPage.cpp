@@ -17,6 +17,7 @@
 #include "export/ReportLayout.h"
 #include "export/ReportTexts.h"
 #include "export/ResultTexts.h"
+#include "kit/PaintingEnd.h"
 #include "kit/chart/Chart.h"
 #include "kit/chart/ChartImage.h"
 
@@ -360,8 +361,9 @@ void SetUpPdf(QPdfWriter& writer, const ReportLayout& layout, const QString& tit
 int PaintReport(QPagedPaintDevice& device, const ReportLayout& layout, const ReportContent& content) {
   QCPPainter painter;
   BeginPainting(painter, device);
+  PaintingEnd ending(painter);  // a PDF's end writes the document out
   const int pages = PaintPages(painter, device, layout, content, false);
-  painter.end();
+  ending.End();
   return pages;
 }
 
@@ -381,6 +383,7 @@ struct ReportBook::Pdf {
   explicit Pdf(QIODevice* device) : writer(device) {}
   QPdfWriter writer;
   QCPPainter painter;
+  PaintingEnd ending{painter};  // a book left unfinished is not written out
 };
 
 ReportBook::ReportBook(QIODevice& device, ReportLayout layout, const QString& title)
@@ -397,7 +400,7 @@ void ReportBook::Add(const ReportContent& content) {
 }
 
 void ReportBook::Finish() {
-  if (pdf_->painter.isActive()) pdf_->painter.end();
+  if (pdf_->painter.isActive()) pdf_->ending.End();
   pdf_.reset();  // the writer finishes the document here
 }
 

@@ -1,20 +1,105 @@
 // Work that must end well when the system refuses what it usually gives:
-// tasks that find no thread to run on.
+// a painter whose ending throws (a PDF written out under a memory limit),
+// and tasks that find no thread to run on.
 #include <chrono>
 #include <cstdlib>
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+
+#include "kit/PaintingEnd.h"
 #include "kit/TaskThreads.h"
 
 namespace {
+
+// A device whose engine counts its ends, and throws from the first as a
+// PDF's end does when the memory for the document runs out.
+class FailingEnd : public QPaintEngine {
+ public:
+  bool throwAtEnd = true;
+  int ends = 0;
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override {
+    ++ends;
+    if (throwAtEnd) throw std::bad_alloc();
+    return true;
+  }
+  void updateState(const QPaintEngineState&) override {}
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  Type type() const override { return User; }
+};
+
+class Device : public QPaintDevice {
+ public:
+  FailingEnd engine;
+  QPaintEngine* paintEngine() const override { return const_cast<FailingEnd*>(&engine); }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth:
+      case PdmHeight:
+        return 100;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return 96;
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(devicePixelRatioFScale());
+      default:
+        return 1;
+    }
+  }
+};
+
+// Each way out of a painting: ending well, an end that throws, and a
+// drawing that throws before the end. None may end the engine twice or
+// abort the program as the painter goes.
+TEST(PaintingEnd, NoEndIsTriedTwiceHoweverThePaintingGoes) {
+  struct Case {
+    const char* name;
+    bool throwAtEnd;
+    bool drawingThrows;
+    int ends;
+    bool failed;
+  };
+  const Case cases[] = {
+      {"ends well", false, false, 1, false},
+      {"the end throws", true, false, 1, true},
+      {"the drawing throws", true, true, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Device device;
+    device.engine.throwAtEnd = c.throwAtEnd;
+    bool failed = false;
+    try {
+      QPainter painter;
+      ASSERT_TRUE(painter.begin(&device));
+      PaintingEnd ending(painter);
+      if (c.drawingThrows) throw std::runtime_error("drawing failed");
+      ending.End();
+      EXPECT_FALSE(painter.isActive());
+    } catch (const std::exception&) {
+      failed = true;
+    }
+    EXPECT_EQ(failed, c.failed);
+    EXPECT_EQ(device.engine.ends, c.ends);
+  }
+}
 
 // A task holding what it needs, here a string it owns.
 struct OwnedText {

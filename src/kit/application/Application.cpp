@@ -6,6 +6,7 @@
 
 #include "kit/Form.h"
 #include "kit/application/Accessibility.h"
+#include "kit/application/ErrorLine.h"
 #include "kit/layout/Layout.h"
 
 TApplication::TApplication(int& argc, char** argv) {
@@ -51,7 +52,7 @@ int TApplication::Run() {
 
 void TApplication::ShowException(const std::exception& error) {
   const DescriptorReserve::Lent lent = reserve_.Lend();
-  QMessageBox box(QMessageBox::Critical, title_, ErrorBoxText(QString::fromUtf8(error.what())), QMessageBox::Ok,
+  QMessageBox box(QMessageBox::Critical, title_, ErrorBoxText(QString::fromUtf8(UserMessage(error))), QMessageBox::Ok,
                   MainForm);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();

@@ -4,6 +4,12 @@
 // warnings and errors all print through it.
 #pragma once
 
+#include <exception>
+
 #include <QString>
 
 void PrintErrorLine(const QString& message);
+
+// What a failure says to a user: the exception's own message, but "Out of
+// memory" for a failed allocation, whose own text names a C++ type.
+const char* UserMessage(const std::exception& error);

@@ -12,6 +12,7 @@
 #include <qcustomplot.h>
 
 #include "core/ReplaceFiles.h"
+#include "kit/PaintingEnd.h"
 #include "kit/chart/Chart.h"
 #include "kit/chart/PngWriter.h"
 
@@ -39,10 +40,11 @@ QImage PngImage(QCustomPlot& plot, QSize size, const QBrush& background) {
   image.fill(solid ? background.color() : QColor(Qt::transparent));
   QCPPainter painter;
   if (!painter.begin(&image)) throw DrawingFailed("PNG");
+  PaintingEnd ending(painter);
   painter.setMode(QCPPainter::pmNonCosmetic);
   painter.scale(PngScale, PngScale);
   plot.toPainter(&painter, size.width(), size.height());
-  painter.end();
+  ending.End();
   return image;
 }
 
@@ -58,10 +60,11 @@ QByteArray Svg(QCustomPlot& plot, QSize size, const QString& title) {
   generator.setTitle(title);
   QCPPainter painter;
   if (!painter.begin(&generator)) throw DrawingFailed("SVG");
+  PaintingEnd ending(painter);
   painter.setMode(QCPPainter::pmVectorized);
   painter.setMode(QCPPainter::pmNoCaching);
   plot.toPainter(&painter, size.width(), size.height());
-  painter.end();
+  ending.End();
   return bytes;
 }
 
@@ -77,11 +80,12 @@ QByteArray Pdf(QCustomPlot& plot, QSize size, const QString& title) {
                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QCPPainter painter;
     if (!painter.begin(&writer)) throw DrawingFailed("PDF");
+    PaintingEnd ending(painter);  // the end writes the document out
     painter.setMode(QCPPainter::pmVectorized);
     painter.setMode(QCPPainter::pmNoCaching);
     painter.setWindow(QRect(QPoint(0, 0), size));
     plot.toPainter(&painter, size.width(), size.height());
-    painter.end();
+    ending.End();
   }  // the writer finishes the document here
   return bytes;
 }
