@@ -75,7 +75,12 @@ struct State {
 
 std::uint64_t SecretHash(std::uint64_t first, std::uint64_t second, std::uint64_t third) {
   static const Key key = DrawKey();
-  State state{key.k0 ^ InitialV0, key.k1 ^ InitialV1, key.k0 ^ InitialV2, key.k1 ^ InitialV3};
+  return SipHash24(key.k0, key.k1, first, second, third);
+}
+
+std::uint64_t SipHash24(std::uint64_t k0, std::uint64_t k1, std::uint64_t first, std::uint64_t second,
+                        std::uint64_t third) {
+  State state{k0 ^ InitialV0, k1 ^ InitialV1, k0 ^ InitialV2, k1 ^ InitialV3};
   state.Absorb(first);
   state.Absorb(second);
   state.Absorb(third);
