@@ -11,8 +11,6 @@ namespace Unit2 {
 
 namespace {
 
-// Read and write for everyone, as the user's umask allows.
-constexpr mode_t NewFileMode = 0666;
 // st_blocks counts units of 512 bytes, whatever the file system's block size.
 constexpr std::uint64_t StatBlockBytes = 512;
 
@@ -21,8 +19,7 @@ constexpr std::uint64_t StatBlockBytes = 512;
 EInOutError NotARegularFile() { return EInOutError::FromErrno(EACCES); }
 
 // Opening fails with ENXIO when the name is a socket, or a device node whose
-// device is missing: names that are no regular file. (A new file's O_EXCL
-// meets any existing name with EEXIST first.)
+// device is missing: names that are no regular file.
 EInOutError OpenError(int osError) { return osError == ENXIO ? NotARegularFile() : EInOutError::FromErrno(osError); }
 
 }  // namespace
@@ -34,7 +31,7 @@ EInOutError OpenError(int osError) { return osError == ENXIO ? NotARegularFile()
 PosixFile PosixFile::Open(const char* name, int flags) {
   int descriptor;
   do {
-    descriptor = ::open(name, flags | O_CLOEXEC | O_NONBLOCK, NewFileMode);
+    descriptor = ::open(name, flags | O_CLOEXEC | O_NONBLOCK);
   } while (descriptor < 0 && errno == EINTR);
   if (descriptor < 0) throw OpenError(errno);
   PosixFile file(descriptor);
@@ -60,12 +57,6 @@ PosixFile PosixFile::OpenForReading(const char* name) {
   if (!S_ISREG(status.st_mode)) throw NotARegularFile();
   file.sizeWhenOpened_ = static_cast<std::uint64_t>(status.st_size);
   file.mayHaveHoles_ = static_cast<std::uint64_t>(status.st_blocks) * StatBlockBytes < file.sizeWhenOpened_;
-  return file;
-}
-
-PosixFile PosixFile::CreateNew(const char* name) {
-  PosixFile file = Open(name, O_WRONLY | O_CREAT | O_EXCL);
-  file.ClearNonBlocking();
   return file;
 }
 
@@ -110,29 +101,6 @@ std::uint64_t PosixFile::DataFrom(std::uint64_t offset) {
   // No word on holes: read on from where the file stands.
   ::lseek(descriptor_, here, SEEK_SET);
   return offset;
-}
-
-void PosixFile::WriteAll(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      throw EInOutError::FromErrno(errno);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(count));
-  }
-}
-
-void PosixFile::SetPermissions(mode_t permissions) {
-  if (::fchmod(descriptor_, permissions) != 0) throw EInOutError::FromErrno(errno);
-}
-
-void PosixFile::Sync() {
-  int result;
-  do {
-    result = ::fsync(descriptor_);
-  } while (result < 0 && errno == EINTR);
-  if (result < 0) throw EInOutError::FromErrno(errno);
 }
 
 void PosixFile::Close() {

@@ -1,11 +1,9 @@
-// An open file descriptor that every step checks and that is closed on every
-// path. A failed step throws EInOutError from errno.
+// A file open for reading, whose every step is checked and that is closed
+// on every path. A failed step throws EInOutError from errno.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
-#include <sys/types.h>
 
 namespace Unit2 {
 
@@ -15,9 +13,6 @@ class PosixFile {
   // name is refused as "File access denied" before anything is read: it
   // could block the read for ever, or never end.
   static PosixFile OpenForReading(const char* name);
-  // Creates a new file, failing when the name exists in any form (a link
-  // included). Its mode is read and write for everyone, less the umask.
-  static PosixFile CreateNew(const char* name);
 
   PosixFile(PosixFile&& other) noexcept;
   PosixFile(const PosixFile&) = delete;
@@ -35,12 +30,6 @@ class PosixFile {
   // itself where data follows, where the file took a block for every byte
   // of its size when it was opened, or where the file system cannot tell.
   std::uint64_t DataFrom(std::uint64_t offset);
-  // Writes all of `bytes`, however many calls the system needs.
-  void WriteAll(std::string_view bytes);
-  // Sets the permission bits.
-  void SetPermissions(mode_t permissions);
-  // Waits until what was written is on the disk.
-  void Sync();
   // Closes the file, checking the result.
   void Close();
 
