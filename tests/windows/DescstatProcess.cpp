@@ -66,6 +66,6 @@ QByteArray FileBytes(const QString& path) {
 QByteArray ResultBytes(const QString& path) {
   QByteArray bytes = FileBytes(path);
   if (!path.endsWith(QLatin1String(".pdf"))) return bytes;
-  static const QRegularExpression creation(QStringLiteral("/CreationDate \\(D:[0-9]+Z?\\)"));
+  static const QRegularExpression creation(QStringLiteral("/CreationDate \\(D:[^)]*\\)"));
   return QString::fromLatin1(bytes).remove(creation).toLatin1();
 }
