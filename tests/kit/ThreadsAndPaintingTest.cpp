@@ -15,12 +15,15 @@
 #include <unistd.h>
 #include <vector>
 
+#include <QColor>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 
 #include "kit/PaintingEnd.h"
 #include "kit/TaskThreads.h"
+#include "kit/chart/PngWriter.h"
 
 namespace {
 
@@ -101,6 +104,9 @@ TEST(PaintingEnd, NoEndIsTriedTwiceHoweverThePaintingGoes) {
   }
 }
 
+// Far more than the child below takes; its end if it waits for ever.
+constexpr unsigned ChildSeconds = 60;
+
 // A task holding what it needs, here a string it owns.
 struct OwnedText {
   std::unique_ptr<std::string> text = std::make_unique<std::string>("kept");
@@ -112,8 +118,7 @@ TEST(TaskThreads, ATaskRunsWithWhatItHoldsOnAThreadOrHere) {
   EXPECT_EQ(StartOnThread(OwnedText{}, RunHere::AtOnce).get(), "kept");
   std::vector<int> done;
   {
-    TaskThreads threads(2);
-    EXPECT_EQ(threads.Started(), 2u);
+    TaskThreads threads(2);  // as many as the system gives, up to two
     std::mutex mutex;
     for (int i = 0; i < 20; ++i) {
       threads.Run([&, i] {
@@ -127,10 +132,11 @@ TEST(TaskThreads, ATaskRunsWithWhatItHoldsOnAThreadOrHere) {
 
 // Where the system gives no thread at all (over the user's limit of
 // processes), every task still runs, once, with what it holds, and on the
-// caller's thread. In a child process, which ends with 0 when all went so,
+// caller's thread, and a PNG is still encoded. In a child process, which ends with 0 when all went so,
 // so that the limit stays there; root passes a process limit, so the child
 // first becomes a plain user.
 [[noreturn]] void RunTasksWithoutThreads() {
+  ::alarm(ChildSeconds);  // a task waiting for ever for a thread fails the test, not the run
   const rlimit none{0, 0};
   if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(3);
   if (::setrlimit(RLIMIT_NPROC, &none) != 0) std::_Exit(4);
@@ -145,7 +151,13 @@ TEST(TaskThreads, ATaskRunsWithWhatItHoldsOnAThreadOrHere) {
     if (threads.Started() != 0) std::_Exit(7);
     for (int i = 0; i < 3; ++i) threads.Run([&] { runs += std::this_thread::get_id() == here ? 1 : 100; });
   }
-  std::_Exit(runs == 3 ? 0 : 8);
+  if (runs != 3) std::_Exit(8);
+  // A chart's PNG with a translucent background, as large as the export's
+  // largest: its rows are converted without Qt's thread pool, which would
+  // wait for ever for its threads here.
+  QImage translucent(1298, 994, QImage::Format_ARGB32_Premultiplied);
+  translucent.fill(QColor(0, 128, 0, 90));
+  std::_Exit(EncodePng(translucent).isEmpty() ? 9 : 0);
 }
 
 TEST(TaskThreads, WithoutThreadsEveryTaskRunsHere) {

@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstddef>
+#include <cstring>
 #include <new>
 #include <png.h>
 #include <stdexcept>
@@ -41,10 +42,28 @@ void Error(png_structp png, png_const_charp message) {
 
 void Warning(png_structp, png_const_charp) {}
 
-// The rows as 32-bit pixels, 0xAARRGGBB (not premultiplied), the format a
-// chart is drawn in, so that it needs no converted copy.
+// The rows as 32-bit pixels, 0xAARRGGBB (not premultiplied): an opaque
+// chart is drawn so and needs no copy. Any other image is converted one row
+// at a time: Qt shares a large image's conversion out to its own thread
+// pool, which waits for ever for threads the system may refuse, and a row
+// is below the size it shares out. Returns a null image when memory runs
+// out.
 QImage Rows(const QImage& image) {
-  return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  const QImage::Format wanted = image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+  if (image.format() == wanted) return image;
+  QImage rows(image.size(), wanted);
+  if (rows.isNull()) return rows;
+  rows.setDotsPerMeterX(image.dotsPerMeterX());
+  rows.setDotsPerMeterY(image.dotsPerMeterY());
+  const auto rowBytes = static_cast<std::size_t>(image.width()) * sizeof(QRgb);
+  for (int y = 0; y < image.height(); ++y) {
+    QImage row(image.constScanLine(y), image.width(), 1, image.bytesPerLine(), image.format());
+    row.setColorTable(image.colorTable());
+    const QImage converted = row.convertToFormat(wanted);
+    if (converted.isNull()) return QImage();
+    std::memcpy(rows.scanLine(y), converted.constScanLine(0), rowBytes);
+  }
+  return rows;
 }
 
 // The framing, between setjmp and the jumps libpng may make to it: it holds
