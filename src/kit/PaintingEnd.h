@@ -5,7 +5,9 @@
 // program. So should the drawing or End() throw, this stops the painter's
 // engine unended as it goes, before the painter does, and the painter's
 // destructor finds nothing left to end: the failure reaches the caller as
-// the exception it is, and the half-drawn device is thrown away with it.
+// the exception it is. The device stays marked as being painted, so it is
+// not to be painted again: the half-drawn image or document is thrown away
+// with the failure (Qt warns of it as it goes).
 #pragma once
 
 class QPainter;

@@ -1,5 +1,6 @@
 #include "kit/TaskThreads.h"
 
+#include <new>
 #include <utility>
 
 bool NoThreadToBeHad(const std::system_error& error) {
@@ -17,6 +18,8 @@ TaskThreads::TaskThreads(unsigned count) {
       // started are this constructor's to end.
       EndThreads();
       throw;
+    } catch (const std::bad_alloc&) {
+      break;  // no memory for one more thread's state: as for no thread
     }
   }
 }

@@ -44,8 +44,9 @@ std::future<std::invoke_result_t<Task&>> StartOnThread(Task task, RunHere here =
 
 // A few threads that live as long as this, taking the tasks given to Run
 // in their order: their memory serves task after task instead of being
-// taken afresh by new threads. Those threads that could be started share
-// the tasks; where none could, Run runs each task itself. A task catches
+// taken afresh by new threads. Those threads that could be started (for
+// want of a thread or of memory for one, fewer than asked) share the
+// tasks; where none could, Run runs each task itself. A task catches
 // its own failures: one that escapes a thread ends the program.
 class TaskThreads {
  public:
