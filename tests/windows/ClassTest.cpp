@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -248,10 +249,12 @@ TEST_F(Class, ProgressOnATerminal) {
 // threads that never started.
 TEST_F(Class, WithoutThreadsTheRunEndsWithTheSameResults) {
   const QString alone = scratch_.filePath(QStringLiteral("alone"));
+  const QDate day = QDate::currentDate();
   const ProcessRun run = RunDescstat({QStringLiteral("--class"), classFolder_, QStringLiteral("--out"), alone},
                                      {.folder = {}, .asNobody = true, .timeoutMs = 120000, .noThreads = true});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   ASSERT_EQ(Descstat({QStringLiteral("--class"), classFolder_, QStringLiteral("--out"), Out()}).status, 0);
+  if (QDate::currentDate() != day) GTEST_SKIP() << "midnight passed between the runs: the reports' dates differ";
   int compared = 0;
   for (QDirIterator file(Out(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
     const QString path = file.next();

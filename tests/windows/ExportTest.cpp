@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -353,8 +354,6 @@ TEST_F(Export, UsageErrorsExitTwoWithTheUsage) {
   EXPECT_EQ(version.out, QStringLiteral("descstat " DESCSTAT_VERSION "\n"));
 }
 
-// Under umask 022 every result and "dann.rez" are 0644 when new; a replaced
-// result keeps the bits it had; under 077 new files are the owner's only.
 // Where the user may start no more threads, the export draws and encodes
 // everything on its one thread, into the very files of an export with
 // threads. It used to fail with "No image to encode as PNG" (the fallback
@@ -366,10 +365,12 @@ TEST_F(Export, WithoutThreadsTheResultsAreTheSame) {
   // Open to the other user the program runs as when the tests run as root;
   // it runs first, so that "dann.rez" is its own.
   for (const QString& folder : {FolderPath(), alone.path()}) ::chmod(QFile::encodeName(folder).constData(), 0777);
+  const QDate day = QDate::currentDate();
   const ProcessRun run = RunDescstat({QStringLiteral("--export"), alone.path(), FolderPath()},
                                      {.folder = FolderPath(), .asNobody = true, .timeoutMs = 60000, .noThreads = true});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   ASSERT_EQ(Run({QStringLiteral("--export"), threaded.path(), FolderPath()}).status, 0);
+  if (QDate::currentDate() != day) GTEST_SKIP() << "midnight passed between the runs: report.pdf's dates differ";
   const QStringList results = Files(threaded.path());
   EXPECT_EQ(results.size(), 12);
   EXPECT_EQ(Files(alone.path()), results);
@@ -378,6 +379,8 @@ TEST_F(Export, WithoutThreadsTheResultsAreTheSame) {
   }
 }
 
+// Under umask 022 every result and "dann.rez" are 0644 when new; a replaced
+// result keeps the bits it had; under 077 new files are the owner's only.
 TEST_F(Export, ResultsGetTheModesThatDannRezGets) {
   WriteSample(Range(280, 379));
   const mode_t previous = ::umask(022);
