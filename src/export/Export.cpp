@@ -208,10 +208,6 @@ std::vector<DrawnFile> ChartFiles(const char* name, TChart& chart, const std::ve
   return files;
 }
 
-}  // namespace
-
-namespace {
-
 // Tells the thread that paints the report when no other thread uses a
 // chart any more: each chart once, when its drawing ends, or all that are
 // left (FreeAll) before the report is waited for, so that nothing waits for
