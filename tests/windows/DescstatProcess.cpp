@@ -22,7 +22,7 @@ constexpr int CouldNotLimitThreads = 125;
 
 }  // namespace
 
-ProcessRun RunDescstat(const QStringList& arguments, const ProcessStart& start) {
+ProcessRun RunProgramCopy(const QString& program, const QStringList& arguments, const ProcessStart& start) {
   QProcess process;
   if (!start.folder.isEmpty()) process.setWorkingDirectory(start.folder);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -47,7 +47,7 @@ ProcessRun RunDescstat(const QStringList& arguments, const ProcessStart& start) 
       if (noThreads && ::setrlimit(RLIMIT_NPROC, &none) != 0) ::_exit(CouldNotLimitThreads);
     });
   }
-  process.start(QStringLiteral(DESCSTAT_PROGRAM), arguments);
+  process.start(program, arguments);
   const bool ended = process.waitForFinished(start.timeoutMs);
   if (!ended) {  // a run that hangs is stopped, and fails as it would have
     process.kill();
@@ -56,6 +56,10 @@ ProcessRun RunDescstat(const QStringList& arguments, const ProcessStart& start) 
   return {ended && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
           QString::fromLocal8Bit(process.readAllStandardOutput()),
           QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+ProcessRun RunDescstat(const QStringList& arguments, const ProcessStart& start) {
+  return RunProgramCopy(QStringLiteral(DESCSTAT_PROGRAM), arguments, start);
 }
 
 QByteArray FileBytes(const QString& path) {

@@ -23,6 +23,8 @@ struct ProcessStart {
 };
 
 ProcessRun RunDescstat(const QStringList& arguments, const ProcessStart& start = {});
+// The same for a copy of the program at `program`.
+ProcessRun RunProgramCopy(const QString& program, const QStringList& arguments, const ProcessStart& start = {});
 
 // A file's bytes; empty when it cannot be read.
 QByteArray FileBytes(const QString& path);

@@ -379,6 +379,57 @@ TEST_F(Export, WithoutThreadsTheResultsAreTheSame) {
   }
 }
 
+// The SVG writer is a module that the program loads from
+// ../lib/descstat/modules/ beside its own folder at the first SVG, so that no start-up maps the
+// toolkit's SVG library. A program copied to a prefix of its own without
+// the module still starts and writes PNGs; an SVG then fails, saying what
+// is missing, and leaves no results; with the module beside it, the copy
+// writes the built program's SVGs.
+TEST_F(Export, SvgWritingLoadsItsModuleBesideTheProgram) {
+  QProcess ldd;
+  ldd.start(QStringLiteral("ldd"), {QStringLiteral(DESCSTAT_PROGRAM)});
+  ASSERT_TRUE(ldd.waitForFinished());
+  const QString linked = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+  ASSERT_TRUE(linked.contains(QLatin1String("libQt6Widgets"))) << linked.toStdString();
+  EXPECT_FALSE(linked.contains(QLatin1String("libQt6Svg"))) << linked.toStdString();
+
+  WriteFile("dann.txt", FileBytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString());
+  QTemporaryDir prefix, results;
+  ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+  const QString copy = prefix.filePath(QStringLiteral("bin/descstat"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_PROGRAM), copy));
+  const auto runCopy = [&](const QString& out, const QString& formats) {
+    return RunProgramCopy(copy, {QStringLiteral("--export"), out, QStringLiteral("--format"), formats, FolderPath()},
+                          {.folder = FolderPath(), .asNobody = false, .timeoutMs = 60000});
+  };
+  ASSERT_EQ(runCopy(results.filePath(QStringLiteral("png")), QStringLiteral("png")).status, 0);
+  EXPECT_EQ(Files(results.filePath(QStringLiteral("png"))).size(), 5);
+
+  const ProcessRun missing = runCopy(results.filePath(QStringLiteral("none")), QStringLiteral("png,svg"));
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_TRUE(missing.err.contains(QLatin1String("The chart could not be drawn as SVG: ") + prefix.path() +
+                                   QLatin1String("/lib/descstat/modules/")))
+      << missing.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(results.filePath(QStringLiteral("none"))));
+
+  ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("lib/descstat/modules")));
+  const QString module = QFileInfo(QStringLiteral(DESCSTAT_SVG_MODULE_FILE)).fileName();
+  ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_SVG_MODULE_FILE),
+                          prefix.filePath(QStringLiteral("lib/descstat/modules/")) + module));
+  ASSERT_EQ(runCopy(results.filePath(QStringLiteral("copy")), QStringLiteral("svg")).status, 0);
+  ASSERT_EQ(Run({QStringLiteral("--export"), results.filePath(QStringLiteral("built")), QStringLiteral("--format"),
+                 QStringLiteral("svg"), FolderPath()})
+                .status,
+            0);
+  for (const char* name : {"distribution.svg", "histogram.svg", "polygon.svg"}) {
+    const QString file = QString::fromLatin1(name);
+    EXPECT_EQ(FileBytes(results.filePath(QStringLiteral("copy/")) + file),
+              FileBytes(results.filePath(QStringLiteral("built/")) + file))
+        << name;
+    EXPECT_FALSE(FileBytes(results.filePath(QStringLiteral("copy/")) + file).isEmpty()) << name;
+  }
+}
+
 // Under umask 022 every result and "dann.rez" are 0644 when new; a replaced
 // result keeps the bits it had; under 077 new files are the owner's only.
 TEST_F(Export, ResultsGetTheModesThatDannRezGets) {

@@ -8,13 +8,13 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <qcustomplot.h>
 
 #include "core/ReplaceFiles.h"
 #include "kit/PaintingEnd.h"
 #include "kit/chart/Chart.h"
 #include "kit/chart/PngWriter.h"
+#include "kit/chart/SvgModule.h"
 
 namespace {
 
@@ -49,23 +49,7 @@ QImage PngImage(QCustomPlot& plot, QSize size, const QBrush& background) {
 }
 
 QByteArray Svg(QCustomPlot& plot, QSize size, const QString& title) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator generator;
-  generator.setOutputDevice(&buffer);
-  generator.setSize(size);
-  generator.setViewBox(QRect(QPoint(0, 0), size));
-  generator.setResolution(ScreenDotsPerInch);
-  generator.setTitle(title);
-  QCPPainter painter;
-  if (!painter.begin(&generator)) throw DrawingFailed("SVG");
-  PaintingEnd ending(painter);
-  painter.setMode(QCPPainter::pmVectorized);
-  painter.setMode(QCPPainter::pmNoCaching);
-  plot.toPainter(&painter, size.width(), size.height());
-  ending.End();
-  return bytes;
+  return LoadedSvgWriter().draw(plot, size, title, ScreenDotsPerInch);
 }
 
 QByteArray Pdf(QCustomPlot& plot, QSize size, const QString& title) {
