@@ -1,7 +1,8 @@
 // Finding and loading the SVG module: in the prefix's lib/descstat/modules/,
 // where bin/descstat finds it as ../lib/descstat/modules/, the build tree
-// holding it in the same place. The path starts from the running program's own file, so
-// nothing from outside (no variable, no search path) picks the code loaded.
+// holding it in the same place. The path starts from the running program's
+// own file, so nothing from outside (no variable, no search path) picks the
+// code loaded.
 #include <dlfcn.h>
 #include <filesystem>
 #include <stdexcept>
