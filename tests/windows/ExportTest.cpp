@@ -430,6 +430,21 @@ TEST_F(Export, SvgWritingLoadsItsModuleBesideTheProgram) {
   }
 }
 
+// The program and its SVG module look for the libraries they need in the
+// system's folders alone: files named like them in the folder the program
+// runs in (a student's) are never loaded. The build's program used to take
+// them from there, through the empty entries of its run-time search path.
+TEST_F(Export, NoLibraryIsTakenFromTheFolderItRunsIn) {
+  WriteFile("dann.txt", FileBytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString());
+  for (const char* name : {"libQt6Core.so.6", "libQt6Svg.so.6", "libQCustomPlotQt6.so.2.1"})
+    WriteFile(name, "not a library\n");
+  QTemporaryDir out;
+  const ProcessRun run = Run({QStringLiteral("--export"), out.filePath(QStringLiteral("svg")),
+                              QStringLiteral("--format"), QStringLiteral("png,svg"), FolderPath()});
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(Files(out.filePath(QStringLiteral("svg"))).size(), 8);
+}
+
 // Under umask 022 every result and "dann.rez" are 0644 when new; a replaced
 // result keeps the bits it had; under 077 new files are the owner's only.
 TEST_F(Export, ResultsGetTheModesThatDannRezGets) {
