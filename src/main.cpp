@@ -2,9 +2,12 @@
 // window, or the application object, the main window (shown), the charts
 // window and the moments window (both hidden), and the message loop until
 // the main window closes.
+#include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -21,6 +24,7 @@
 #include "kit/application/Application.h"
 #include "kit/application/ErrorLine.h"
 #include "kit/application/StartupCheck.h"
+#include "kit/chart/SvgModule.h"
 #include "kit/layout/LayoutError.h"
 #include "windows/NoticeTexts.h"
 #include "windows/Program.h"
@@ -73,6 +77,20 @@ void ShowPathError(int& argc, char** argv, const CommandLine& line) {
   box.exec();
 }
 
+// Where SVGs are asked for, whether the SVG writer's module loads. When it
+// does not, the installation is at fault, not a folder: an export or a
+// class run then stops before its first folder, instead of failing every
+// student's charts one by one.
+std::optional<QString> SvgWriterProblem(const std::vector<ChartImageFormat>& formats) {
+  if (std::find(formats.begin(), formats.end(), ChartImageFormat::Svg) == formats.end()) return std::nullopt;
+  try {
+    LoadedSvgWriter();
+  } catch (const std::runtime_error& error) {
+    return QString::fromUtf8(error.what());
+  }
+  return std::nullopt;
+}
+
 // What the toolkit gets of the command line: the program's name alone, so
 // that no argument of the user's ("-platform", "-display" as a folder's
 // name) is taken as the toolkit's own option. It lives as long as the
@@ -111,6 +129,12 @@ int main(int argc, char** argv) {
     if (const std::optional<std::string> problem = StartupProblem(windows)) {
       PrintErrorLine(QString::fromStdString(*problem));
       return 1;
+    }
+    if (line.What == CommandLine::Action::Export || line.What == CommandLine::Action::Class) {
+      if (const std::optional<QString> problem = SvgWriterProblem(line.Formats)) {
+        PrintErrorLine(*problem);
+        return 1;
+      }
     }
     if (line.What == CommandLine::Action::Class) {
       return RunClass(toolkit.Count, toolkit.Values,

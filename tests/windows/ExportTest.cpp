@@ -50,6 +50,11 @@ QStringList Values(const TStringGrid& grid, int row) {
 
 QStringList Files(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
+bool WriteFileAt(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 class Export : public ProgramFixture {
  protected:
   // The program's folder as Qt names it, and a path in it.
@@ -380,11 +385,13 @@ TEST_F(Export, WithoutThreadsTheResultsAreTheSame) {
 }
 
 // The SVG writer is a module that the program loads from
-// ../lib/descstat/modules/ beside its own folder at the first SVG, so that no start-up maps the
-// toolkit's SVG library. A program copied to a prefix of its own without
-// the module still starts and writes PNGs; an SVG then fails, saying what
-// is missing, and leaves no results; with the module beside it, the copy
-// writes the built program's SVGs.
+// ../lib/descstat/modules/ beside its own folder at the first SVG, so that
+// no start-up maps the toolkit's SVG library. A program copied to a prefix
+// of its own still starts and writes PNGs without the module; while the
+// module is missing or is no library, an export or a class run asking for
+// SVGs stops before its first folder, saying which file failed, and leaves
+// no results; with the module beside it, the copy writes the built
+// program's SVGs.
 TEST_F(Export, SvgWritingLoadsItsModuleBesideTheProgram) {
   QProcess ldd;
   ldd.start(QStringLiteral("ldd"), {QStringLiteral(DESCSTAT_PROGRAM)});
@@ -396,37 +403,60 @@ TEST_F(Export, SvgWritingLoadsItsModuleBesideTheProgram) {
   WriteFile("dann.txt", FileBytes(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE)).toStdString());
   QTemporaryDir prefix, results;
   ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+  ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("lib/descstat/modules")));
   const QString copy = prefix.filePath(QStringLiteral("bin/descstat"));
   ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_PROGRAM), copy));
-  const auto runCopy = [&](const QString& out, const QString& formats) {
-    return RunProgramCopy(copy, {QStringLiteral("--export"), out, QStringLiteral("--format"), formats, FolderPath()},
-                          {.folder = FolderPath(), .asNobody = false, .timeoutMs = 60000});
+  const QString module = prefix.filePath(QStringLiteral("lib/descstat/modules/")) +
+                         QFileInfo(QStringLiteral(DESCSTAT_SVG_MODULE_FILE)).fileName();
+  const auto runCopy = [&](const QStringList& arguments) {
+    return RunProgramCopy(copy, arguments, {.folder = FolderPath(), .asNobody = false, .timeoutMs = 60000});
   };
-  ASSERT_EQ(runCopy(results.filePath(QStringLiteral("png")), QStringLiteral("png")).status, 0);
+  const auto exportCopy = [&](const QString& out, const QString& formats) {
+    return runCopy({QStringLiteral("--export"), out, QStringLiteral("--format"), formats, FolderPath()});
+  };
+  ASSERT_EQ(exportCopy(results.filePath(QStringLiteral("png")), QStringLiteral("png")).status, 0);
   EXPECT_EQ(Files(results.filePath(QStringLiteral("png"))).size(), 5);
 
-  const ProcessRun missing = runCopy(results.filePath(QStringLiteral("none")), QStringLiteral("png,svg"));
-  EXPECT_EQ(missing.status, 1);
-  EXPECT_TRUE(missing.err.contains(QLatin1String("The chart could not be drawn as SVG: ") + prefix.path() +
-                                   QLatin1String("/lib/descstat/modules/")))
-      << missing.err.toStdString();
-  EXPECT_FALSE(QFileInfo::exists(results.filePath(QStringLiteral("none"))));
+  // A class of one student, for the class run.
+  const QString classFolder = results.filePath(QStringLiteral("class"));
+  ASSERT_TRUE(QDir().mkpath(classFolder + QStringLiteral("/A")));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_EXAMPLE_SAMPLE), classFolder + QStringLiteral("/A/dann.txt")));
+  const struct {
+    const char* state;
+    QByteArray bytes;  // the file at the module's place; null: none
+  } brokenModules[] = {{"missing", QByteArray()}, {"not a library", QByteArrayLiteral("not a library\n")}};
+  for (const auto& broken : brokenModules) {
+    SCOPED_TRACE(broken.state);
+    QFile::remove(module);
+    if (!broken.bytes.isNull()) {
+      ASSERT_TRUE(WriteFileAt(module, broken.bytes));
+    }
+    const ProcessRun exported = exportCopy(results.filePath(QStringLiteral("none")), QStringLiteral("png,svg"));
+    EXPECT_EQ(exported.status, 1);
+    EXPECT_TRUE(
+        exported.err.startsWith(QLatin1String("descstat: The chart could not be drawn as SVG: its module ") + module))
+        << exported.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(results.filePath(QStringLiteral("none"))));
+    const ProcessRun marked =
+        runCopy({QStringLiteral("--class"), classFolder, QStringLiteral("--out"),
+                 results.filePath(QStringLiteral("marked")), QStringLiteral("--format"), QStringLiteral("svg")});
+    EXPECT_EQ(marked.status, 1);
+    EXPECT_TRUE(marked.err.contains(module)) << marked.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(results.filePath(QStringLiteral("marked"))));
+  }
 
-  ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("lib/descstat/modules")));
-  const QString module = QFileInfo(QStringLiteral(DESCSTAT_SVG_MODULE_FILE)).fileName();
-  ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_SVG_MODULE_FILE),
-                          prefix.filePath(QStringLiteral("lib/descstat/modules/")) + module));
-  ASSERT_EQ(runCopy(results.filePath(QStringLiteral("copy")), QStringLiteral("svg")).status, 0);
+  QFile::remove(module);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(DESCSTAT_SVG_MODULE_FILE), module));
+  ASSERT_EQ(exportCopy(results.filePath(QStringLiteral("copy")), QStringLiteral("svg")).status, 0);
   ASSERT_EQ(Run({QStringLiteral("--export"), results.filePath(QStringLiteral("built")), QStringLiteral("--format"),
                  QStringLiteral("svg"), FolderPath()})
                 .status,
             0);
   for (const char* name : {"distribution.svg", "histogram.svg", "polygon.svg"}) {
     const QString file = QString::fromLatin1(name);
-    EXPECT_EQ(FileBytes(results.filePath(QStringLiteral("copy/")) + file),
-              FileBytes(results.filePath(QStringLiteral("built/")) + file))
-        << name;
-    EXPECT_FALSE(FileBytes(results.filePath(QStringLiteral("copy/")) + file).isEmpty()) << name;
+    const QByteArray svg = FileBytes(results.filePath(QStringLiteral("copy/")) + file);
+    EXPECT_FALSE(svg.isEmpty()) << name;
+    EXPECT_EQ(svg, FileBytes(results.filePath(QStringLiteral("built/")) + file)) << name;
   }
 }
 

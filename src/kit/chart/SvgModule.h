@@ -28,5 +28,6 @@ using SvgModuleEntry = const SvgModuleWriter*(int version);
 inline constexpr char SvgModuleEntryName[] = "DescstatSvgModuleWriter";
 
 // The writer, the module loaded the first time on whichever thread asks.
-// Throws std::runtime_error saying which file failed to load and why.
+// Throws std::runtime_error saying which file failed to load and why; the
+// next call tries again.
 const SvgModuleWriter& LoadedSvgWriter();

@@ -5,6 +5,7 @@
 // code loaded.
 #include <dlfcn.h>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -17,37 +18,39 @@ namespace {
 constexpr char ModuleBelowPrefix[] = DESCSTAT_SVG_MODULE;
 constexpr char Failed[] = "The chart could not be drawn as SVG: ";
 
-struct LoadedModule {
-  const SvgModuleWriter* writer = nullptr;
-  std::string failure;  // why there is no writer
-};
+std::runtime_error LoadFailed(const std::string& why) { return std::runtime_error(Failed + why); }
 
-LoadedModule Load() {
+const SvgModuleWriter& Load() {
   // The kernel's name for the program's file is already free of links, so
   // going up from its folder by name is going up on the disk.
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return {nullptr, Failed + std::string("the program's own file is not known: ") + error.message()};
+  if (error) throw LoadFailed("the program's own file is not known: " + error.message());
   const std::string file = (program.parent_path() / ".." / ModuleBelowPrefix).lexically_normal().string();
   // Never closed: the writer's code stays in use for the rest of the run.
   void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) {
-    const char* why = dlerror();  // names the file
-    return {nullptr, Failed + (why != nullptr ? std::string(why) : file + ": cannot be loaded")};
+    // The linker's reason names the file it failed on, the module or a
+    // library the module needs.
+    const char* why = dlerror();
+    throw LoadFailed("its module " + file + " did not load (" + (why != nullptr ? why : "no reason given") + ")");
   }
   auto* entry = reinterpret_cast<SvgModuleEntry*>(dlsym(module, SvgModuleEntryName));
-  if (entry == nullptr) return {nullptr, Failed + file + " has no SVG writer"};
+  if (entry == nullptr) throw LoadFailed("its module " + file + " has no SVG writer");
   const SvgModuleWriter* writer = entry(SvgModuleVersion);
-  if (writer == nullptr) return {nullptr, Failed + file + " is from another build of the program"};
-  return {writer, {}};
+  if (writer == nullptr) throw LoadFailed("its module " + file + " is from another build of the program");
+  return *writer;
 }
 
 }  // namespace
 
 const SvgModuleWriter& LoadedSvgWriter() {
-  // Loaded once, by whichever thread asks first; a failure is kept too, so
-  // that every later SVG of the run says the same.
-  static const LoadedModule loaded = Load();
-  if (loaded.writer == nullptr) throw std::runtime_error(loaded.failure);
-  return *loaded.writer;
+  // Loaded once, by whichever thread asks first. A failure is not kept: the
+  // next SVG tries again, so that a module put in place while the program
+  // runs, or one that failed for want of memory or descriptors, is found.
+  static std::mutex loading;
+  static const SvgModuleWriter* loaded = nullptr;
+  const std::lock_guard lock(loading);
+  if (loaded == nullptr) loaded = &Load();
+  return *loaded;
 }
