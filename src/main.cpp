@@ -4,12 +4,13 @@
 // the main window closes.
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QStringList>
@@ -85,8 +86,8 @@ std::optional<QString> SvgWriterProblem(const std::vector<ChartImageFormat>& for
   if (std::find(formats.begin(), formats.end(), ChartImageFormat::Svg) == formats.end()) return std::nullopt;
   try {
     LoadedSvgWriter();
-  } catch (const std::runtime_error& error) {
-    return QString::fromUtf8(error.what());
+  } catch (const std::exception& error) {
+    return QFile::decodeName(UserMessage(error));  // names the module's file
   }
   return std::nullopt;
 }
