@@ -1,7 +1,11 @@
 #include "core/AnswerCheck.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/DistributionPoints.h"
@@ -291,6 +295,31 @@ const std::string& AnswerKey::CorrectText(AnswerField field) const { return fiel
 
 namespace {
 
+// The program's value is rounded to fewer decimals from its decimal digits
+// to this many significant places: a double holds every value here to
+// about 16 of them, so a tie that binary cannot hold (p*j = 0.15, held as
+// 0.1499999999999999944) reads as the tie it is and rounds up, as on paper,
+// while the quantities' true digits stay apart from a tie far above the
+// 15th place (each is a count over 100 or 4000, a sum of squares over 9900,
+// or the root of one).
+constexpr int ValueSignificantDigits = 15;
+
+// The digits of |value|'s integer part, at least one.
+int IntegerDigits(double value) {
+  const double magnitude = std::fabs(value);
+  int digits = 1;
+  for (double bound = 10; magnitude >= bound && digits < ValueSignificantDigits; bound *= 10) ++digits;
+  return digits;
+}
+
+// `value` rounded half away from zero to `decimals` places, fewer than the
+// `shownDecimals` that the program shows it with.
+std::string ValueRounded(double value, int shownDecimals, int decimals) {
+  const int places = std::max(shownDecimals, ValueSignificantDigits - IntegerDigits(value));
+  const std::optional<GivenNumber> digits = ParseGivenNumber(FormatFixed(value, 0, places));
+  return digits ? RoundedText(*digits, decimals) : ComparableText(FormatFixed(value, 0, decimals));
+}
+
 // True when the written number has a non-zero digit after its point.
 bool HasFraction(const GivenNumber& given) {
   const std::string_view digits = given.Digits;
@@ -304,9 +333,10 @@ bool AnswerKey::ShowsAs(const GivenNumber& given, const Shown& shown, CheckOptio
   // A count or a range is a whole number: 7.5 observations is no answer
   // that rounds to 8, whatever the rounding of the other fields allows.
   if (shown.Format.decimals == 0 && HasFraction(given)) return false;
-  const int decimals =
-      options.FewerDecimals && given.Decimals < shown.Format.decimals ? given.Decimals : shown.Format.decimals;
-  return RoundedText(given, decimals) == ComparableText(FormatFixed(shown.Value, 0, decimals));
+  if (options.FewerDecimals && given.Decimals < shown.Format.decimals)
+    return RoundedText(given, given.Decimals) == ValueRounded(shown.Value, shown.Format.decimals, given.Decimals);
+  return RoundedText(given, shown.Format.decimals) ==
+         ComparableText(FormatFixed(shown.Value, 0, shown.Format.decimals));
 }
 
 FieldCheck AnswerKey::Check(AnswerField field, std::string_view given, CheckOptions options) const {

@@ -92,6 +92,13 @@ const AnswerCase AnswerCases[] = {
     {Mean, "392.3", Right, Mistake::None, true},
     {Mean, "392.4", Wrong, Mistake::NoRuleFits, true},
     {StdDev, "51", Right, Mistake::None, true},
+    // Ties round up as on paper, though binary holds 0.15 and 0.075 a
+    // little below them and 0.375 exactly.
+    {RelFreq(5), "0.2", Right, Mistake::None, true},
+    {RelFreq(5), "0.1", Wrong, Mistake::NoRuleFits, true},
+    {Density(6), "0.08", Right, Mistake::None, true},
+    {Density(6), "0.07", Wrong, Mistake::NoRuleFits, true},
+    {Density(5), "0.38", Right, Mistake::None, true},
     {Variance, "2571,014", Wrong, Mistake::NoRuleFits},  // 2571.0140, not 2571.0139
     {Variance, "2571,014", Wrong, Mistake::VarianceOverN, true},
     // Each typical mistake, and an answer one digit away from it.
