@@ -166,6 +166,16 @@ std::string WriteTemporary(int dir, const std::string& name, std::string_view by
   }
 }
 
+std::pair<Descriptor, std::string> CreateTemporary(int dir, const std::string& name, const std::string& path) {
+  for (int attempt = 1;; ++attempt) {
+    std::string temporary = TemporaryName(name, attempt);
+    Descriptor file(
+        ::openat(dir, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, NewFileMode));
+    if (file.Get() >= 0) return {std::move(file), std::move(temporary)};
+    if (errno != EEXIST || attempt == NameAttempts) throw FileStepError("write", path, errno);
+  }
+}
+
 // 64 bits for 62^6 names: the suffixes are uniform to within 2^-28.
 std::string RandomSuffix(int attempt) {
   std::uint64_t number = UnguessableNumber(attempt);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <utility>
 
 namespace Unit2 {
 
@@ -86,6 +87,11 @@ void WriteNew(int dir, const std::string& name, std::string_view bytes, std::opt
 // in `dir`; returns its name.
 std::string WriteTemporary(int dir, const std::string& name, std::string_view bytes, std::optional<mode_t> permissions,
                            const std::string& path);
+
+// Makes a new, empty hidden file ".NAME.XXXXXX" in `dir`, open for
+// writing, for bytes that come in pieces; returns it and its name. The
+// caller flushes it, gives it its bits and renames it, or removes it.
+std::pair<Descriptor, std::string> CreateTemporary(int dir, const std::string& name, const std::string& path);
 
 // Six letters or digits that another user cannot foretell, as the temporary
 // names carry; `attempt` counts the tries at one name from 1.

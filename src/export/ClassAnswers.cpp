@@ -1,6 +1,10 @@
 #include "export/ClassAnswers.h"
 
-#include <QDir>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -8,8 +12,16 @@
 
 ClassAnswers::ClassAnswers(const std::string& path, bool fewerDecimals)
     : name_(QFileInfo(QFile::decodeName(path.c_str())).fileName()), options_{fewerDecimals}, marks_(MarksCsvHead()) {
-  QFile file(QFile::decodeName(path.c_str()));
-  if (!file.open(QIODevice::ReadOnly)) {
+  // Opened by its bytes, which need not be UTF-8.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    usable_ = false;
+    problems_ << QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return;
+  }
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {  // takes the descriptor over
+    ::close(fd);
     usable_ = false;
     problems_ << QStringLiteral("cannot be read: %1").arg(file.errorString());
     return;

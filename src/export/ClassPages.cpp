@@ -1,32 +1,42 @@
 #include "export/ClassPages.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <stdexcept>
-
-#include <QDir>
-#include <QFile>
+#include <sys/stat.h>
 
 #include "export/ExerciseResults.h"
 #include "export/ReportLayout.h"
 #include "export/ResultTexts.h"
 
-namespace {
+using namespace Unit2;
 
-std::runtime_error CannotWrite(const QSaveFile& file) {
-  return std::runtime_error(
-      QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()).toLocal8Bit().toStdString());
-}
-
-}  // namespace
-
+// The folder and the file are reached by their bytes, which need not be
+// UTF-8, and the file is placed as every result file is: written under a
+// temporary name beside it, flushed, and renamed over the old one.
 ClassPages::ClassPages(const std::string& outFolder)
-    : file_(QDir(QFile::decodeName(outFolder.c_str())).filePath(QLatin1String(ClassPagesName))) {}
+    : folder_(outFolder), path_(FileSteps::Join(outFolder, ClassPagesName)) {}
 
-ClassPages::~ClassPages() = default;
+ClassPages::~ClassPages() { Discard(); }
+
+void ClassPages::Open() {
+  dir_.emplace(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir_->Get() < 0) throw FileStepError("open the folder", folder_, errno);
+  // A name that may not be replaced is refused before the first page.
+  FileSteps::CheckTarget(dir_->Get(), ClassPagesName, path_);
+  auto [file, name] = FileSteps::CreateTemporary(dir_->Get(), ClassPagesName, path_);
+  temporary_.emplace(std::move(file));
+  temporaryName_ = std::move(name);
+  if (!device_.open(temporary_->Get(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+    Discard();
+    throw FileStepError("write", path_, EIO);
+  }
+}
 
 void ClassPages::Add(const ResultTexts& texts, const ProgramWindows& windows) {
   if (!book_) {
-    if (!file_.open(QIODevice::WriteOnly)) throw CannotWrite(file_);
-    book_ = std::make_unique<ReportBook>(file_, LoadReportLayout(), QStringLiteral("class"));
+    Open();
+    book_ = std::make_unique<ReportBook>(device_, LoadReportLayout(), QStringLiteral("class"));
   }
   book_->Add({texts, ReportChartsOf(windows), ReportDate()});
 }
@@ -35,5 +45,39 @@ void ClassPages::Finish() {
   if (!book_) return;  // no student's page: nothing to write
   book_->Finish();
   book_.reset();
-  if (!file_.commit()) throw CannotWrite(file_);
+  const int dir = dir_->Get();
+  if (!device_.flush() || device_.error() != QFileDevice::NoError) {
+    const std::string reason = device_.errorString().toLocal8Bit().toStdString();
+    Discard();
+    throw FileStepError("write", path_, EIO, reason);
+  }
+  device_.close();
+  int error = 0;
+  try {
+    // What stands under the name now decides the bits, as for every result.
+    if (const auto permissions = FileSteps::CheckTarget(dir, ClassPagesName, path_);
+        permissions && ::fchmod(temporary_->Get(), *permissions) != 0)
+      error = errno;
+  } catch (...) {
+    Discard();
+    throw;
+  }
+  if (error == 0) error = FileSteps::Sync(temporary_->Get());
+  if (error == 0) error = temporary_->Close();
+  if (error == 0 && ::renameat(dir, temporaryName_.c_str(), dir, ClassPagesName) != 0) error = errno;
+  if (error != 0) {
+    Discard();
+    throw FileStepError("write", path_, error);
+  }
+  temporary_.reset();
+  temporaryName_.clear();
+}
+
+// Removes the temporary file of pages not placed.
+void ClassPages::Discard() {
+  book_.reset();
+  device_.close();
+  if (dir_ && !temporaryName_.empty()) ::unlinkat(dir_->Get(), temporaryName_.c_str(), 0);
+  temporary_.reset();
+  temporaryName_.clear();
 }

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
-#include <QSaveFile>
+#include <QFile>
 
+#include "core/ReplaceFiles.h"
 #include "export/ReportPage.h"
 
 struct ProgramWindows;
@@ -32,6 +34,14 @@ class ClassPages {
   void Finish();
 
  private:
-  QSaveFile file_;
+  void Open();
+  void Discard();
+
+  std::string folder_;  // bytes
+  std::string path_;    // the folder's class.pdf, bytes
+  std::optional<Unit2::FileSteps::Descriptor> dir_;
+  std::optional<Unit2::FileSteps::Descriptor> temporary_;
+  std::string temporaryName_;
+  QFile device_;  // writes to `temporary_`
   std::unique_ptr<ReportBook> book_;
 };

@@ -1,11 +1,15 @@
 #include "export/MakeSamples.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -52,13 +56,29 @@ std::vector<std::string> ClassSamples(const SamplesRequest& request) {
   return samples;
 }
 
+// Why `folder` may not take the students' folders: it holds something,
+// which they could overwrite, or what it holds cannot be seen. Looked at
+// by its bytes, which need not be UTF-8.
+QString NotNewOrEmpty(const std::string& folder, const QString& shown) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), &::closedir);
+  if (!listing) {
+    if (errno == ENOENT || errno == ENOTDIR) return QString();  // made next, or refused as no folder
+    return QStringLiteral("%1 cannot be read: %2").arg(shown, QString::fromLocal8Bit(std::strerror(errno)));
+  }
+  while (const dirent* entry = ::readdir(listing.get())) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..")
+      return QStringLiteral("%1 is not empty: the students' folders go into a new or empty folder.").arg(shown);
+  }
+  return QString();
+}
+
 }  // namespace
 
 int RunMakeSamples(int& argc, char** argv, const SamplesRequest& request) {
   const QString shown = QFile::decodeName(request.OutFolder.c_str());
-  const QDir out(shown);
-  if (out.exists() && !out.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-    PrintLine(QStringLiteral("%1 is not empty: the students' folders go into a new or empty folder.").arg(shown));
+  if (const QString problem = NotNewOrEmpty(request.OutFolder, shown); !problem.isEmpty()) {
+    PrintLine(problem);
     return 1;
   }
   if (const QString problem = MadeFolder(request.OutFolder); !problem.isEmpty()) {
@@ -88,7 +108,7 @@ int RunMakeSamples(int& argc, char** argv, const SamplesRequest& request) {
       WriteFile(folder, Unit2::SampleFileName, sample);
       const std::string scratchFolder = QFile::encodeName(scratch.path()).toStdString();
       WriteFile(scratchFolder, Unit2::SampleFileName, sample);
-      key += ClassCsvRecord(FinishStudent(MarkStudent(program, {name, scratchFolder}, marking)));
+      key += ClassCsvRecord(FinishStudent(MarkStudent(program, {name, scratchFolder, name.toStdString()}, marking)));
     }
     WriteFile(request.OutFolder, KeyTableName, key.toStdString());
   } catch (const std::exception& error) {

@@ -25,7 +25,7 @@ void Fail(ClassRow& row, const std::exception& error, const QStringList& details
 StudentWork MarkStudent(Program& program, const StudentFolder& student, const ClassRequest& request) {
   StudentWork work;
   work.Row.Folder = student.Name;
-  work.ResultsFolder = request.OutFolder + '/' + QFile::encodeName(student.Name).toStdString();
+  work.ResultsFolder = request.OutFolder + '/' + student.NameBytes;
   try {
     program.StartAfresh();
     ResultTexts texts = RunSample(program, student.Path);

@@ -1,10 +1,11 @@
 #include "export/StudentFolders.h"
 
 #include <algorithm>
+#include <dirent.h>
+#include <memory>
+#include <sys/stat.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -48,11 +49,29 @@ bool NaturalLess(const QString& a, const QString& b) {
 
 std::vector<StudentFolder> StudentFolders(const std::string& classFolder) {
   std::vector<StudentFolder> students;
-  const QFileInfoList entries =
-      QDir(QFile::decodeName(classFolder.c_str())).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
-  for (const QFileInfo& entry : entries)
-    students.push_back({entry.fileName(), classFolder + '/' + QFile::encodeName(entry.fileName()).toStdString()});
-  std::sort(students.begin(), students.end(),
-            [](const StudentFolder& x, const StudentFolder& y) { return NaturalLess(x.Name, y.Name); });
+  // Listed by the bytes of the names, which need not be UTF-8 (a class
+  // unpacked from an archive made elsewhere): a name decoded to text and
+  // encoded again would name no folder, and its student would be left out.
+  const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(classFolder.c_str()), &::closedir);
+  if (!folder) return students;
+  while (const dirent* entry = ::readdir(folder.get())) {
+    const std::string name = entry->d_name;
+    if (name.front() == '.') continue;  // ".", ".." and hidden folders
+    const std::string path = classFolder + '/' + name;
+    // A link counts by what it points to; so does a name whose kind the
+    // file system does not tell.
+    bool isFolder = entry->d_type == DT_DIR;
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+      struct stat status {};
+      isFolder = ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    }
+    if (isFolder) students.push_back({QFile::decodeName(name.c_str()), path, name});
+  }
+  std::sort(students.begin(), students.end(), [](const StudentFolder& x, const StudentFolder& y) {
+    // Names that read alike (bytes no text can show) keep one order.
+    if (NaturalLess(x.Name, y.Name)) return true;
+    if (NaturalLess(y.Name, x.Name)) return false;
+    return x.NameBytes < y.NameBytes;
+  });
   return students;
 }

@@ -8,8 +8,9 @@
 #include <QString>
 
 struct StudentFolder {
-  QString Name;      // the subfolder's name, as the class table shows it
-  std::string Path;  // absolute, as the file system takes it
+  QString Name;           // the subfolder's name, as the class table shows it
+  std::string Path;       // absolute, as the file system takes it
+  std::string NameBytes;  // the subfolder's name, as the file system takes it
 };
 
 // Every immediate subfolder of `classFolder`, links to folders included and

@@ -235,6 +235,30 @@ TEST_F(ExportAttack, NamesThatAreNoUtf8AreUsedAsGiven) {
   Run(QStringLiteral("rm -rf \"$(printf 'f\\377\\376')\" \"$(printf 'bad\\377\\376\\362\\246\\242\\246')\""));
 }
 
+// A class whose folder, students, answers and results are named by bytes
+// that are no UTF-8: every student marked into a folder of the student's
+// own name, class.pdf written; samples are not made into such a folder
+// while it holds anything.
+TEST_F(ExportAttack, ClassNamesThatAreNoUtf8AreUsedAsGiven) {
+  const ShellRun run = Run(
+      QStringLiteral("k=$(printf 'k\\377'); s=$(printf 's\\376'); o=$(printf 'o\\375'); a=$(printf 'a\\374.csv'); "
+                     "mkdir -p \"$k/s1\" \"$k/$s\"; cp A/dann.txt \"$k/s1\"; cp B/dann.txt \"$k/$s\"; "
+                     "printf 'folder,mean\\ns1,392.31\\n' > \"$a\"; "
+                     "\"$D\" --class \"$k\" --out \"$o\" --answers \"$a\" --format png,report && "
+                     "test -f \"$o/$s/distribution.png\" && test -f \"$o/class.pdf\" && test -f \"$o/marks.csv\" && "
+                     "test \"$(ls -A \"$o\" | wc -l)\" = 5"));
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(QLatin1String("2 folders: 2 ok"))) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(QLatin1String("(folders marked: 1)"))) << run.err.toStdString();
+
+  const ShellRun samples =
+      Run(QStringLiteral("g=$(printf 'g\\377'); mkdir -p \"$g/student01\"; echo mine > \"$g/student01/dann.txt\"; "
+                         "\"$D\" --make-samples 2 --seed 3 \"$g\"; echo $?; cat \"$g/student01/dann.txt\""));
+  EXPECT_EQ(samples.out, QStringLiteral("1\nmine\n"));
+  EXPECT_TRUE(samples.err.contains(QLatin1String("is not empty"))) << samples.err.toStdString();
+  Run(QStringLiteral("rm -rf \"$(printf 'k\\377')\" \"$(printf 'o\\375')\" \"$(printf 'g\\377')\""));
+}
+
 // A terabyte of holes before nothing: the export ends, as an empty sample.
 TEST_F(ExportAttack, ASparseTerabyteIsReadInAMoment) {
   const ShellRun run = Run(QStringLiteral("mkdir s && truncate -s 1T s/dann.txt && \"$D\" --export o s"), 60000);
