@@ -131,6 +131,21 @@ std::string Absolute(std::string path) {
   return absolute + path;
 }
 
+// An absolute path with its "." and ".." taken away as written.
+std::string WithoutDots(const std::string& absolute) {
+  std::string path = std::filesystem::path(absolute).lexically_normal().native();
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+// An absolute path as the system reaches it: links, "." and ".." resolved
+// as far as it exists, the rest of it taken as written.
+std::string AsReached(const std::string& absolute) {
+  std::error_code failed;
+  const std::filesystem::path reached = std::filesystem::weakly_canonical(absolute, failed);
+  return WithoutDots(failed ? absolute : reached.native());
+}
+
 constexpr char16_t EscapeBase = 0xDC00;  // + the byte, for 0x80 .. 0xFF
 constexpr char32_t Replacement = 0xFFFD;
 
@@ -239,17 +254,22 @@ CommandLine ParseClass(const QCommandLineParser& parser, const Options& options)
   CommandLine line;
   line.What = CommandLine::Action::Class;
   line.ClassFolder = Absolute(folder);
+  const std::string classFolder = AsReached(line.ClassFolder);
   if (parser.isSet(options.out)) {
     const std::string out = ArgumentBytes(parser.value(options.out));
     if (out.empty()) return Error(QStringLiteral("--out needs a folder."));
     line.OutFolder = Absolute(out);
   } else {
-    if (line.ClassFolder == "/") return Error(QStringLiteral("The class folder is /: give --out."));
-    line.OutFolder = line.ClassFolder + DefaultOutSuffix;
+    // Named after the folder as written, less its "." and "..": "." would
+    // put the results inside the class as ".-results".
+    const std::string named = WithoutDots(line.ClassFolder);
+    if (named == "/") return Error(QStringLiteral("The class folder is /: give --out."));
+    line.OutFolder = named + DefaultOutSuffix;
   }
   // The results must not land among the students' folders, where the next
-  // run would take them for a student, or inside one of them.
-  if (line.OutFolder == line.ClassFolder || line.OutFolder.starts_with(line.ClassFolder + '/'))
+  // run would take them for a student, or inside one of them, however the
+  // two paths are spelt.
+  if (const std::string out = AsReached(line.OutFolder); out == classFolder || out.starts_with(classFolder + '/'))
     return Error(QStringLiteral("--out must lie outside the class folder."));
   if (const auto problem = ParseFormats(parser, options, true, line)) return Error(*problem);
   if (parser.isSet(options.answers)) {
@@ -348,7 +368,7 @@ QString UsageText() {
   return QStringLiteral(
              "Usage: %1 [FOLDER | FOLDER/dann.txt]\n       %1 --export DIR [--format LIST] [FOLDER]\n"
              "       %1 --class DIR [--out OUT] [--format LIST|none] [--answers ANSWERS [--fewer-decimals]]\n"
-             "             %1 --make-samples N --seed S OUT\n"
+             "       %1 --make-samples N --seed S OUT\n"
              "       %1 --help | --version\n")
       .arg(ProgramName);
 }

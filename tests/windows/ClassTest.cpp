@@ -270,6 +270,8 @@ TEST_F(Class, UsageErrorsAndAnUnwritableTable) {
   QFile blocker(scratch_.filePath(QStringLiteral("file")));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
+  const QString link = scratch_.filePath(QStringLiteral("link"));
+  ASSERT_TRUE(QFile::link(classFolder_, link));
   const struct {
     const char* name;
     QStringList arguments;
@@ -279,6 +281,9 @@ TEST_F(Class, UsageErrorsAndAnUnwritableTable) {
       {"missing class folder", {"--class", scratch_.filePath("none")}, 2, "does not exist"},
       {"class folder is a file", {"--class", blocker.fileName()}, 2, "is not a folder"},
       {"out inside the class", {"--class", classFolder_, "--out", Student("results")}, 2, "outside the class folder"},
+      {"out inside, spelt with a dot", {"--class", classFolder_, "--out", classFolder_ + "/./results"}, 2, "outside"},
+      {"out inside, through a link", {"--class", classFolder_, "--out", link + "/results"}, 2, "outside"},
+      {"out the class, the class a link", {"--class", link, "--out", classFolder_}, 2, "outside"},
       {"none among formats", {"--class", classFolder_, "--format", "png,none"}, 2, "Unknown format"},
       {"none for --export", {"--export", Out(), "--format", "none", classFolder_}, 2, "Unknown format"},
       {"a FOLDER too", {"--class", classFolder_, Student("student1")}, 2, "takes no FOLDER"},
@@ -294,6 +299,17 @@ TEST_F(Class, UsageErrorsAndAnUnwritableTable) {
     EXPECT_EQ(run.status, test.status);
     EXPECT_TRUE(run.err.contains(QLatin1String(test.says))) << run.err.toStdString();
   }
+}
+
+// "--class ." names its results after the folder itself, beside it, not
+// ".-results" among the students.
+TEST_F(Class, TheDefaultResultsOfDotLieBesideTheClass) {
+  const ProcessRun run =
+      RunDescstat({QStringLiteral("--class"), QStringLiteral("."), QStringLiteral("--format"), QStringLiteral("none")},
+                  {.folder = classFolder_, .asNobody = true, .timeoutMs = 120000});
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_TRUE(QFile::exists(classFolder_ + QStringLiteral("-results/class.csv")));
+  EXPECT_FALSE(QFile::exists(Student(QStringLiteral(".-results"))));
 }
 
 // Two runs with one seed give the same files byte for byte; the key is
