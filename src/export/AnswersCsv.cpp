@@ -166,9 +166,7 @@ AnswersFile ReadAnswersCsv(const QByteArray& bytes) {
       file.Problems << QStringLiteral(
                            "row %1, column folder: \"%2\" has its answers in row %3 already; "
                            "this row is not marked")
-                           .arg(record.Row)
-                           .arg(row.Folder)
-                           .arg(earlier->second);
+                           .arg(QString::number(record.Row), row.Folder, QString::number(earlier->second));
       continue;
     }
     seen.emplace(row.Folder, record.Row);

@@ -24,7 +24,8 @@ QStringList Rows(const AnswersFile& file) {
     QStringList given;
     for (const auto& [field, text] : row.Given)
       given << QStringLiteral("%1=%2").arg(QString::fromStdString(Unit2::ColumnName(field)), text);
-    rows << QStringLiteral("%1 (row %2): %3").arg(row.Folder).arg(row.Row).arg(given.join(QStringLiteral(", ")));
+    rows << QStringLiteral("%1 (row %2): %3")
+                .arg(row.Folder, QString::number(row.Row), given.join(QStringLiteral(", ")));
   }
   return rows;
 }
@@ -61,6 +62,10 @@ TEST(AnswersFile, ReadAsSpreadsheetsSaveIt) {
        {"row 2, column folder: empty; the row is not marked",
         "row 4, column folder: \"student1\" has its answers in row 3 already; this row is not marked",
         "row 5, column 3: beyond the header's last column; not marked"}},
+      {"a folder twice whose name looks like a placeholder",
+       "folder,range\nb%2x,240\nb%2x,241\n",
+       {"b%2x (row 2): range=240"},
+       {"row 3, column folder: \"b%2x\" has its answers in row 2 already; this row is not marked"}},
       {"a quote never closed ends the reading",
        "folder,mean\nstudent1,392.31\nstudent2,\"392.31\n",
        {"student1 (row 2): mean=392.31"},
