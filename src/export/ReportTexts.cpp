@@ -6,6 +6,16 @@
 #include "export/ResultTexts.h"
 #include "kit/layout/LayoutError.h"
 
+namespace {
+
+// A number that a formula subtracts or squares: in brackets when it is
+// negative, so that "280 − (−46)" and "(−50)²" read as they are worked.
+QString Operand(const QString& number) {
+  return number.startsWith(QLatin1Char('-')) ? QLatin1Char('(') + number + QLatin1Char(')') : number;
+}
+
+}  // namespace
+
 ReportNames NamesOf(const ResultTexts& texts, const QString& date) {
   return {
       {QStringLiteral("folder"), texts.Folder},
@@ -14,6 +24,7 @@ ReportNames NamesOf(const ResultTexts& texts, const QString& date) {
       {QStringLiteral("version"), QStringLiteral(DESCSTAT_VERSION)},
       {QStringLiteral("n"), texts.SampleSize},
       {QStringLiteral("min"), texts.Smallest},
+      {QStringLiteral("min_operand"), Operand(texts.Smallest)},
       {QStringLiteral("max"), texts.Largest},
       {QStringLiteral("range"), texts.Range},
       {QStringLiteral("width"), texts.IntervalWidth},
@@ -22,6 +33,7 @@ ReportNames NamesOf(const ResultTexts& texts, const QString& date) {
       {QStringLiteral("relfreq_total"), texts.RelFreqTotal},
       {QStringLiteral("density_total"), texts.DensityTotal},
       {QStringLiteral("sum_x"), texts.SumOfValues},
+      {QStringLiteral("sum_x_operand"), Operand(texts.SumOfValues)},
       {QStringLiteral("sum_x2"), texts.SumOfSquares},
       {QStringLiteral("squared_sum"), texts.SquaredSum},
       {QStringLiteral("squared_sum_over_n"), texts.SquaredSumOverN},

@@ -121,4 +121,27 @@ TEST(ReportLayout, TextsNameResultsInBraces) {
   EXPECT_THROW(FillNames(QStringLiteral("{meen}"), names, QStringLiteral("f")), LayoutError);
 }
 
+// A negative number that a formula subtracts or squares is bracketed: the
+// working of a sample below zero reads as it is worked, the example's as
+// before.
+TEST(ReportLayout, NegativeOperandsAreBracketed) {
+  const QString pattern = QStringLiteral("{max} − {min_operand} = {range}; {sum_x_operand}² / {n}");
+  const struct {
+    const char *min, *max, *range, *sum;
+    const char16_t* filled;
+  } cases[] = {
+      {"280", "520", "240", "39231", u"520 − 280 = 240; 39231² / 100"},
+      {"-46202", "-244", "45958", "-50", u"-244 − (-46202) = 45958; (-50)² / 100"},
+  };
+  for (const auto& c : cases) {
+    ResultTexts texts;
+    texts.SampleSize = QStringLiteral("100");
+    texts.Smallest = QLatin1String(c.min);
+    texts.Largest = QLatin1String(c.max);
+    texts.Range = QLatin1String(c.range);
+    texts.SumOfValues = QLatin1String(c.sum);
+    EXPECT_EQ(FillNames(pattern, NamesOf(texts, QString()), QStringLiteral("f")), QString::fromUtf16(c.filled));
+  }
+}
+
 }  // namespace
