@@ -291,7 +291,8 @@ CommandLine ParseClass(const QCommandLineParser& parser, const Options& options)
 constexpr int MostSamples = 10000;
 
 CommandLine ParseMakeSamples(const QCommandLineParser& parser, const Options& options) {
-  for (const QCommandLineOption* other : {&options.exportTo, &options.classOf, &options.out, &options.format}) {
+  for (const QCommandLineOption* other :
+       {&options.exportTo, &options.classOf, &options.out, &options.format, &options.answers, &options.fewerDecimals}) {
     if (parser.isSet(*other))
       return Error(QStringLiteral("--make-samples cannot be given with --%1.").arg(other->names().back()));
   }

@@ -290,6 +290,10 @@ TEST_F(Class, UsageErrorsAndAnUnwritableTable) {
       {"no seed", {"--make-samples", "3", scratch_.filePath("gen")}, 2, "--seed"},
       {"no students", {"--make-samples", "0", "--seed", "1", scratch_.filePath("gen")}, 2, "from 1 to"},
       {"negative seed", {"--make-samples", "3", "--seed", "-1", scratch_.filePath("gen")}, 2, "--seed needs"},
+      {"samples with answers",
+       {"--make-samples", "3", "--seed", "1", "--fewer-decimals", scratch_.filePath("gen")},
+       2,
+       "cannot be given with --fewer-decimals"},
       {"samples into a full folder", {"--make-samples", "3", "--seed", "1", classFolder_}, 1, "is not empty"},
       {"out is a file", {"--class", classFolder_, "--out", blocker.fileName(), "--format", "none"}, 1, "Cannot create"},
   };
