@@ -1,5 +1,6 @@
 #include "export/AnswersCsv.h"
 
+#include <QUtf8StringView>
 #include <map>
 #include <optional>
 
@@ -104,6 +105,17 @@ QChar Separator(const QString& text) {
 
 AnswersFile ReadAnswersCsv(const QByteArray& bytes) {
   AnswersFile file;
+  // A spreadsheet saves "CSV" in the system's code page, or "Unicode text"
+  // in UTF-16, unless told UTF-8: say so rather than match nothing.
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.contains('\0')) {
+    file.Usable = false;
+    file.Problems << QStringLiteral("the file is UTF-16 text, not UTF-8; save it as CSV UTF-8");
+    return file;
+  }
+  if (!QUtf8StringView(bytes).isValidUtf8()) {
+    file.Problems << QStringLiteral(
+        "the file is not UTF-8 text: its letters beyond Latin ones match no folder; save it as CSV UTF-8");
+  }
   // A byte-order mark is no part of the first column's name.
   QString text = QString::fromUtf8(bytes);
   if (text.startsWith(ByteOrderMark)) text.remove(0, 1);

@@ -66,6 +66,10 @@ TEST(AnswersFile, ReadAsSpreadsheetsSaveIt) {
        "folder,range\nb%2x,240\nb%2x,241\n",
        {"b%2x (row 2): range=240"},
        {"row 3, column folder: \"b%2x\" has its answers in row 2 already; this row is not marked"}},
+      {"a code page's letters, not UTF-8: named, the rest marked",
+       "folder,mean\n\xC8\xE2\xE0\xED,1\nstudent1,392.31\n",
+       {"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD (row 2): mean=1", "student1 (row 3): mean=392.31"},
+       {"the file is not UTF-8 text: its letters beyond Latin ones match no folder; save it as CSV UTF-8"}},
       {"a quote never closed ends the reading",
        "folder,mean\nstudent1,392.31\nstudent2,\"392.31\n",
        {"student1 (row 2): mean=392.31"},
@@ -76,6 +80,17 @@ TEST(AnswersFile, ReadAsSpreadsheetsSaveIt) {
     EXPECT_TRUE(file.Usable) << c.name;
     EXPECT_EQ(Utf8(Rows(file)), Utf8(c.rows)) << c.name;
     EXPECT_EQ(Utf8(file.Problems), Utf8(c.problems)) << c.name;
+  }
+}
+
+TEST(AnswersFile, Utf16IsNamedAndNothingIsMarked) {
+  for (const QByteArray& bytes : {QByteArray("\xFF\xFE"
+                                             "f\0o\0",
+                                             6),
+                                  QByteArray("f\0o\0l\0", 6)}) {
+    const AnswersFile file = ReadAnswersCsv(bytes);
+    EXPECT_FALSE(file.Usable);
+    EXPECT_EQ(Utf8(file.Problems), "the file is UTF-16 text, not UTF-8; save it as CSV UTF-8");
   }
 }
 
