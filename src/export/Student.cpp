@@ -1,12 +1,15 @@
 #include "export/Student.h"
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <QFile>
 
 #include "core/EInOutError.h"
 #include "core/SampleFacts.h"
+#include "export/ClassPages.h"
 #include "export/ClassReasons.h"
 #include "windows/NoticeTexts.h"
 #include "windows/Program.h"
@@ -20,6 +23,13 @@ void Fail(ClassRow& row, const std::exception& error, const QStringList& details
   row.Results.reset();
 }
 
+// A folder named like one of the class's own files in OUT: its results
+// folder would stand where that file goes, and the class table could not
+// be written at the end.
+bool NamedLikeAClassFile(const std::string& name) {
+  return name == ClassTableName || name == MarksTableName || name == ClassPagesName;
+}
+
 }  // namespace
 
 StudentWork MarkStudent(Program& program, const StudentFolder& student, const ClassRequest& request) {
@@ -27,6 +37,10 @@ StudentWork MarkStudent(Program& program, const StudentFolder& student, const Cl
   work.Row.Folder = student.Name;
   work.ResultsFolder = request.OutFolder + '/' + student.NameBytes;
   try {
+    if (request.WriteResults && NamedLikeAClassFile(student.NameBytes)) {
+      throw std::runtime_error("The folder is named like the class's own file " + student.NameBytes +
+                               " beside its results: rename the folder to mark it.");
+    }
     program.StartAfresh();
     ResultTexts texts = RunSample(program, student.Path);
     work.Row.Status = texts.Warnings.isEmpty() ? ClassStatus::Ok : ClassStatus::Warning;

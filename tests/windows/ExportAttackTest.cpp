@@ -259,6 +259,19 @@ TEST_F(ExportAttack, ClassNamesThatAreNoUtf8AreUsedAsGiven) {
   Run(QStringLiteral("rm -rf \"$(printf 'k\\377')\" \"$(printf 'o\\375')\" \"$(printf 'g\\377')\""));
 }
 
+// A student's folder named like the class table: that folder fails with
+// the reason, and the class is marked and its table written.
+TEST_F(ExportAttack, AFolderNamedLikeTheClassTableFailsAlone) {
+  const ShellRun run = Run(QStringLiteral(
+      "mkdir -p c/s1 c/class.csv && cp A/dann.txt c/s1 && cp B/dann.txt c/class.csv && "
+      "\"$D\" --class c --format png && test -f c-results/class.csv && test -f c-results/s1/distribution.png && "
+      "grep -c '^class.csv,error,The folder is named like' c-results/class.csv"));
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, QStringLiteral("1\n"));
+  EXPECT_TRUE(run.err.contains(QLatin1String("2 folders: 1 ok, 0 with warnings, 1 with errors")))
+      << run.err.toStdString();
+}
+
 // A terabyte of holes before nothing: the export ends, as an empty sample.
 TEST_F(ExportAttack, ASparseTerabyteIsReadInAMoment) {
   const ShellRun run = Run(QStringLiteral("mkdir s && truncate -s 1T s/dann.txt && \"$D\" --export o s"), 60000);
