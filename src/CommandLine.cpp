@@ -138,12 +138,29 @@ std::string WithoutDots(const std::string& absolute) {
   return path;
 }
 
-// An absolute path as the system reaches it: links, "." and ".." resolved
-// as far as it exists, the rest of it taken as written.
+// An absolute path as the system will reach it once its missing folders
+// are made: step by step, each part that exists with its links resolved,
+// and ".." after a missing part back to where that part will be made (a
+// new folder is no link). "new/../link" reaches what "link" points to.
 std::string AsReached(const std::string& absolute) {
-  std::error_code failed;
-  const std::filesystem::path reached = std::filesystem::weakly_canonical(absolute, failed);
-  return WithoutDots(failed ? absolute : reached.native());
+  std::filesystem::path reached = "/";
+  for (const std::filesystem::path& part : std::filesystem::path(absolute).relative_path()) {
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      reached = reached.parent_path();
+      continue;
+    }
+    reached /= part;
+    std::error_code missing;
+    if (std::filesystem::path resolved = std::filesystem::canonical(reached, missing); !missing)
+      reached = std::move(resolved);
+  }
+  return WithoutDots(reached.native());
+}
+
+// Whether `path` is `folder` or lies inside it, both as AsReached gives them.
+bool WithinFolder(const std::string& path, const std::string& folder) {
+  return path == folder || path.starts_with(folder == "/" ? folder : folder + '/');
 }
 
 constexpr char16_t EscapeBase = 0xDC00;  // + the byte, for 0x80 .. 0xFF
@@ -269,7 +286,7 @@ CommandLine ParseClass(const QCommandLineParser& parser, const Options& options)
   // The results must not land among the students' folders, where the next
   // run would take them for a student, or inside one of them, however the
   // two paths are spelt.
-  if (const std::string out = AsReached(line.OutFolder); out == classFolder || out.starts_with(classFolder + '/'))
+  if (WithinFolder(AsReached(line.OutFolder), classFolder))
     return Error(QStringLiteral("--out must lie outside the class folder."));
   if (const auto problem = ParseFormats(parser, options, true, line)) return Error(*problem);
   if (parser.isSet(options.answers)) {
