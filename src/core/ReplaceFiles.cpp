@@ -166,6 +166,23 @@ std::string WriteTemporary(int dir, const std::string& name, std::string_view by
   }
 }
 
+std::optional<Descriptor> CreateUnnamed(int dir) {
+  Descriptor file(::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, NewFileMode));
+  if (file.Get() < 0) return std::nullopt;  // a named file's creation gives any real failure
+  return file;
+}
+
+std::string NameUnnamed(int dir, int fd, const std::string& name, const std::string& path) {
+  // Linking by descriptor needs a privilege; by its /proc link, only the
+  // rights that open() checked.
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 1;; ++attempt) {
+    std::string temporary = TemporaryName(name, attempt);
+    if (::linkat(AT_FDCWD, self.c_str(), dir, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) return temporary;
+    if (errno != EEXIST || attempt == NameAttempts) throw FileStepError("write", path, errno);
+  }
+}
+
 std::pair<Descriptor, std::string> CreateTemporary(int dir, const std::string& name, const std::string& path) {
   for (int attempt = 1;; ++attempt) {
     std::string temporary = TemporaryName(name, attempt);

@@ -88,6 +88,16 @@ void WriteNew(int dir, const std::string& name, std::string_view bytes, std::opt
 std::string WriteTemporary(int dir, const std::string& name, std::string_view bytes, std::optional<mode_t> permissions,
                            const std::string& path);
 
+// For bytes that come in pieces, a new empty file in `dir`, open for
+// writing, that has no name yet (O_TMPFILE): a run killed before it is
+// placed leaves nothing behind. Nothing where the file system makes no
+// such files; CreateTemporary then makes a named one.
+std::optional<Descriptor> CreateUnnamed(int dir);
+
+// Gives the unnamed file `fd` a hidden name ".NAME.XXXXXX" in `dir`, and
+// returns it, so that it can be renamed into place.
+std::string NameUnnamed(int dir, int fd, const std::string& name, const std::string& path);
+
 // Makes a new, empty hidden file ".NAME.XXXXXX" in `dir`, open for
 // writing, for bytes that come in pieces; returns it and its name. The
 // caller flushes it, gives it its bits and renames it, or removes it.

@@ -12,8 +12,9 @@
 using namespace Unit2;
 
 // The folder and the file are reached by their bytes, which need not be
-// UTF-8, and the file is placed as every result file is: written under a
-// temporary name beside it, flushed, and renamed over the old one.
+// UTF-8, and the file is placed as every result file is: written beside
+// the old one (unnamed where the file system allows, so that a killed run
+// leaves nothing), flushed, and renamed over it.
 ClassPages::ClassPages(const std::string& outFolder)
     : folder_(outFolder), path_(FileSteps::Join(outFolder, ClassPagesName)) {}
 
@@ -24,9 +25,13 @@ void ClassPages::Open() {
   if (dir_->Get() < 0) throw FileStepError("open the folder", folder_, errno);
   // A name that may not be replaced is refused before the first page.
   FileSteps::CheckTarget(dir_->Get(), ClassPagesName, path_);
-  auto [file, name] = FileSteps::CreateTemporary(dir_->Get(), ClassPagesName, path_);
-  temporary_.emplace(std::move(file));
-  temporaryName_ = std::move(name);
+  if (std::optional<FileSteps::Descriptor> unnamed = FileSteps::CreateUnnamed(dir_->Get())) {
+    temporary_.emplace(std::move(*unnamed));
+  } else {
+    auto [file, name] = FileSteps::CreateTemporary(dir_->Get(), ClassPagesName, path_);
+    temporary_.emplace(std::move(file));
+    temporaryName_ = std::move(name);
+  }
   if (!device_.open(temporary_->Get(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
     Discard();
     throw FileStepError("write", path_, EIO);
@@ -63,6 +68,14 @@ void ClassPages::Finish() {
     throw;
   }
   if (error == 0) error = FileSteps::Sync(temporary_->Get());
+  if (error == 0 && temporaryName_.empty()) {
+    try {
+      temporaryName_ = FileSteps::NameUnnamed(dir, temporary_->Get(), ClassPagesName, path_);
+    } catch (...) {
+      Discard();
+      throw;
+    }
+  }
   if (error == 0) error = temporary_->Close();
   if (error == 0 && ::renameat(dir, temporaryName_.c_str(), dir, ClassPagesName) != 0) error = errno;
   if (error != 0) {
@@ -73,7 +86,8 @@ void ClassPages::Finish() {
   temporaryName_.clear();
 }
 
-// Removes the temporary file of pages not placed.
+// Removes the temporary file of pages not placed (an unnamed one goes
+// with its descriptor).
 void ClassPages::Discard() {
   book_.reset();
   device_.close();

@@ -21,8 +21,9 @@ inline constexpr const char* ClassPagesName = "class.pdf";
 
 class ClassPages {
  public:
-  // The file is made under a temporary name in `outFolder` (bytes, as the
-  // file system takes them) and renamed into place by Finish.
+  // The file is made in `outFolder` (bytes, as the file system takes
+  // them), unnamed where the file system allows, and put in place by
+  // Finish.
   explicit ClassPages(const std::string& outFolder);
   ~ClassPages();
 

@@ -259,6 +259,17 @@ TEST_F(ExportAttack, ClassNamesThatAreNoUtf8AreUsedAsGiven) {
   Run(QStringLiteral("rm -rf \"$(printf 'k\\377')\" \"$(printf 'o\\375')\" \"$(printf 'g\\377')\""));
 }
 
+// A class run killed while class.pdf is being written leaves no part of
+// it in OUT.
+TEST_F(ExportAttack, AKilledClassRunLeavesNoPagesBehind) {
+  const ShellRun run = Run(
+      QStringLiteral("for i in $(seq -w 1 40); do mkdir -p c/s$i && cp A/dann.txt c/s$i; done && "
+                     "{ \"$D\" --class c --format report & } && pid=$! && "
+                     "until test -d c-results/s01 || ! kill -0 $pid 2>/dev/null; do sleep 0.01; done; "
+                     "kill -KILL $pid 2>/dev/null; wait $pid; ls -A c-results | grep -c '^\\.class\\.pdf' || true"));
+  EXPECT_EQ(run.out, QStringLiteral("0\n")) << run.err.toStdString();
+}
+
 // A student's folder named like the class table: that folder fails with
 // the reason, and the class is marked and its table written.
 TEST_F(ExportAttack, AFolderNamedLikeTheClassTableFailsAlone) {
