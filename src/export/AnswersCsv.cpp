@@ -114,7 +114,7 @@ AnswersFile ReadAnswersCsv(const QByteArray& bytes) {
   }
   if (!QUtf8StringView(bytes).isValidUtf8()) {
     file.Problems << QStringLiteral(
-        "the file is not UTF-8 text: its letters beyond Latin ones match no folder; save it as CSV UTF-8");
+        "the file is not UTF-8 text: its letters beyond Latin ones are not read as written; save it as CSV UTF-8");
   }
   // A byte-order mark is no part of the first column's name.
   QString text = QString::fromUtf8(bytes);

@@ -49,6 +49,16 @@ std::optional<int> ClassAnswers::Mark(const QString& folder, const Unit2::Sample
   return marks.Right;
 }
 
+void ClassAnswers::SkipAmbiguous(const QString& folder) {
+  const auto found = rowOfFolder_.find(folder);
+  if (found == rowOfFolder_.end() || reached_[found->second]) return;
+  reached_[found->second] = true;
+  problems_ << QStringLiteral(
+                   "row %1, column folder: \"%2\" is what more than one folder's name reads as (they differ in "
+                   "bytes that are no UTF-8); the row is not marked")
+                   .arg(QString::number(file_.Rows[found->second].Row), folder);
+}
+
 void ClassAnswers::Finish() {
   for (std::size_t i = 0; i < file_.Rows.size(); ++i)
     if (!reached_[i]) problems_ << MissingFolderProblem(file_.Rows[i]);

@@ -31,6 +31,9 @@ class ClassAnswers {
   // listed unmarked. Returns the score, none when the file has no row for
   // the folder or the folder has no sample.
   std::optional<int> Mark(const QString& folder, const Unit2::SampleState* sample);
+  // For a name that more than one folder reads as (their names differ in
+  // bytes that are no UTF-8): its row, if any, is marked for none of them.
+  void SkipAmbiguous(const QString& folder);
 
   // After the last folder: the rows whose folder the class lacks.
   void Finish();

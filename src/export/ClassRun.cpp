@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include "core/ReplaceFiles.h"
 #include "export/ClassAnswers.h"
@@ -116,6 +117,11 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
   }
 
   const std::vector<StudentFolder> students = StudentFolders(request.ClassFolder);
+  // Names that read alike lie side by side: an answers row for one of
+  // them could be anyone's.
+  QSet<QString> ambiguous;
+  for (std::size_t i = 1; i < students.size(); ++i)
+    if (students[i].Name == students[i - 1].Name) ambiguous.insert(students[i].Name);
   // Every page of the class in folder order, painted as each folder is done.
   std::unique_ptr<ClassPages> pages;
   if (request.WriteResults && request.Report) pages = std::make_unique<ClassPages>(request.OutFolder);
@@ -141,7 +147,9 @@ int RunClass(int& argc, char** argv, const ClassRequest& request) {
       progress.Show(i, students[i].Name);
       auto work = std::make_shared<StudentWork>(MarkStudent(program, students[i], request));
       // On the folder's own sample, which the program holds until the next folder.
-      if (answers) {
+      if (answers && ambiguous.contains(students[i].Name)) {
+        answers->SkipAmbiguous(students[i].Name);
+      } else if (answers) {
         const bool hasSample = work->Row.Status != ClassStatus::Error;
         work->Row.Score = answers->Mark(students[i].Name, hasSample ? &program.Sample() : nullptr);
       }

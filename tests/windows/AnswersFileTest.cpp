@@ -69,7 +69,7 @@ TEST(AnswersFile, ReadAsSpreadsheetsSaveIt) {
       {"a code page's letters, not UTF-8: named, the rest marked",
        "folder,mean\n\xC8\xE2\xE0\xED,1\nstudent1,392.31\n",
        {"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD (row 2): mean=1", "student1 (row 3): mean=392.31"},
-       {"the file is not UTF-8 text: its letters beyond Latin ones match no folder; save it as CSV UTF-8"}},
+       {"the file is not UTF-8 text: its letters beyond Latin ones are not read as written; save it as CSV UTF-8"}},
       {"a quote never closed ends the reading",
        "folder,mean\nstudent1,392.31\nstudent2,\"392.31\n",
        {"student1 (row 2): mean=392.31"},

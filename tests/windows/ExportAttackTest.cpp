@@ -259,6 +259,23 @@ TEST_F(ExportAttack, ClassNamesThatAreNoUtf8AreUsedAsGiven) {
   Run(QStringLiteral("rm -rf \"$(printf 'k\\377')\" \"$(printf 'o\\375')\" \"$(printf 'g\\377')\""));
 }
 
+// Two folders whose names differ only in bytes that are no UTF-8 read
+// alike: an answers row of that name is marked for neither.
+TEST_F(ExportAttack, AnswersForNamesThatReadAlikeAreMarkedForNone) {
+  const ShellRun run =
+      Run(QStringLiteral("mkdir -p \"c/$(printf 'x\\376')\" \"c/$(printf 'x\\377')\" c/s1 && "
+                         "for d in c/*; do cp A/dann.txt \"$d\"; done && "
+                         "printf 'folder,range\\nx\\357\\277\\275,240\\ns1,240\\n' > answers.csv && "
+                         "\"$D\" --class c --answers answers.csv --format none && cut -d, -f1,3 c-results/marks.csv"));
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, QStringLiteral("folder,given\ns1,240\n"));
+  EXPECT_TRUE(
+      run.err.contains(QStringLiteral("row 2, column folder: \"x\uFFFD\" is what more than one folder's name"
+                                      " reads as")))
+      << run.err.toStdString();
+  Run(QStringLiteral("rm -rf c"));
+}
+
 // A class run killed while class.pdf is being written leaves no part of
 // it in OUT.
 TEST_F(ExportAttack, AKilledClassRunLeavesNoPagesBehind) {
