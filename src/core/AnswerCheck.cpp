@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "core/DistributionPoints.h"
+#include "core/ExactRounding.h"
+#include "core/ExactSums.h"
 #include "core/Extended.h"
 #include "core/FormatInt.h"
 #include "core/IntervalHeading.h"
@@ -57,6 +59,7 @@ struct Basis {
   TIntervalTable ClosedLeft;  // the grouping [a; b): a value on a bound in the next interval
   IntervalColumn CumulatedCounts{};
   Unit2::Moments Sample;  // the program's mean, variance and standard deviation
+  ExactSums Sums;         // Σx and Σx², exact: the moments as a student works them
   double VarianceOverN = 0;
   double StdDevOverN = 0;
   double MidpointMean = 0;
@@ -102,6 +105,7 @@ Basis BasisOf(const Grid& sorted) {
   basis.MidpointMean = static_cast<double>(Extended(midpointSum) / Extended(SampleSize));
 
   basis.Sample = ComputeMoments(sorted);
+  basis.Sums = SumSample(sorted);
   // Divided by n instead of n - 1: the corrected variance times (n - 1) / n,
   // in extended, rounded once to a double; the root of that double as the
   // program takes the root of its own variance.
@@ -129,6 +133,32 @@ double CorrectValue(const Basis& b, AnswerField field) {
       return b.Sample.StdDev;
   }
   return 0;
+}
+
+// The right value exactly, for an answer rounded to fewer decimals than
+// the program shows: a count over n or h, Σx / n, n Σx² − (Σx)² over
+// n (n − 1), or the root of that.
+ExactQuantity ExactValue(const Basis& b, AnswerField field) {
+  const auto count = [&] { return static_cast<UInt128>(Entry(b.Table.Counts, field.Interval)); };
+  const auto magnitude = [](std::int64_t v) { return v < 0 ? UInt128(0) - UInt128(v) : UInt128(v); };
+  constexpr std::uint64_t VarianceDenominator = std::uint64_t{SampleSize} * (SampleSize - 1);
+  switch (field.What) {
+    case Quantity::Range:
+      return {b.Range < 0, magnitude(b.Range), 1, false};
+    case Quantity::Count:
+      return {false, count(), 1, false};
+    case Quantity::RelFreq:
+      return {false, count(), SampleSize, false};
+    case Quantity::Density:
+      return {false, count(), IntervalWidth, false};
+    case Quantity::Mean:
+      return {b.Sums.Values < 0, magnitude(b.Sums.Values), SampleSize, false};
+    case Quantity::Variance:
+      return {false, ScaledSquaredDeviations(b.Sums), VarianceDenominator, false};
+    case Quantity::StdDev:
+      return {false, ScaledSquaredDeviations(b.Sums), VarianceDenominator, true};
+  }
+  return {};
 }
 
 std::string CorrectTextOf(const Basis& b, AnswerField field) {
@@ -281,6 +311,7 @@ AnswerKey::AnswerKey(const Grid& sorted) {
     const ShownFormat format = FormatOf(field.What);
     key.CorrectText = CorrectTextOf(basis, field);
     key.Correct = {CorrectValue(basis, field), format};
+    key.Exact = ExactValue(basis, field);
     for (const MistakeRule& rule : MistakeRules) {
       if (rule.Field != field.What) continue;
       const Shown text{rule.Value(basis, field.Interval), {0, format.decimals - rule.PlacesMoved}};
@@ -295,13 +326,11 @@ const std::string& AnswerKey::CorrectText(AnswerField field) const { return fiel
 
 namespace {
 
-// The program's value is rounded to fewer decimals from its decimal digits
-// to this many significant places: a double holds every value here to
-// about 16 of them, so a tie that binary cannot hold (p*j = 0.15, held as
-// 0.1499999999999999944) reads as the tie it is and rounds up, as on paper,
-// while the quantities' true digits stay apart from a tie far above the
-// 15th place (each is a count over 100 or 4000, a sum of squares over 9900,
-// or the root of one).
+// A typical mistake's value, which is known only as a double, is rounded
+// to fewer decimals from its decimal digits to this many significant
+// places, so that a tie that binary cannot hold (0.15, held as
+// 0.1499999999999999944) reads as the tie it is. It only names the
+// mistake; the right value is rounded exactly (ExactRounding.h).
 constexpr int ValueSignificantDigits = 15;
 
 // The digits of |value|'s integer part, at least one.
@@ -329,12 +358,16 @@ bool HasFraction(const GivenNumber& given) {
 
 }  // namespace
 
-bool AnswerKey::ShowsAs(const GivenNumber& given, const Shown& shown, CheckOptions options) {
+bool AnswerKey::ShowsAs(const GivenNumber& given, const Shown& shown, const ExactQuantity* exact,
+                        CheckOptions options) {
   // A count or a range is a whole number: 7.5 observations is no answer
   // that rounds to 8, whatever the rounding of the other fields allows.
   if (shown.Format.decimals == 0 && HasFraction(given)) return false;
-  if (options.FewerDecimals && given.Decimals < shown.Format.decimals)
-    return RoundedText(given, given.Decimals) == ValueRounded(shown.Value, shown.Format.decimals, given.Decimals);
+  if (options.FewerDecimals && given.Decimals < shown.Format.decimals) {
+    const std::string value = exact != nullptr ? ExactRoundedText(*exact, given.Decimals)
+                                               : ValueRounded(shown.Value, shown.Format.decimals, given.Decimals);
+    return RoundedText(given, given.Decimals) == value;
+  }
   return RoundedText(given, shown.Format.decimals) ==
          ComparableText(FormatFixed(shown.Value, 0, shown.Format.decimals));
 }
@@ -350,7 +383,7 @@ FieldCheck AnswerKey::Check(AnswerField field, std::string_view given, CheckOpti
     return check;
   }
   // A "%" is a percentage, right nowhere: only the percent mistake can fit.
-  if (!number->Percent && ShowsAs(*number, key.Correct, options)) {
+  if (!number->Percent && ShowsAs(*number, key.Correct, &key.Exact, options)) {
     check.Outcome = Verdict::Right;
     return check;
   }
@@ -363,7 +396,7 @@ FieldCheck AnswerKey::Check(AnswerField field, std::string_view given, CheckOpti
     if (candidate.Text.Format.decimals == key.Correct.Format.decimals &&
         ComparableText(FormatShown(candidate.Text.Value, candidate.Text.Format)) == correct)
       continue;
-    if (ShowsAs(*number, candidate.Text, options)) {
+    if (ShowsAs(*number, candidate.Text, nullptr, options)) {
       check.Cause = candidate.Cause;
       break;
     }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ExactRounding.h"
 #include "core/GivenNumber.h"
 #include "core/ShownFormats.h"
 #include "core/Unit2.h"
@@ -104,9 +105,12 @@ class AnswerKey {
   struct FieldKey {
     std::string CorrectText;
     Shown Correct;
+    ExactQuantity Exact;              // the right value as a student works it
     std::vector<Candidate> Mistakes;  // in the order they are tried
   };
-  static bool ShowsAs(const GivenNumber& given, const Shown& shown, CheckOptions options);
+  // Rounded to the given number's fewer decimals, where allowed, from
+  // `exact` when known, else from the shown value.
+  static bool ShowsAs(const GivenNumber& given, const Shown& shown, const ExactQuantity* exact, CheckOptions options);
 
   std::array<FieldKey, AnswerFieldCount> fields_;
   std::array<std::string, IntervalCount> headings_;

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "core/AnswerCheck.h"
+#include "core/ExactRounding.h"
 #include "core/GivenNumber.h"
 #include "core/SampleFolder.h"
 #include "core/Unit2.h"
+#include "tests/core/SampleBuilder.h"
 
 using namespace Unit2;
 
@@ -181,6 +183,43 @@ TEST(AnswerCheck, ColumnsNameEachFieldOnce) {
   EXPECT_EQ(ColumnName(StdDev), "sd");
   EXPECT_EQ(FieldOfColumn("nj7"), std::nullopt);
   EXPECT_EQ(FieldOfColumn("Mean"), std::nullopt);
+}
+
+// Variance and standard deviation exactly on a tie: n Σx² − (Σx)² over
+// 9900 is 0.25 and its root 0.5 for 99 equal values and one 5 above them,
+// wherever the values lie; the program's double holds the variance a
+// little below 0.25 for some of them, the rounding on paper goes up for
+// all.
+TEST(AnswerCheck, FewerDecimalsRoundExactTiesUp) {
+  for (const std::int32_t base : {0, 280, 400}) {
+    const AnswerKey key(SampleBuilder().Add(base, 99).Add(base + 5).Grid());
+    const struct {
+      AnswerField field;
+      const char* given;
+      Verdict outcome;
+    } cases[] = {{Variance, "0.3", Right}, {Variance, "0.2", Wrong}, {StdDev, "1", Right},
+                 {StdDev, "0", Wrong},     {StdDev, "0.50", Right},  {Variance, "0.25", Right}};
+    for (const auto& c : cases) {
+      EXPECT_EQ(key.Check(c.field, c.given, {true}).Outcome, c.outcome)
+          << "base " << base << ", " << ColumnName(c.field) << " \"" << c.given << "\"";
+    }
+  }
+}
+
+// Exact rounding, half away from zero, of fractions and of their roots.
+TEST(ExactRounding, RoundsTiesAwayFromZero) {
+  const struct {
+    ExactQuantity quantity;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {{false, 15, 100, false}, 1, "0.2"}, {{true, 35345, 100, false}, 1, "-353.5"},
+      {{false, 7, 40, false}, 2, "0.18"},  {{false, 1, 3, false}, 3, "0.333"},
+      {{true, 4, 1000, false}, 2, "0.00"}, {{false, 2475, 9900, true}, 0, "1"},  // √0.25 = 0.5
+      {{false, 2474, 9900, true}, 0, "0"}, {{false, 2, 1, true}, 3, "1.414"},
+      {{false, 0, 1, true}, 2, "0.00"},    {{false, 99999, 1, false}, 0, "99999"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ExactRoundedText(c.quantity, c.decimals), c.text) << c.text;
 }
 
 struct RoundingCase {
