@@ -109,7 +109,8 @@ AnswersFile ReadAnswersCsv(const QByteArray& bytes) {
   // in UTF-16, unless told UTF-8: say so rather than match nothing.
   if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.contains('\0')) {
     file.Usable = false;
-    file.Problems << QStringLiteral("the file is UTF-16 text, not UTF-8; save it as CSV UTF-8");
+    file.Problems << QStringLiteral(
+        "the file is not UTF-8 text (it is UTF-16, or holds zero bytes); save it as CSV UTF-8");
     return file;
   }
   if (!QUtf8StringView(bytes).isValidUtf8()) {

@@ -90,7 +90,8 @@ TEST(AnswersFile, Utf16IsNamedAndNothingIsMarked) {
                                   QByteArray("f\0o\0l\0", 6)}) {
     const AnswersFile file = ReadAnswersCsv(bytes);
     EXPECT_FALSE(file.Usable);
-    EXPECT_EQ(Utf8(file.Problems), "the file is UTF-16 text, not UTF-8; save it as CSV UTF-8");
+    EXPECT_EQ(Utf8(file.Problems),
+              "the file is not UTF-8 text (it is UTF-16, or holds zero bytes); save it as CSV UTF-8");
   }
 }
 
