@@ -32,18 +32,21 @@ void ClassPages::Open() {
     temporary_.emplace(std::move(file));
     temporaryName_ = std::move(name);
   }
-  if (!device_.open(temporary_->Get(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-    Discard();
-    throw FileStepError("write", path_, EIO);
-  }
+  device_ = std::make_unique<DescriptorWriter>(temporary_->Get());
 }
 
 void ClassPages::Add(const ResultTexts& texts, const ProgramWindows& windows) {
   if (!book_) {
     Open();
-    book_ = std::make_unique<ReportBook>(device_, LoadReportLayout(), QStringLiteral("class"));
+    book_ = std::make_unique<ReportBook>(*device_, LoadReportLayout(), QStringLiteral("class"));
   }
-  book_->Add({texts, ReportChartsOf(windows), ReportDate()});
+  try {
+    book_->Add({texts, ReportChartsOf(windows), ReportDate()});
+  } catch (const std::exception&) {
+    // A page that could not be written out says why, with the file.
+    if (device_->ErrorNumber() != 0) throw FileStepError("write", path_, device_->ErrorNumber());
+    throw;
+  }
 }
 
 void ClassPages::Finish() {
@@ -51,12 +54,12 @@ void ClassPages::Finish() {
   book_->Finish();
   book_.reset();
   const int dir = dir_->Get();
-  if (!device_.flush() || device_.error() != QFileDevice::NoError) {
-    const std::string reason = device_.errorString().toLocal8Bit().toStdString();
+  if (!device_->Flush()) {
+    const int failed = device_->ErrorNumber();
     Discard();
-    throw FileStepError("write", path_, EIO, reason);
+    throw FileStepError("write", path_, failed);
   }
-  device_.close();
+  device_.reset();
   int error = 0;
   try {
     // What stands under the name now decides the bits, as for every result.
@@ -90,7 +93,7 @@ void ClassPages::Finish() {
 // with its descriptor).
 void ClassPages::Discard() {
   book_.reset();
-  device_.close();
+  device_.reset();
   if (dir_ && !temporaryName_.empty()) ::unlinkat(dir_->Get(), temporaryName_.c_str(), 0);
   temporary_.reset();
   temporaryName_.clear();

@@ -9,9 +9,8 @@
 #include <optional>
 #include <string>
 
-#include <QFile>
-
 #include "core/ReplaceFiles.h"
+#include "export/DescriptorWriter.h"
 #include "export/ReportPage.h"
 
 struct ProgramWindows;
@@ -43,6 +42,6 @@ class ClassPages {
   std::optional<Unit2::FileSteps::Descriptor> dir_;
   std::optional<Unit2::FileSteps::Descriptor> temporary_;
   std::string temporaryName_;
-  QFile device_;  // writes to `temporary_`
+  std::unique_ptr<DescriptorWriter> device_;  // writes to `temporary_`
   std::unique_ptr<ReportBook> book_;
 };

@@ -287,6 +287,18 @@ TEST_F(ExportAttack, AKilledClassRunLeavesNoPagesBehind) {
   EXPECT_EQ(run.out, QStringLiteral("0\n")) << run.err.toStdString();
 }
 
+// A file size limit reached while class.pdf is written: the system's
+// reason with the file, and no class.pdf, whole or in part.
+TEST_F(ExportAttack, AClassPdfThatCannotBeWrittenGivesTheSystemsReason) {
+  const ShellRun run = Run(QStringLiteral(
+      "for i in 1 2 3; do mkdir -p c/s$i && cp A/dann.txt c/s$i; done && trap '' XFSZ && ulimit -f 30 && "
+      "{ \"$D\" --class c --format report; echo $?; ls -A c-results | grep -c class.pdf; }"));
+  EXPECT_EQ(run.out, QStringLiteral("1\n0\n"));
+  EXPECT_TRUE(
+      run.err.contains(QStringLiteral("descstat: Cannot write %1/c-results/class.pdf: File too large\n").arg(folder_)))
+      << run.err.toStdString();
+}
+
 // A student's folder named like the class table: that folder fails with
 // the reason, and the class is marked and its table written.
 TEST_F(ExportAttack, AFolderNamedLikeTheClassTableFailsAlone) {
