@@ -5,8 +5,6 @@
 #include <string>
 #include <utility>
 
-#include <QFile>
-
 #include "core/EInOutError.h"
 #include "core/SampleFacts.h"
 #include "export/ClassPages.h"
