@@ -50,9 +50,6 @@ constexpr std::uint64_t VarianceDivisor = Unit2::SampleSize * (Unit2::SampleSize
 // the last place shown: that first step may move it by this much, relative.
 constexpr long double SeventeenDigits = 1e-16L;
 
-// The descriptor that the next open returns while none of the core's is open.
-int freeDescriptor = -1;
-
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "core fuzzer: %s\n", what.c_str());
   std::abort();
@@ -287,12 +284,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // For the process's life; the folder goes with the static objects at exit.
   static ScratchFolder folder("descstat-core-fuzz");
   folder.Enter();
-  freeDescriptor = LowestFreeDescriptor();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Taken for each input: between inputs the fuzzer may open descriptors of
+  // its own (its symbolizer's pipes, once it first names a new function).
+  const int freeBefore = LowestFreeDescriptor();
   RunCore({data, size});
-  if (LowestFreeDescriptor() != freeDescriptor) Fail("a descriptor was left open");
+  if (LowestFreeDescriptor() != freeBefore) Fail("a descriptor was left open");
   return 0;
 }

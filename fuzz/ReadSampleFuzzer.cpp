@@ -38,8 +38,6 @@ constexpr std::string_view GarbageTailUnit = "! ";
 
 constexpr const char* ExpectedMessage = "Invalid numeric input";
 
-int freeDescriptor = -1;
-
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "read sample fuzzer: %s\n", what.c_str());
   std::abort();
@@ -73,6 +71,9 @@ Outcome ReadOutcome(std::span<const std::uint8_t> bytes, const ReadStop& stop) {
   for (Unit2::GridRow& row : state.RawGrid) row.fill(Untouched);
 
   Outcome outcome;
+  // Taken for each input: between inputs the fuzzer may open descriptors of
+  // its own (its symbolizer's pipes, once it first names a new function).
+  const int freeBefore = LowestFreeDescriptor();
   const auto readBefore = BytesReadSoFar();
   try {
     Unit2::ReadSample(state);
@@ -90,7 +91,7 @@ Outcome ReadOutcome(std::span<const std::uint8_t> bytes, const ReadStop& stop) {
   if (readBefore && readAfter && stop.kind != ReadStopKind::EndOfInput &&
       *readAfter - *readBefore > ReadAllowance(stop.offset))
     Fail("read " + std::to_string(*readAfter - *readBefore) + " bytes, stop at byte " + std::to_string(stop.offset));
-  if (LowestFreeDescriptor() != freeDescriptor) Fail("a descriptor was left open");
+  if (LowestFreeDescriptor() != freeBefore) Fail("a descriptor was left open");
   return outcome;
 }
 
@@ -123,7 +124,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // For the process's life; the folder goes with the static objects at exit.
   static ScratchFolder folder("descstat-fuzz");
   folder.Enter();
-  freeDescriptor = LowestFreeDescriptor();
   return 0;
 }
 
