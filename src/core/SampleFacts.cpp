@@ -117,15 +117,25 @@ TokenCause CauseOfBadToken(const BadTokenPlace& place) {
       (token.starts_with("\xEF\xBB\xBF") || token.starts_with("\xFF\xFE") || token.starts_with("\xFE\xFF"))) {
     return TokenCause::ByteOrderMark;
   }
+  const auto isDigits = [](std::string_view part) {
+    return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  // A number well formed in every other way, which was refused for its
+  // size: decimal digits after an optional sign, or hexadecimal digits
+  // after their prefix.
+  for (const std::string_view prefix : {"$", "0x", "0X", "x", "X"}) {
+    const std::string_view hex = token.substr(std::min(token.size(), prefix.size()));
+    if (token.starts_with(prefix) && !hex.empty() &&
+        std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+      return TokenCause::OutOfRange;
+  }
   // Digits on both sides of one separator, after an optional sign.
   std::string_view digits = token;
   if (digits.starts_with('-') || digits.starts_with('+')) digits.remove_prefix(1);
+  if (isDigits(digits)) return TokenCause::OutOfRange;
   const auto separator = digits.find_first_of(",.");
   if (separator == std::string_view::npos || separator == 0 || separator + 1 == digits.size())
     return TokenCause::Unknown;
-  const auto isDigits = [](std::string_view part) {
-    return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
-  };
   if (!isDigits(digits.substr(0, separator)) || !isDigits(digits.substr(separator + 1))) return TokenCause::Unknown;
   return digits[separator] == ',' ? TokenCause::DecimalComma : TokenCause::DecimalPoint;
 }

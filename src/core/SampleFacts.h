@@ -119,6 +119,7 @@ enum class TokenCause {
   DecimalComma,   // "366,5": the sample holds integers
   DecimalPoint,   // "366.5"
   ByteOrderMark,  // the file begins with a UTF-8 or UTF-16 byte-order mark
+  OutOfRange,     // "2147483648", "$1FFFFFFFF": well formed, beyond 32 bits
 };
 
 TokenCause CauseOfBadToken(const BadTokenPlace& place);

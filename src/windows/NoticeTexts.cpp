@@ -146,6 +146,8 @@ QString CauseText(Unit2::TokenCause cause) {
       return QStringLiteral("Выборка состоит из целых чисел: десятичная точка в ней не допускается.");
     case Unit2::TokenCause::ByteOrderMark:
       return QStringLiteral("Файл начинается с метки порядка байтов (BOM): сохраните его как обычный текст, без BOM.");
+    case Unit2::TokenCause::OutOfRange:
+      return QStringLiteral("Значения выборки — целые числа от -2147483648 до 2147483647.");
     case Unit2::TokenCause::Unknown:
       break;
   }
@@ -202,9 +204,12 @@ QString ReadFault(const Unit2::ReadFaultFacts& facts) {
     const QString which = place.Number <= Unit2::HeadValueCount
                               ? QStringLiteral("одно из двух начальных")
                               : QStringLiteral("значение выборки %1").arg(Number(place.Number - Unit2::HeadValueCount));
-    return QStringLiteral("%1 в папке %2, строка %3, число %4 (%5): %6 — не целое число. %7")
+    const QString verdict = facts.Cause == Unit2::TokenCause::OutOfRange
+                                ? QStringLiteral("число вне допустимых пределов")
+                                : QStringLiteral("не целое число");
+    return QStringLiteral("%1 в папке %2, строка %3, число %4 (%5): %6 — %7. %8")
         .arg(SampleName(), folder, Number(place.Line), Number(place.Number), which, Quoted(ShownToken(place.Token)),
-             CauseText(facts.Cause));
+             verdict, CauseText(facts.Cause));
   }
   if (facts.ErrorCode == Unit2::EInOutError::FileNotFound) {
     QString text = QStringLiteral("%1 не найден в папке %2.").arg(SampleName(), folder);

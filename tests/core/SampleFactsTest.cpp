@@ -88,6 +88,12 @@ TEST_F(SampleFactsTest, ABadTokenIsPlacedByLineAndNumberWithItsCause) {
        "1",
        TokenCause::ByteOrderMark},
       {"100 40 1 2 3 12a", 1, 6, "12a", TokenCause::Unknown},
+      {"100 40 1 2 3 2147483648", 1, 6, "2147483648", TokenCause::OutOfRange},
+      {"100 40 1 2 3 -2147483649", 1, 6, "-2147483649", TokenCause::OutOfRange},
+      {"100 40 1 2 3 $1FFFFFFFF", 1, 6, "$1FFFFFFFF", TokenCause::OutOfRange},
+      {"100 40 1 2 3 0x123456789", 1, 6, "0x123456789", TokenCause::OutOfRange},
+      {"100 40 1 2 3 +0x10", 1, 6, "+0x10", TokenCause::Unknown},
+      {"100 40 1 2 3 0xg", 1, 6, "0xg", TokenCause::Unknown},
       {"100 40 1 2 3 1,", 1, 6, "1,", TokenCause::Unknown},
       {"100 40 1 2 3 1,2,3", 1, 6, "1,2,3", TokenCause::Unknown},
   };

@@ -83,6 +83,10 @@ const Fixture Fixtures[] = {
      QStringLiteral("строка 1, число 1 (одно из двух начальных): «<U+FEFF>100» — не целое число. Файл начинается с "
                     "метки порядка байтов (BOM)"),
      true},
+    {"a number beyond 32 bits", "dann.txt", "100 40\n300 2147483648 5\n",
+     QStringLiteral("строка 2, число 4 (значение выборки 2): «2147483648» — число вне допустимых пределов. Значения "
+                    "выборки — целые числа от -2147483648 до 2147483647."),
+     true},
     {"dann.txt.txt", "dann.txt.txt", SampleText(Range(300, 399)),
      QStringLiteral("В ней есть «dann.txt.txt»: переименуйте его в «dann.txt»."), true},
 };
