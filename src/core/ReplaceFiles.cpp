@@ -172,6 +172,10 @@ std::optional<Descriptor> CreateUnnamed(int dir) {
   return file;
 }
 
+namespace {
+
+// Gives the unnamed file `fd` a hidden name ".NAME.XXXXXX" in `dir`, and
+// returns it, so that it can be renamed into place.
 std::string NameUnnamed(int dir, int fd, const std::string& name, const std::string& path) {
   // Linking by descriptor needs a privilege; by its /proc link, only the
   // rights that open() checked.
@@ -180,6 +184,23 @@ std::string NameUnnamed(int dir, int fd, const std::string& name, const std::str
     std::string temporary = TemporaryName(name, attempt);
     if (::linkat(AT_FDCWD, self.c_str(), dir, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) return temporary;
     if (errno != EEXIST || attempt == NameAttempts) throw FileStepError("write", path, errno);
+  }
+}
+
+}  // namespace
+
+void PlaceStreamed(int dir, Descriptor file, std::string temporary, const std::string& name, const std::string& path) {
+  try {
+    const std::optional<mode_t> permissions = CheckTarget(dir, name, path);
+    int error = permissions && ::fchmod(file.Get(), *permissions) != 0 ? errno : 0;
+    if (error == 0) error = Sync(file.Get());
+    if (error == 0 && temporary.empty()) temporary = NameUnnamed(dir, file.Get(), name, path);
+    if (error == 0) error = file.Close();
+    if (error == 0 && ::renameat(dir, temporary.c_str(), dir, name.c_str()) != 0) error = errno;
+    if (error != 0) throw FileStepError("write", path, error);
+  } catch (...) {
+    if (!temporary.empty()) ::unlinkat(dir, temporary.c_str(), 0);  // the failure is the one to report
+    throw;
   }
 }
 

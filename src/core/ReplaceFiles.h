@@ -94,9 +94,12 @@ std::string WriteTemporary(int dir, const std::string& name, std::string_view by
 // such files; CreateTemporary then makes a named one.
 std::optional<Descriptor> CreateUnnamed(int dir);
 
-// Gives the unnamed file `fd` a hidden name ".NAME.XXXXXX" in `dir`, and
-// returns it, so that it can be renamed into place.
-std::string NameUnnamed(int dir, int fd, const std::string& name, const std::string& path);
+// Puts a file written in pieces in place under `name` in `dir`, as
+// ReplaceFiles places each of its files: it takes the bits of what stands
+// under the name now, is flushed (given its hidden name if it has none)
+// and renamed over it. `temporary` is its hidden name, empty while it is
+// unnamed. On failure it is removed and FileStepError names `path`.
+void PlaceStreamed(int dir, Descriptor file, std::string temporary, const std::string& name, const std::string& path);
 
 // Makes a new, empty hidden file ".NAME.XXXXXX" in `dir`, open for
 // writing, for bytes that come in pieces; returns it and its name. The

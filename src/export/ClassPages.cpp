@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <stdexcept>
-#include <sys/stat.h>
+#include <utility>
 
 #include "export/ExerciseResults.h"
 #include "export/ReportLayout.h"
@@ -53,40 +53,15 @@ void ClassPages::Finish() {
   if (!book_) return;  // no student's page: nothing to write
   book_->Finish();
   book_.reset();
-  const int dir = dir_->Get();
   if (!device_->Flush()) {
     const int failed = device_->ErrorNumber();
     Discard();
     throw FileStepError("write", path_, failed);
   }
   device_.reset();
-  int error = 0;
-  try {
-    // What stands under the name now decides the bits, as for every result.
-    if (const auto permissions = FileSteps::CheckTarget(dir, ClassPagesName, path_);
-        permissions && ::fchmod(temporary_->Get(), *permissions) != 0)
-      error = errno;
-  } catch (...) {
-    Discard();
-    throw;
-  }
-  if (error == 0) error = FileSteps::Sync(temporary_->Get());
-  if (error == 0 && temporaryName_.empty()) {
-    try {
-      temporaryName_ = FileSteps::NameUnnamed(dir, temporary_->Get(), ClassPagesName, path_);
-    } catch (...) {
-      Discard();
-      throw;
-    }
-  }
-  if (error == 0) error = temporary_->Close();
-  if (error == 0 && ::renameat(dir, temporaryName_.c_str(), dir, ClassPagesName) != 0) error = errno;
-  if (error != 0) {
-    Discard();
-    throw FileStepError("write", path_, error);
-  }
+  FileSteps::Descriptor file = std::move(*temporary_);
   temporary_.reset();
-  temporaryName_.clear();
+  FileSteps::PlaceStreamed(dir_->Get(), std::move(file), std::exchange(temporaryName_, {}), ClassPagesName, path_);
 }
 
 // Removes the temporary file of pages not placed (an unnamed one goes
